@@ -1,0 +1,306 @@
+#include "Graph2d.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QThread>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+g2d::TDraw2D* Draw2D = nullptr;
+
+namespace g2d {
+
+namespace {
+
+bool g_quitting = false;
+
+// A QImage over the surface's own bytes (no copy).
+QImage WrapSurface(Surface& s) {
+  return QImage(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_BGR888);
+}
+
+class QtTextRenderer : public TextRenderer {
+ public:
+  void DrawText(Surface& surface, int x, int y, std::string_view utf8, const Font& font,
+                const Rgb* background) override {
+    if (surface.Empty()) return;
+    QImage image = WrapSurface(surface);
+    QPainter painter(&image);
+    QFont f(QString::fromStdString(font.face));
+    f.setPixelSize(std::max(1, font.PixelHeight()));
+    f.setBold(font.bold);
+    painter.setFont(f);
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    const QFontMetrics metrics(f);
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    if (background != nullptr)
+      painter.fillRect(box, QColor(background->r, background->g, background->b));
+    painter.setPen(QColor(font.colour.r, font.colour.g, font.colour.b));
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+  }
+};
+
+QtTextRenderer g_textRenderer;
+
+}  // namespace
+
+// ------------------------------------------------------------------ ImageView
+
+ImageView::ImageView(Surface& surface, QWidget* parent) : QWidget(parent), surface_(&surface) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QImage image = WrapSurface(*surface_);
+  // One surface pixel per logical pixel, never smoothed.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (image.width() < width() || image.height() < height()) painter.fillRect(rect(), Qt::white);
+  if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit clicked();
+  QWidget::mousePressEvent(event);
+}
+
+// ------------------------------------------------------------------- layouts
+
+Draw2DLayout Draw2DLayout::Growthplot() {
+  Draw2DLayout l;
+  l.caption = "2D Graphic Plane";
+  l.formSize = {508, 527};
+  l.panel = {0, 0, 500, 500};
+  l.image = {1, 1, 498, 498};
+  l.setImageSizeSizesPanel = true;
+  return l;
+}
+
+Draw2DLayout Draw2DLayout::Binomgrid() {
+  Draw2DLayout l;
+  l.caption = QString::fromUtf8("Pascalův trojúhelník");
+  l.formSize = {713, 740};
+  l.panel = {0, 0, 702, 702};
+  l.image = {1, 1, 700, 700};
+  l.bindActivate = true;
+  l.bindKeyAndClick = true;
+  return l;
+}
+
+Draw2DLayout Draw2DLayout::Chaosdice() {
+  Draw2DLayout l;
+  l.caption = "2D Graphic Window";
+  l.formSize = {721, 744};
+  l.panel = {0, 0, 702, 702};
+  l.image = {1, 1, 700, 700};
+  l.bindKeyAndClick = true;
+  return l;
+}
+
+Draw2DLayout Draw2DLayout::Halvings() {
+  Draw2DLayout l;
+  l.caption = "2D - Curves";
+  l.formSize = {846, 676};
+  l.panel = {23, 0, 799, 649};
+  l.image = {1, 1, 797, 647};
+  l.whitePanel = true;
+  l.hasImage2 = true;
+  return l;
+}
+
+// -------------------------------------------------------------------- TDraw2D
+
+TDraw2D::TDraw2D(const Draw2DLayout& layout, QWidget* parent)
+    : QWidget(parent), DrawingPlane(layout.image.width(), layout.image.height()), layout_(layout) {
+  setWindowTitle(layout.caption);
+  setAttribute(Qt::WA_QuitOnClose, false);  // closing ends the program through closeEvent
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFocusPolicy(Qt::StrongFocus);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel1->setLineWidth(1);
+  Panel1->setGeometry(layout.panel);
+  if (layout.whitePanel) {
+    Panel1->setPalette(pal);
+    Panel1->setAutoFillBackground(true);
+  }
+  Image1 = new ImageView(Image(), Panel1);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(layout.image);
+  Image2 = new ImageView(Image2Surface(), Panel1);
+  Image2->setObjectName("Image2");
+  Image2->setGeometry(layout.image);
+  Image2->hide();
+  if (layout.bindKeyAndClick) connect(Image1, &ImageView::clicked, this, [this] { Image1Click(); });
+
+  host_ = std::make_unique<QtHost>(Image1);
+  const QSize client(std::max(layout.formSize.width() - 16, layout.panel.right() + 1),
+                     std::max(layout.formSize.height() - 39, layout.panel.bottom() + 1));
+  resize(client);
+  if (layout.position.x() >= 0) move(layout.position);
+}
+
+TDraw2D::~TDraw2D() {
+  if (::Draw2D == this) ::Draw2D = nullptr;
+}
+
+void TDraw2D::ResizeImage(int w, int h) {
+  DrawingPlane::ResizeImage(w, h);
+  Image1->resize(std::max(w, 0), std::max(h, 0));
+  Image1->update();
+}
+
+void TDraw2D::SetImageSize(int w, int h) {
+  if (layout_.setImageSizeSizesPanel) {
+    const QRect old = Panel1->geometry();
+    // The panel keeps its border around the image.
+    Panel1->setGeometry(old.x(), old.y(), std::max(w, 0) + 2 * Image1->x(), std::max(h, 0) + 2 * Image1->y());
+  }
+  ResizeImage(w, h);
+  FitClientToPanel();
+  show();
+}
+
+void TDraw2D::FitClientToPanel() {
+  const QRect p = Panel1->geometry();
+  const QRect i = Image1->geometry().translated(p.topLeft());
+  const int w = std::max({width(), p.right() + 1, i.right() + 1});
+  const int h = std::max({height(), p.bottom() + 1, i.bottom() + 1});
+  if (w != width() || h != height()) resize(w, h);
+}
+
+void TDraw2D::EnsureImageSurface() {
+  Surface& s = Image();
+  if (s.Width() == ImageWidth() && s.Height() == ImageHeight()) return;
+  Surface resized(ImageWidth(), ImageHeight());
+  const int w = std::min(s.Width(), resized.Width());
+  for (int y = 0; y < std::min(s.Height(), resized.Height()); ++y)
+    std::memcpy(resized.Row(y), s.Row(y), 3 * static_cast<size_t>(w));
+  s = std::move(resized);
+  RowAddress = nullptr;
+}
+
+void TDraw2D::FormActivate() { EnsureImageSurface(); }
+void TDraw2D::FormKeyDown() { HaltFlag = false; }
+void TDraw2D::Image1Click() { HaltFlag = false; }
+
+Host& TDraw2D::WindowHost() { return *host_; }
+
+void TDraw2D::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (layout_.bindActivate) FormActivate();
+    emit activated();
+  }
+}
+
+void TDraw2D::keyPressEvent(QKeyEvent* event) {
+  if (layout_.bindKeyAndClick) {
+    FormKeyDown();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TDraw2D::closeEvent(QCloseEvent* event) {
+  // The drawing window is the main window: closing it ends the program, also
+  // while a drawing or a wait runs nested in a handler.
+  event->accept();
+  QuitApplication();
+}
+
+// --------------------------------------------------------------------- QtHost
+
+void QtHost::Repaint() {
+  const qint64 now = clock_.elapsed();
+  if (now - lastPaint_ >= FrameMs) {
+    lastPaint_ = now;
+    view_->repaint();
+  } else {
+    view_->update();  // coalesced; painted when messages next run
+  }
+}
+
+void QtHost::RepaintNow() {
+  lastPaint_ = clock_.elapsed();
+  view_->repaint();
+}
+
+void QtHost::ProcessMessages() {
+  const qint64 now = clock_.elapsed();
+  if (now - lastPump_ < FrameMs) return;
+  lastPump_ = now;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtHost::Sleep(int milliseconds) {
+  // The window keeps painting; input waits until messages run again.
+  QDeadlineTimer deadline(std::max(milliseconds, 0));
+  while (!deadline.hasExpired() && !g_quitting) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents,
+                                    static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
+    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(5, std::max<qint64>(0, deadline.remainingTime()))));
+  }
+}
+
+void QtHost::WaitUntil(const std::function<bool()>& done) {
+  view_->update();
+  while (!done() && !g_quitting) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool QtHost::Quitting() const { return g_quitting; }
+
+// ------------------------------------------------------------ the program's end
+
+void QuitApplication() {
+  if (g_quitting) return;
+  g_quitting = true;
+  QCoreApplication::quit();
+  // Wake a WaitForMoreEvents that may be blocking in a nested wait.
+  QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+}
+
+bool ApplicationQuitting() { return g_quitting; }
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+  if (g_quitting) return;
+  QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
+}
+
+void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowErrorBox(parent, QString::fromUtf8(e.what()));
+  } catch (...) {
+    ShowErrorBox(parent, QStringLiteral("Unexpected failure"));
+  }
+}
+
+void PreferX11WhereAvailable() {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("WAYLAND_DISPLAY") != nullptr &&
+      std::getenv("DISPLAY") != nullptr)
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void InstallQtTextRenderer() { SetTextRenderer(&g_textRenderer); }
+
+}  // namespace g2d

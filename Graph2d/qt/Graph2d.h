@@ -1,0 +1,143 @@
+// The drawing window TDraw2D: a Qt window that shows a DrawingPlane's image
+// one surface pixel per screen pixel, with the platform pieces the programs
+// share: the host (repaint, message pump, sleep, waits), canvas text, the
+// error box and the program's end.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "DrawingPlane.h"
+#include "Host.h"
+#include "PictureFiles.h"
+
+namespace g2d {
+
+// A widget that shows a Surface unscaled and reports clicks.
+class ImageView : public QWidget {
+  Q_OBJECT
+ public:
+  ImageView(Surface& surface, QWidget* parent);
+  void SetSurface(Surface& surface) { surface_ = &surface; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  Surface* surface_;
+};
+
+// How a program lays out its drawing window.  Sizes are those of the form on
+// the desktop it was designed for; the client area is derived from them.
+struct Draw2DLayout {
+  QString caption;
+  QSize formSize;
+  QRect panel;             // Panel1 in the client area
+  QRect image;             // Image1 in Panel1
+  QPoint position{-1, -1};  // top left on the screen; (-1, -1) leaves it to the desktop
+  bool whitePanel = false;
+  bool hasImage2 = false;
+  bool bindActivate = false;     // FormActivate
+  bool bindKeyAndClick = false;  // FormKeyDown, Image1Click
+  bool setImageSizeSizesPanel = false;  // the one per-program option
+
+  static Draw2DLayout Growthplot();
+  static Draw2DLayout Binomgrid();
+  static Draw2DLayout Chaosdice();
+  static Draw2DLayout Halvings();
+};
+
+class QtHost;
+
+class TDraw2D : public QWidget, public DrawingPlane {
+  Q_OBJECT
+ public:
+  explicit TDraw2D(const Draw2DLayout& layout, QWidget* parent = nullptr);
+  ~TDraw2D() override;
+
+  QFrame* Panel1;
+  ImageView* Image1;
+  ImageView* Image2;  // hidden; halvings' explanatory picture
+
+  // Makes the image w x h (24-bit, white) and shows the window; with the
+  // program's option set, Panel1 is sized to w x h as well.
+  void SetImageSize(int w, int h);
+  void ResizeImage(int w, int h) override;
+  // Makes the surface 24-bit and as large as Image1, keeping what it shows.
+  void EnsureImageSurface();
+
+  void FormActivate();
+  void FormKeyDown();
+  void Image1Click();
+
+  // Host of this window: repaint Image1, pump messages, sleep, wait.
+  [[nodiscard]] Host& WindowHost();
+  const Draw2DLayout& Layout() const { return layout_; }
+
+ signals:
+  void activated();  // after the window became the active window
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FitClientToPanel();
+
+  Draw2DLayout layout_;
+  std::unique_ptr<QtHost> host_;
+};
+
+// The host of a Qt window: see Host.  Paints at most once per display frame
+// (about 16 ms) while the final state is always painted.
+class QtHost : public Host {
+ public:
+  explicit QtHost(QWidget* view) : view_(view) { clock_.start(); }
+  void Repaint() override;
+  void RepaintNow() override;
+  void ProcessMessages() override;
+  void Sleep(int milliseconds) override;
+  void WaitUntil(const std::function<bool()>& done) override;
+  [[nodiscard]] bool Quitting() const override;
+
+  static constexpr qint64 FrameMs = 16;
+
+ private:
+  QWidget* view_;
+  QElapsedTimer clock_;
+  qint64 lastPaint_ = -1000;
+  qint64 lastPump_ = -1000;
+};
+
+// The program's end: sets the flag every nested loop tests, closes the
+// windows and leaves the event loop.
+void QuitApplication();
+[[nodiscard]] bool ApplicationQuitting();
+
+// Runs a handler; a failure ends the handler and shows an error box with its
+// text; the program keeps running.  Nothing is thrown into Qt's event loop.
+void RunGuarded(QWidget* parent, const std::function<void()>& handler);
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+// Before QApplication: on a Wayland session prefer XWayland when there is a
+// DISPLAY, so that windows can stand where the programs place them.
+void PreferX11WhereAvailable();
+
+// Installs the Qt text renderer for canvas text (call after QApplication).
+void InstallQtTextRenderer();
+
+}  // namespace g2d
+
+// The one drawing window of the program, created by its control panel.
+extern g2d::TDraw2D* Draw2D;
+using g2d::HaltFlag;
+using g2d::TDraw2D;

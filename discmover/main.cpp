@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+  // A Wayland client cannot place its own window; take XWayland when there is
+  // one, so that Form1 stands where it should.  Wayland stays as the fallback.
+  if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&
+      qEnvironmentVariableIsSet("DISPLAY")) {
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+  }
+
+  QApplication app(argc, argv);
+  TForm1 Form1;
+  Form1.show();
+  return app.exec();
+}

@@ -1,0 +1,21 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages the
+# build and the tests need, when any is missing.
+FRACTALS_BUILD_PACKAGES=(build-essential cmake qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+FRACTALS_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils xauth clang libclang-rt-14-dev)
+
+fractals_install() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "error: need root or sudo to install ${missing[*]}" >&2; return 1; }
+    sudo=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -q || return 1
+  "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
+}
