@@ -32,7 +32,7 @@ bool DrawingPlane::SetWindow(double xmin, double xmax, double ymin, double ymax)
   if (xmax == xmin || ymax == ymin) return false;
   const double sx = imageWidth_ / (xmax - xmin);
   const double sy = imageHeight_ / (ymax - ymin);
-  if (!std::isfinite(sx) || !std::isfinite(sy)) return false;
+  if (!std::isfinite(sx) || !std::isfinite(sy) || sx == 0.0 || sy == 0.0) return false;
   ScaleX = sx;
   OffsetX = -xmin * ScaleX;
   ScaleY = sy;
