@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -191,6 +192,18 @@ class TestForm1 : public QObject {
     QCOMPARE(memoLines(*form_), expectedList(2));
   }
 
+  // A drop writes straight into the spin edit's line edit, past the spin
+  // box's own key handling; the value stays 1 but the list must go.
+  void textWrittenIntoTheLineEdit() {
+    auto* edit = form_->SpinEditN->findChild<QLineEdit*>();
+    QVERIFY(edit);
+    edit->selectAll();
+    edit->insert(QStringLiteral("0"));
+    QCOMPARE(form_->SpinEditN->text(), QStringLiteral("0"));
+    QCOMPARE(form_->SpinEditN->value(), 1);
+    QCOMPARE(memoLines(*form_), QStringList{});
+  }
+
   void longListScrolls() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -199,6 +212,7 @@ class TestForm1 : public QObject {
     QCOMPARE(form_->Memo1->blockCount(), 1023);
     QVERIFY(form_->Memo1->verticalScrollBar()->maximum() > 0);
     QCOMPARE(form_->Memo1->verticalScrollBar()->value(), 0);  // the list is shown from its start
+    QCOMPARE(form_->Memo1->horizontalScrollBar()->maximum(), 0);  // "1023. ..." fits across
   }
 
  private:
