@@ -1,0 +1,100 @@
+// chaosdice: each preset's million points on a headless 700 x 700 image,
+// against a bare loop that makes the same random choices and matrix products
+// and writes each point into a byte buffer; and the automatic run.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "ChaosGame.h"
+#include "ChaosRandom.h"
+#include "DrawingPlane.h"
+#include "Host.h"
+
+namespace {
+
+class SilentControls : public chaosdice::GameControls {
+ public:
+  [[nodiscard]] bool MirrorOn() const override { return false; }
+  void ShowThrowCount(int) override {}
+  void SwitchToFaceDisplay() override {}
+  void ShowFace(int) override {}
+  void ShowPresetButtons() override {}
+};
+
+struct Bench {
+  Bench() { game.SetUpBoard(); }
+  g2d::DrawingPlane plane{700, 700};
+  g2d::HeadlessHost host;
+  SilentControls controls;
+  chaosdice::ChaosGame game{plane, host, controls};
+};
+
+void BM_Preset(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Bench b;
+  for (auto _ : state) {
+    b.game.RunPreset(n);
+    benchmark::DoNotOptimize(b.plane.Image().Bits());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * chaosdice::PresetPoints);
+}
+BENCHMARK(BM_Preset)->Name("Preset")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// The floor: draw r, pick the map, apply it, store one byte per point.
+void BM_BareLoop(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Bench b;
+  b.game.RunPreset(n);  // the preset's maps, weights and world window
+  const int mapCount = n == 1 ? 2 : n == 4 ? 3 : 4;
+  constexpr double Never = std::numeric_limits<double>::infinity();
+  std::array<double, 3> partial{Never, Never, Never};
+  double sum = 0.0;
+  for (int k = 1; k < mapCount; ++k) partial[k - 1] = sum += b.game.IfsWeights[k];
+  std::array<std::array<double, 6>, 4> maps{};
+  for (int k = 1; k <= mapCount; ++k) {
+    const auto& m = b.game.IfsMaps[k].m;
+    maps[k - 1] = {m[0], m[3], m[6], m[1], m[4], m[7]};
+  }
+  const double sx = b.plane.ScaleX, ox = b.plane.OffsetX, sy = b.plane.ScaleY, oy = b.plane.OffsetY;
+  std::vector<uint8_t> buffer(700 * 700);
+  chaosdice::ChaosRandom random;
+  double x = 0, y = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < chaosdice::PresetPoints; ++i) {
+      const double r = random.Uniform();
+      const auto& m = maps[(partial[0] <= r) + (partial[1] <= r) + (partial[2] <= r)];
+      const double nx = x * m[0] + y * m[1] + m[2];
+      const double ny = x * m[3] + y * m[4] + m[5];
+      x = nx;
+      y = ny;
+      const int px = static_cast<int>(sx * x + ox), py = static_cast<int>(oy - sy * y);
+      if (static_cast<unsigned>(px) < 700u && static_cast<unsigned>(py) < 700u) buffer[py * 700 + px] = 1;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * chaosdice::PresetPoints);
+}
+BENCHMARK(BM_BareLoop)->Name("BareLoop")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// 100000 throws from the start, the host's pauses free: drawing and schedule.
+void BM_AutomaticRun(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto b = std::make_unique<Bench>();
+    state.ResumeTiming();
+    b->game.DrawIFS();
+    benchmark::DoNotOptimize(b->game.ThrowCounter);
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_AutomaticRun)->Name("AutomaticRun")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

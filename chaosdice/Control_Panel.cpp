@@ -1,0 +1,301 @@
+#include "Control_Panel.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStringList>
+
+TControlPanel* ControlPanel = nullptr;
+
+namespace {
+
+constexpr int FontPixels = 16;
+constexpr int LargeFontPixels = 19;  // the centres' letters and the die faces
+// Left edges of the three face columns: under the letters A, B and C of
+// Label5 as the font lays out its caption (Label5 stands at FaceColumnX[0]).
+constexpr std::array<int, 3> FaceColumnX{24, 98, 179};
+constexpr std::array<int, 2> FaceRowY{184, 212};
+
+QFont PanelFont(int pixels) {
+  QFont f(QStringLiteral("DejaVu Sans"));
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  return f;
+}
+
+}  // namespace
+
+// The game's host: the window's, except that once "Konec" waits for the
+// automatic run to return, the run's pauses are skipped so that it ends soon.
+class TControlPanel::PanelHost : public g2d::Host {
+ public:
+  PanelHost(g2d::Host& inner, const bool& endRequested) : inner_(inner), endRequested_(endRequested) {}
+  void Repaint() override { inner_.Repaint(); }
+  void RepaintNow() override { inner_.RepaintNow(); }
+  void ProcessMessages() override { inner_.ProcessMessages(); }
+  void Sleep(int milliseconds) override {
+    if (!endRequested_) inner_.Sleep(milliseconds);
+  }
+  void WaitUntil(const std::function<bool()>& done) override { inner_.WaitUntil(done); }
+  [[nodiscard]] bool Quitting() const override { return inner_.Quitting(); }
+
+ private:
+  g2d::Host& inner_;
+  const bool& endRequested_;
+};
+
+TControlPanel::TControlPanel(g2d::Host* host, QWidget* parent) : QWidget(parent), hostOverride_(host) {
+  setObjectName(QStringLiteral("ControlPanel"));
+  setWindowTitle(QStringLiteral("Control Panel"));
+  // Closing the panel only hides it; the drawing window is the main window.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(PanelFont(FontPixels));
+  resize(261, 531);
+  move(6, 7);
+  CreateControls();
+  ConnectControls();
+  g2d::RunGuarded(this, [this] { FormCreate(); });
+}
+
+TControlPanel::~TControlPanel() {
+  game_.reset();
+  host_.reset();
+  draw2D_.reset();
+  if (ControlPanel == this) ControlPanel = nullptr;
+}
+
+void TControlPanel::CreateControls() {
+  const auto label = [this](const char* name, const QString& text, QRect place) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(place);
+    return l;
+  };
+  const auto button = [this](const char* name, const QString& caption, QRect place) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(caption);
+    b->setGeometry(place);
+    return b;
+  };
+  const auto radio = [this](const char* name, int face, QRect place) {
+    auto* r = new QRadioButton(QString::number(face), this);  // all twelve in the form's one group
+    r->setObjectName(QString::fromLatin1(name));
+    r->setAccessibleName(QString::number(face));
+    r->setFont(PanelFont(LargeFontPixels));
+    r->setGeometry(place);
+    return r;
+  };
+  const auto facePlace = [](int face) {
+    const int column = (face - 1) / 2, row = (face - 1) % 2;
+    return QRect(FaceColumnX[column], FaceRowY[row], 62, 26);
+  };
+
+  Label1 = label("Label1", QString::fromUtf8("Startovací bod"), {12, 10, 237, 22});
+  Edit1 = new QLineEdit(QStringLiteral("3"), this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setAccessibleName(QString::fromUtf8("Startovací bod x"));
+  Edit1->setGeometry(12, 36, 114, 28);
+  Edit2 = new QLineEdit(QStringLiteral("3*sqrt(3)/2"), this);
+  Edit2->setObjectName(QStringLiteral("Edit2"));
+  Edit2->setAccessibleName(QString::fromUtf8("Startovací bod y"));
+  Edit2->setGeometry(135, 36, 114, 28);
+  Label1->setBuddy(Edit1);
+  Button1 = button("Button1", QStringLiteral("Nastav"), {12, 70, 237, 30});
+
+  Label2 = label("Label2", QString::fromUtf8("Střed stejnolehlosti"), {12, 110, 237, 22});
+  Label5 = label("Label5", QStringLiteral("A         B          C"), {FaceColumnX[0], 134, 225, 24});
+  Label5->setFont(PanelFont(LargeFontPixels));
+  Label3 = label("Label3", QStringLiteral("[0;0]     [6;0]      [3;6]"), {FaceColumnX[0] - 14, 158, 240, 22});
+
+  RadioButton1 = radio("RadioButton1", 1, facePlace(1));
+  RadioButton2 = radio("RadioButton2", 2, facePlace(2));
+  RadioButton3 = radio("RadioButton3", 3, facePlace(3));
+  RadioButton4 = radio("RadioButton4", 4, facePlace(4));
+  RadioButton5 = radio("RadioButton5", 5, facePlace(5));
+  RadioButton6 = radio("RadioButton6", 6, facePlace(6));
+  faces_ = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
+
+  Label4 = label("Label4", QString::fromUtf8("Hod číslo"), {12, 252, 110, 24});
+  SpinEdit3 = new QSpinBox(this);
+  SpinEdit3->setObjectName(QStringLiteral("SpinEdit3"));
+  SpinEdit3->setAccessibleName(QString::fromUtf8("Hod číslo"));
+  SpinEdit3->setRange(0, 100000);  // larger counts show as 100000
+  SpinEdit3->setValue(0);
+  SpinEdit3->setEnabled(false);  // display only
+  SpinEdit3->setGeometry(130, 250, 119, 28);
+  Label4->setBuddy(SpinEdit3);
+
+  CheckBox2 = new QCheckBox(QString::fromUtf8("Tajemné políčko 1"), this);
+  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+  CheckBox2->setAccessibleName(CheckBox2->text());
+  CheckBox2->setGeometry(12, 290, 237, 26);
+  CheckBox1 = new QCheckBox(QString::fromUtf8("Tajemné políčko 2"), this);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setAccessibleName(CheckBox1->text());
+  CheckBox1->setGeometry(12, 320, 237, 26);
+
+  Button2 = button("Button2", QString::fromUtf8("A teď losuje počítač..."), {12, 356, 237, 32});
+  Button2->hide();
+
+  RadioButton7 = radio("RadioButton7", 1, facePlace(1));
+  RadioButton8 = radio("RadioButton8", 2, facePlace(2));
+  RadioButton9 = radio("RadioButton9", 3, facePlace(3));
+  RadioButton10 = radio("RadioButton10", 4, facePlace(4));
+  RadioButton11 = radio("RadioButton11", 5, facePlace(5));
+  RadioButton12 = radio("RadioButton12", 6, facePlace(6));
+  faceCopies_ = {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12};
+  for (QRadioButton* copy : faceCopies_) copy->hide();
+
+  Button3 = button("Button3", QStringLiteral("1"), {12, 398, 54, 30});
+  Button4 = button("Button4", QStringLiteral("2"), {73, 398, 54, 30});
+  Button6 = button("Button6", QStringLiteral("3"), {134, 398, 54, 30});
+  Button7 = button("Button7", QStringLiteral("4"), {195, 398, 54, 30});
+  for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->hide();
+
+  Button5 = button("Button5", QStringLiteral("Konec"), {12, 486, 237, 32});
+}
+
+void TControlPanel::ConnectControls() {
+  const auto onClick = [this](QAbstractButton* b, void (TControlPanel::*handler)()) {
+    connect(b, &QAbstractButton::clicked, this, [this, handler] { Handle(handler); });
+  };
+  // A face throws when it becomes checked, and only then: selecting the
+  // face that is already selected registers nothing.
+  const auto onChecked = [this](QRadioButton* b, void (TControlPanel::*handler)()) {
+    connect(b, &QAbstractButton::toggled, this, [this, handler](bool checked) {
+      if (checked) Handle(handler);
+    });
+  };
+  onClick(Button1, &TControlPanel::Button1Click);
+  onChecked(RadioButton1, &TControlPanel::Transform1);
+  onChecked(RadioButton2, &TControlPanel::Transform1);
+  onChecked(RadioButton3, &TControlPanel::Transform2);
+  onChecked(RadioButton4, &TControlPanel::Transform2);
+  onChecked(RadioButton5, &TControlPanel::Transform3);
+  onChecked(RadioButton6, &TControlPanel::Transform3);
+  onClick(CheckBox2, &TControlPanel::CheckBox2Click);
+  onClick(CheckBox1, &TControlPanel::CheckBox1Click);
+  onClick(Button2, &TControlPanel::DrawIFS);
+  onClick(Button3, &TControlPanel::Button3Click);
+  onClick(Button4, &TControlPanel::Button4Click);
+  onClick(Button6, &TControlPanel::Button6Click);
+  onClick(Button7, &TControlPanel::Button7Click);
+  onClick(Button5, &TControlPanel::Button5Click);
+}
+
+void TControlPanel::Handle(void (TControlPanel::*handler)()) {
+  g2d::RunGuarded(this, [this, handler] { (this->*handler)(); });
+  // What the handler drew shows up when messages next run.
+  if (draw2D_ != nullptr) draw2D_->Image1->update();
+}
+
+// ------------------------------------------------------------------ handlers
+
+void TControlPanel::FormCreate() {
+  g2d::Draw2DLayout layout = g2d::Draw2DLayout::Chaosdice();
+  layout.position = {276, 7};
+  draw2D_ = std::make_unique<TDraw2D>(layout);
+  ::Draw2D = draw2D_.get();
+  draw2D_->show();
+  g2d::Host& inner = hostOverride_ != nullptr ? *hostOverride_ : draw2D_->WindowHost();
+  host_ = std::make_unique<PanelHost>(inner, endRequested_);
+  chaosdice::GameControls& controls = *this;
+  game_ = std::make_unique<chaosdice::ChaosGame>(*draw2D_, *host_, controls);
+  game_->SetUpBoard();
+  draw2D_->Image1->update();
+}
+
+void TControlPanel::Button1Click() {
+  const chaosdice::CoordinateReading x = game_->ReadCoordinate(Edit1->text().toStdString());
+  const chaosdice::CoordinateReading y = game_->ReadCoordinate(Edit2->text().toStdString());
+  QStringList problems;
+  if (!x.error.empty()) problems << Edit1->accessibleName() + QStringLiteral(": ") + QString::fromStdString(x.error);
+  if (!y.error.empty()) problems << Edit2->accessibleName() + QStringLiteral(": ") + QString::fromStdString(y.error);
+  if (!problems.isEmpty()) {
+    // The start point stays where it was.
+    g2d::ShowErrorBox(this, problems.join(QLatin1Char('\n')));
+    return;
+  }
+  game_->SetStartPoint(x.value, y.value);
+}
+
+void TControlPanel::Transform1() { game_->ThrowByHand(1); }
+void TControlPanel::Transform2() { game_->ThrowByHand(2); }
+void TControlPanel::Transform3() { game_->ThrowByHand(3); }
+
+void TControlPanel::CheckBox2Click() { Button2->show(); }
+
+void TControlPanel::CheckBox1Click() {
+  game_->DrawSymmetryAxes();
+  Button2->show();
+}
+
+void TControlPanel::DrawIFS() {
+  ++runDepth_;
+  try {
+    game_->DrawIFS();
+  } catch (...) {
+    --runDepth_;
+    throw;
+  }
+  --runDepth_;
+  // "Konec" pressed during the run takes effect once the outermost run has returned.
+  if (runDepth_ == 0 && endRequested_) g2d::QuitApplication();
+}
+
+void TControlPanel::Button3Click() { game_->RunPreset(1); }
+void TControlPanel::Button4Click() { game_->RunPreset(2); }
+void TControlPanel::Button6Click() { game_->RunPreset(3); }
+void TControlPanel::Button7Click() { game_->RunPreset(4); }
+
+void TControlPanel::Button5Click() {
+  if (RunActive())
+    endRequested_ = true;
+  else
+    g2d::QuitApplication();
+}
+
+// ------------------------------------------------------------- game controls
+
+bool TControlPanel::MirrorOn() const { return CheckBox1->isChecked(); }
+
+void TControlPanel::ShowThrowCount(int count) { SpinEdit3->setValue(count); }
+
+void TControlPanel::SwitchToFaceDisplay() {
+  for (QRadioButton* face : faces_) {
+    face->hide();
+    face->setEnabled(false);
+  }
+  for (QRadioButton* copy : faceCopies_) copy->show();
+}
+
+void TControlPanel::ShowFace(int face) {
+  if (face >= 1 && face <= 6) {
+    faceCopies_[face - 1]->setChecked(true);
+    return;
+  }
+  // The checked button of an exclusive group refuses to uncheck itself;
+  // take it out of the group for a moment.
+  for (QRadioButton* b : faces_) {
+    if (!b->isChecked()) continue;
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(true);
+  }
+  for (QRadioButton* b : faceCopies_) {
+    if (!b->isChecked()) continue;
+    b->setAutoExclusive(false);
+    b->setChecked(false);
+    b->setAutoExclusive(true);
+  }
+}
+
+void TControlPanel::ShowPresetButtons() {
+  for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->show();
+}

@@ -1,0 +1,197 @@
+// The four preset iterated function systems, each drawn with a million points
+// by random iteration, and their repaint schedule.
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "ChaosGame.h"
+
+namespace chaosdice {
+
+using g2d::HPoint;
+using g2d::Rgb;
+
+namespace {
+
+// x' = a x + b y + e, y' = c x + d y + f.
+struct AffineMap {
+  double a, b, e, c, d, f;
+};
+
+struct PresetRow {
+  int mapCount;
+  std::array<double, 4> weights;
+  std::array<AffineMap, 4> maps;
+  double xmin, xmax, ymin, ymax;
+  Rgb colour;
+};
+
+// Presets 1 to 3; preset 4 is the game's own triangle.
+constexpr std::array<PresetRow, 3> TablePresets{{
+    {2,
+     {0.75, 0.25, 0, 0},
+     {{{0.8, -0.3, 3, 0.3, 0.8, 1}, {-0.3, -0.4, 8, 0.3, -0.3, -3}, {}, {}}},
+     -1, 12, -7, 14,
+     {0, 0, 255}},
+    {4,
+     {0.25, 0.25, 0.25, 0.25},
+     {{{0.195, -0.488, 0.443, 0.344, 0.443, 0.245},
+       {0.462, 0.414, 0.251, -0.252, 0.361, 0.569},
+       {-0.058, -0.07, 0.598, 0.453, -0.111, 0.097},
+       {-0.637, 0, 0.856, 0, 0.501, 0.251}}},
+     0, 1, 0, 1,
+     {150, 0, 0}},
+    {4,
+     {0.01, 0.07, 0.08, 0.84},
+     {{{0, 0, 0, 0, 0.2, 0},
+       {0.2, -0.3, 0, 0.2, 0.2, 1},
+       {-0.1, 0.3, 0, 0.3, 0.2, 0.4},
+       {0.83, 0.05, 0, -0.05, 0.83, 1}}},
+     -2, 2, 0, 6,
+     {0, 150, 0}},
+}};
+
+// The matrix of the map for a row-vector point: rows (a, c, 0), (b, d, 0), (e, f, 1).
+g2d::Matrix3 ToMatrix(const AffineMap& m) { return g2d::Matrix3{{m.a, m.c, 0, m.b, m.d, 0, m.e, m.f, 1}}; }
+
+bool IsAffine(const g2d::Matrix3& m) { return m.m[2] == 0.0 && m.m[5] == 0.0 && m.m[8] == 1.0; }
+
+// nearbyint for |v| < 2^51 in the default rounding mode: adding and taking
+// away 1.5 * 2^52 leaves the integer nearest to v, a half to the even one.
+inline double RoundHalfEven(double v) {
+  constexpr double Shift = 0x1.8p52;
+  return (v + Shift) - Shift;
+}
+
+}  // namespace
+
+bool PresetRepaintDue(int i) {
+  return (i <= 1000 && i % 10 == 0) || (i <= 10000 && i % 250 == 0) ||
+         (i > 10000 && i < 50000 && i % 5000 == 0) || i % 10000 == 0;
+}
+
+int NextPresetRepaint(int i) {
+  if (i < 1000) return (i / 10 + 1) * 10;
+  if (i < 10000) return (i / 250 + 1) * 250;
+  if (i < 50000) return (i / 5000 + 1) * 5000;
+  return (i / 10000 + 1) * 10000;
+}
+
+void ChaosGame::RunPreset(int n) {
+  if (n < 1 || n > 4) return;
+  int mapCount = 3;
+  Rgb colour{0, 0, 0};
+  double xmin = -0.5, xmax = 6.5, ymin = -0.5, ymax = 6.5;
+  if (n == 4) {
+    SetTriangleMaps();
+    for (int k = 1; k <= 3; ++k) IfsWeights[k] = 1.0 / 3.0;
+  } else {
+    const PresetRow& row = TablePresets[n - 1];
+    mapCount = row.mapCount;
+    for (int k = 1; k <= mapCount; ++k) {
+      IfsMaps[k] = ToMatrix(row.maps[k - 1]);
+      IfsWeights[k] = row.weights[k - 1];
+    }
+    colour = row.colour;
+    xmin = row.xmin;
+    xmax = row.xmax;
+    ymin = row.ymin;
+    ymax = row.ymax;
+  }
+  plane_.SetWindow(xmin, xmax, ymin, ymax);
+  plane_.FillBackground(255, 255, 255);
+  ThrowTarget = PresetPoints;
+  if (n >= 2) SetMarkerColour(colour);
+  if (n == 4) CurrentPoint() = TriangleA;
+
+  int nextRepaint = NextPresetRepaint(0);
+  bool tight = CurrentPoint().w == 1.0;
+  for (int k = 1; k <= mapCount; ++k) tight = tight && IsAffine(IfsMaps[k]) && IfsWeights[k] >= 0.0;
+  int i = 1;
+  if (tight) {
+    // The tight loop gives the same points, choices and pixels as the steps
+    // of IteratePresetGeneral:
+    //  - ChooseMap: with weights >= 0 the partial sums rise, so the smallest
+    //    k whose sum exceeds r is 1 + the number of sums p1..pj (j < n) at
+    //    or below r; the sums are formed in the same order.
+    //  - TransformPoint of a finite point with w = 1 by an affine matrix:
+    //    w' is exactly 1 and the division changes nothing; the sums drop
+    //    only their leading 0 + (which can change the sign of a zero, never
+    //    a value).  A point that is no longer finite leaves this loop.
+    //  - PutPixel: the same mapping expressions, rounded halves to even.
+    constexpr double Never = std::numeric_limits<double>::infinity();
+    std::array<double, 3> partial{Never, Never, Never};
+    double sum = 0.0;
+    for (int k = 1; k < mapCount; ++k) partial[k - 1] = sum += IfsWeights[k];
+    struct Row {
+      double m11, m21, m31, m12, m22, m32;
+    };
+    std::array<Row, 4> rows{};
+    for (int k = 1; k <= mapCount; ++k) {
+      const auto& m = IfsMaps[k].m;
+      rows[k - 1] = {m[0], m[3], m[6], m[1], m[4], m[7]};
+    }
+    g2d::Surface& image = plane_.Image();
+    const int width = image.Width(), height = image.Height();
+    const size_t stride = static_cast<size_t>(image.Stride());
+    uint8_t* const bits = image.Bits();
+    const double scaleX = plane_.ScaleX, offsetX = plane_.OffsetX;
+    const double scaleY = plane_.ScaleY, offsetY = plane_.OffsetY;
+    const double limitX = width + 1.0, limitY = height + 1.0;
+    constexpr double Largest = std::numeric_limits<double>::max();
+    // Local copies whose address is never taken, so that the compiler need
+    // not reload them after every byte written into the image.
+    ChaosRandom random = Random;
+    const uint8_t red = colour.r, green = colour.g, blue = colour.b;
+    int nextDue = nextRepaint;
+    double x = CurrentPoint().x, y = CurrentPoint().y;
+    for (; i <= PresetPoints; ++i) {
+      if (!(std::fabs(x) <= Largest && std::fabs(y) <= Largest)) break;
+      const double r = random.Uniform();
+      const int k = (partial[0] <= r) + (partial[1] <= r) + (partial[2] <= r);
+      const Row& m = rows[k];
+      const double nx = x * m.m11 + y * m.m21 + m.m31;
+      const double ny = x * m.m12 + y * m.m22 + m.m32;
+      x = nx;
+      y = ny;
+      const double sx = scaleX * x + offsetX;
+      const double sy = offsetY - scaleY * y;
+      if (sx > -1.0 && sx < limitX && sy > -1.0 && sy < limitY) {  // false for NaN
+        const int px = static_cast<int>(RoundHalfEven(sx));
+        const int py = static_cast<int>(RoundHalfEven(sy));
+        if (static_cast<unsigned>(px) < static_cast<unsigned>(width) &&
+            static_cast<unsigned>(py) < static_cast<unsigned>(height)) {
+          uint8_t* p = bits + static_cast<size_t>(py) * stride + 3 * static_cast<size_t>(px);
+          p[0] = blue;
+          p[1] = green;
+          p[2] = red;
+        }
+      }
+      if (i == nextDue) {
+        host_.Repaint();
+        nextDue = NextPresetRepaint(i);
+      }
+    }
+    Random = random;
+    nextRepaint = nextDue;
+    CurrentPoint() = {x, y, 1};
+    NextPoint() = CurrentPoint();
+  }
+  if (i <= PresetPoints) IteratePresetGeneral(i, mapCount, colour, nextRepaint);
+  host_.RepaintNow();
+}
+
+void ChaosGame::IteratePresetGeneral(int first, int mapCount, Rgb colour, int& nextRepaint) {
+  for (int i = first; i <= PresetPoints; ++i) {
+    const int k = ChooseMap(mapCount);
+    NextPoint() = g2d::TransformPoint(CurrentPoint(), IfsMaps[k]);
+    plane_.PutPixel(NextPoint(), colour.r, colour.g, colour.b);
+    if (i == nextRepaint) {
+      host_.Repaint();
+      nextRepaint = NextPresetRepaint(i);
+    }
+    CurrentPoint() = NextPoint();
+  }
+}
+
+}  // namespace chaosdice
