@@ -1,0 +1,158 @@
+#include "Control_Panel.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Graph2d.h"
+#include "Presentation.h"
+#include "ResidueTriangle.h"
+
+TControlPanel* ControlPanel = nullptr;
+QString ProgramFolder;
+
+namespace {
+
+// Top of legend row r, residue r.
+constexpr int LegendRowTop(int r) { return TControlPanel::LegendTop + TControlPanel::LegendStep * r; }
+
+constexpr int ShapeX = 112, ShapeWidth = 65, ShapeHeight = 17;
+constexpr int TextHeight = 23;  // a 19-pixel font's line
+// Texts stand centred on the legend rectangle of their row.
+constexpr int TextTop(int r) { return LegendRowTop(r) + (ShapeHeight - TextHeight) / 2; }
+
+}  // namespace
+
+TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Control Panel"));
+  // The drawing window is the main window; closing the panel only hides it.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(19);
+  setFont(font);
+  BuildControls();
+  FormCreate();
+}
+
+TControlPanel::~TControlPanel() {
+  if (ControlPanel == this) ControlPanel = nullptr;
+  delete Draw2D;  // created by FormCreate; the destructor clears the global
+}
+
+void TControlPanel::BuildControls() {
+  const auto button = [this](const QString& caption, QRect where) {
+    auto* b = new QPushButton(caption, this);
+    b->setAccessibleName(caption);
+    b->setGeometry(where);
+    return b;
+  };
+  Button6 = button(QStringLiteral("Trojúhelník"), {4, 8, 120, 36});
+  Button1 = button(QStringLiteral("Vymaž"), {127, 8, 76, 36});
+  Button5 = button(QStringLiteral("Konec"), {206, 8, 68, 36});
+  Button6->setObjectName(QStringLiteral("Button6"));
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button5->setObjectName(QStringLiteral("Button5"));
+  Button5->setEnabled(false);
+
+  // "Stop" stands level with " zbytek", the heading of the legend.
+  Button2 = button(QStringLiteral("Stop"), {6, LegendTop - 40, 90, 32});
+  Button2->setObjectName(QStringLiteral("Button2"));
+  StaticText1 = new QLabel(QStringLiteral(" zbytek"), this);
+  StaticText1->setObjectName(QStringLiteral("StaticText1"));
+  StaticText1->setGeometry(ShapeX - 6, LegendTop - 40 + (32 - TextHeight) / 2, 110, TextHeight);
+
+  for (int r = 0; r < 16; ++r) {
+    QFrame* shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape%1").arg(r + 1));
+    shape->setAccessibleName(QStringLiteral("zbytek %1").arg(r));
+    shape->setGeometry(ShapeX, LegendRowTop(r), ShapeWidth, ShapeHeight);
+    Shape[r + 1] = shape;
+
+    const QString number = QStringLiteral("%1").arg(r, 2);  // " 0" .. "15"
+    QLabel* label = new QLabel(number, this);
+    label->setObjectName(QStringLiteral("StaticText%1").arg(r + 3));
+    label->setGeometry(ShapeX + ShapeWidth + 8, TextTop(r), 40, TextHeight);
+    StaticText[r + 3] = label;
+  }
+
+  // The radio button of modulus n stands in the legend row of residue n - 1,
+  // the largest residue that n can give.
+  for (int n = 2; n <= 16; ++n) {
+    auto* radio = new QRadioButton(QStringLiteral("mod %1").arg(n), this);
+    radio->setObjectName(QStringLiteral("RadioButton%1").arg(n));
+    radio->setAccessibleName(radio->text());
+    radio->setGeometry(6, TextTop(n - 1), 100, TextHeight);
+    RadioButton[n] = radio;
+    connect(radio, &QRadioButton::toggled, this, [this, n](bool checked) {
+      if (checked) g2d::RunGuarded(this, [this, n] { RadioButton17Click(n); });
+    });
+  }
+
+  connect(Button6, &QPushButton::clicked, this, [this] { g2d::RunGuarded(this, [this] { Button6Click(); }); });
+  connect(Button1, &QPushButton::clicked, this, [this] { g2d::RunGuarded(this, [this] { Button1Click(); }); });
+  connect(Button2, &QPushButton::clicked, this, [this] { g2d::RunGuarded(this, [this] { Button2Click(); }); });
+  connect(Button5, &QPushButton::clicked, this, [this] { g2d::RunGuarded(this, [this] { Button5Click(); }); });
+
+  Button2->hide();
+  StaticText1->hide();
+  for (int n = 2; n <= 16; ++n) RadioButton[n]->hide();
+  for (int i = 1; i <= 16; ++i) Shape[i]->hide();
+  for (int i = 3; i <= 18; ++i) StaticText[i]->hide();
+}
+
+void TControlPanel::FormCreate() {
+  ProgramFolder = QCoreApplication::applicationDirPath();
+  if (!ProgramFolder.endsWith(QLatin1Char('/'))) ProgramFolder += QLatin1Char('/');
+
+  g2d::Draw2DLayout layout = g2d::Draw2DLayout::Binomgrid();
+  layout.position = {302, 1};
+  Draw2D = new TDraw2D(layout);
+  Draw2D->show();
+
+  move(22, 1);
+  resize(PanelWidth, CompactHeight);
+
+  for (int r = 0; r < 16; ++r) {
+    const g2d::Rgb c = binomgrid::ResidueColours[r];
+    Shape[r + 1]->setStyleSheet(
+        QStringLiteral("QFrame { background-color: rgb(%1, %2, %3); border: 1px solid black; }")
+            .arg(c.r)
+            .arg(c.g)
+            .arg(c.b));
+  }
+}
+
+void TControlPanel::Button6Click() {
+  if (binomgrid::RunPresentation(*Draw2D, Draw2D->WindowHost(), ProgramFolder.toStdString()))
+    OpenPanel();
+}
+
+void TControlPanel::Button1Click() {
+  Draw2D->FillBackground(255, 255, 255);
+  Draw2D->WindowHost().Repaint();
+}
+
+void TControlPanel::Button2Click() { HaltFlag = true; }
+
+void TControlPanel::Button5Click() {
+  Draw2D->close();  // the main window: the program ends
+  close();
+}
+
+void TControlPanel::RadioButton17Click(int n) {
+  binomgrid::DrawResidueTriangle(*Draw2D, Draw2D->WindowHost(), n);
+}
+
+void TControlPanel::OpenPanel() {
+  open_ = true;
+  resize(PanelWidth, OpenHeight);
+  for (int n = 2; n <= 16; ++n) RadioButton[n]->show();
+  for (int i = 1; i <= 16; ++i) Shape[i]->show();
+  StaticText1->show();
+  for (int i = 3; i <= 18; ++i) StaticText[i]->show();
+  Button2->show();
+  Button5->setEnabled(true);
+}

@@ -1,0 +1,127 @@
+# binomgrid in a real window.  Run 1: the compact panel and the drawing window,
+# the first numbers after "Trojúhelník" and a key press, then closing the
+# drawing window during the animation ends the program.  Run 2: a whole presentation
+# by key presses, the open panel, a modulus, "Vymaž", and "Konec" during a
+# wait of a second presentation.
+source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
+
+program="$FRACTALS_BINARY_DIR/binomgrid/binomgrid"
+[ -d "$(dirname "$program")/Data/Anim" ] || xw_fail "no Data/Anim beside the program"
+
+start() {
+  xw_start "$program"
+  draw=$(xw_wait_window "Pascalův trojúhelník")
+  panel=$(xw_wait_window "Control Panel")
+  read -r ox oy < <(xw_origin "$draw")
+  ix=$((ox + 1)) iy=$((oy + 1))  # Image1 at (1, 1) in Panel1
+  read -r px py < <(xw_origin "$panel")
+}
+# Dark (text) pixels in a box of the image, from a screenshot.
+ink() {  # shot x y w h
+  convert "$1" -crop "$4x$5+$((ix + $2))+$((iy + $3))" +repage -colorspace gray -threshold 50% -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+key() {  # one key press on the drawing window
+  xdotool windowactivate --sync "$draw" >/dev/null 2>&1 || true
+  xdotool key --clearmodifiers space
+}
+# Like xw_expect, within 8 per channel: the pictures are JPEG files.
+expect_near() {  # shot x y r,g,b what
+  local got r g b R G B
+  got=$(xw_pixel "$1" "$2" "$3")
+  IFS=, read -r r g b <<<"$got"
+  IFS=, read -r R G B <<<"$4"
+  [ $(( (r-R)*(r-R) < 64 && (g-G)*(g-G) < 64 && (b-B)*(b-B) < 64 )) = 1 ] ||
+    xw_fail "$5: pixel ($2, $3) is $got, expected about $4"
+}
+# Screen position of a panel control, from the panel's client origin.
+click_panel() { xw_click $((px + $1)) $((py + $2)); }
+
+# ------------------------------------------------------------------ run 1
+start
+sleep 0.5
+xw_shot start.png
+read -r pw ph < <(xw_size "$panel")
+[ "$pw" = 278 ] && [ "$ph" = 100 ] || xw_fail "compact panel is ${pw}x${ph}, expected 278x100"
+read -r dw dh < <(xw_size "$draw")
+[ "$dw" -ge 702 ] && [ "$dh" -ge 702 ] || xw_fail "drawing window ${dw}x${dh} is too small"
+[ "$ix" -gt $((px + 278)) ] || xw_fail "drawing window at $ix is not right of the panel at $px"
+xw_expect start.png $((ix + 350)) $((iy + 350)) 255,255,255 "white image at start"
+xw_expect start.png $((ix + 699)) $((iy + 699)) 255,255,255 "last pixel of the image"
+
+click_panel 64 26  # "Trojúhelník"
+sleep 0.7
+xw_shot apex.png
+n=$(ink apex.png 345 3 20 24)
+[ "$n" -gt 5 ] || xw_fail "no apex 1 at (350, 3): $n dark pixels"
+n=$(ink apex.png 318 44 20 24)
+[ "$n" -eq 0 ] || xw_fail "row 1 drawn before the key press"
+key
+sleep 0.7
+xw_shot row1.png
+n=$(ink row1.png 318 44 20 24)
+[ "$n" -gt 5 ] || xw_fail "no 1 at (324, 44) after one key: $n dark pixels"
+n=$(ink row1.png 361 44 20 24)
+[ "$n" -eq 0 ] || xw_fail "second number of row 1 drawn before its key"
+key
+sleep 0.7
+xw_shot row1b.png
+n=$(ink row1b.png 361 44 20 24)
+[ "$n" -gt 5 ] || xw_fail "no 1 at (367, 44) after the second key"
+
+# On to the animation: the rest of the numbers, the slides, the picture of
+# the numbers, and the key that starts the frames; close the window at once.
+for i in $(seq $((136 - 3 + 27 + 1))); do xdotool key --clearmodifiers space; sleep 0.08; done
+sleep 0.5
+xdotool key --clearmodifiers space
+sleep 0.1
+xw_close "$draw"  # during the animation
+xw_wait_exit "$XW_PID" 10
+echo "run 1: ok"
+
+# ------------------------------------------------------------------ run 2
+start
+sleep 0.5
+click_panel 64 26
+sleep 0.5
+xdotool windowactivate --sync "$draw" >/dev/null 2>&1 || true
+# One key at a time: the program must be waiting when each arrives.
+for i in $(seq 136); do xdotool key --clearmodifiers space; sleep 0.08; done
+sleep 0.5
+xw_shot slide1.png
+# The first slide: its dark blue title band.
+expect_near slide1.png $((ix + 5)) $((iy + 5)) 31,58,95 "title band of the first slide"
+for i in $(seq 28); do xdotool key --clearmodifiers space; sleep 0.15; done
+sleep 1.5  # the animation
+xw_shot anim.png
+expect_near anim.png $((ix + 5)) $((iy + 650)) 31,58,95 "caption band of the last frame"
+xdotool key --clearmodifiers space  # the parity picture
+sleep 1.5
+xw_shot parity.png
+xw_expect parity.png $((ix + 350)) $((iy + 11)) 0,200,0 "parity picture, row 1"
+xw_expect parity.png $((ix + 95)) $((iy + 521)) 0,200,0 "parity picture, row 511"
+xw_expect parity.png $((ix + 350)) $((iy + 600)) 255,255,255 "white below the parity picture"
+xdotool key --clearmodifiers space  # the panel opens
+sleep 1
+read -r pw ph < <(xw_size "$panel")
+[ "$ph" = 535 ] || xw_fail "open panel is ${pw}x${ph}, expected height 535"
+xw_shot open.png
+
+click_panel 165 26  # "Vymaž"
+sleep 0.5
+click_panel 40 $((92 + 24 * 15 + 8))  # "mod 16" in the row of residue 15
+sleep 2
+xw_shot mod16.png
+xw_expect mod16.png $((ix + 350)) $((iy + 11)) 255,0,0 "mod 16, row 1"
+xw_expect mod16.png $((ix + 6)) $((iy + 699)) 255,0,0 "mod 16, row 689 left end"
+# Residue 9 in the picture and in the legend alike.
+n=$(xw_count mod16.png "$ix" "$iy" 700 700 255,128,128)
+[ "$n" -gt 100 ] || xw_fail "residue 9 colour missing in the picture: $n"
+xw_expect mod16.png $((px + 112 + 32)) $((py + 92 + 24 * 9 + 8)) 255,128,128 "legend of residue 9"
+
+click_panel 64 26  # a second presentation, then "Konec" during its first wait
+sleep 0.7
+click_panel 240 26
+xw_wait_exit "$XW_PID" 10
+echo "run 2: ok"
+echo "binomgrid window: ok"
