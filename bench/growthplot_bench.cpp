@@ -1,0 +1,163 @@
+// growthplot's speed, each figure beside its yardstick in the same run:
+//  - rewriting Koch Island and Plant 3 at N = 10 with the generation builder
+//    (buffers reused, as between Draws), the same by single rewriting steps,
+//    and a memcpy of the final word into a buffer already touched;
+//  - the turtle walk of Koch Island at N = 10 on a headless 700 x 700 plane
+//    (segments per second);
+//  - a whole Draw of Koch Island at N = 10 in the offscreen window, through
+//    the control panel, with the window repainted and messages run as in use.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "Graph2d.h"
+#include "LSystem.h"
+#include "Plotter.h"
+#include "SpinEdit.h"
+#include "Turtle.h"
+#include "Unit1.h"
+
+namespace {
+
+using namespace growthplot;
+
+struct System {
+  const char* axiom;
+  const char* ruleF;
+  const char* ruleG;
+};
+constexpr System KochIsland{"F--F--F", "F+F--F+F", "G"};
+constexpr System Plant3{"F", "G-((F)+F)+G(+GF)-F", "GG"};
+
+void BM_Rewrite(benchmark::State& state, System s) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  for (auto _ : state) {
+    builder.Build(s.axiom, s.ruleF, s.ruleG, 10, UINT64_MAX, word);
+    benchmark::DoNotOptimize(word.View().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.Size()));
+  state.counters["characters"] = static_cast<double>(word.Size());
+}
+BENCHMARK_CAPTURE(BM_Rewrite, KochIsland10, KochIsland)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Rewrite, Plant3_10, Plant3)->Unit(benchmark::kMillisecond);
+
+// Ten single rewriting steps, each into a reused buffer.
+void BM_RewriteStepByStep(benchmark::State& state, System s) {
+  WordBuffer a, b;
+  for (auto _ : state) {
+    a.Assign(s.axiom);
+    for (int i = 0; i < 10; ++i) {
+      RewriteWord(a.View(), s.ruleF, s.ruleG, b);
+      std::swap(a, b);
+    }
+    benchmark::DoNotOptimize(a.View().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * a.Size()));
+}
+BENCHMARK_CAPTURE(BM_RewriteStepByStep, KochIsland10, KochIsland)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RewriteStepByStep, Plant3_10, Plant3)->Unit(benchmark::kMillisecond);
+
+// The yardstick: copying the finished word into a buffer already touched.
+void BM_MemcpyFinalWord(benchmark::State& state, System s) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  builder.Build(s.axiom, s.ruleF, s.ruleG, 10, UINT64_MAX, word);
+  std::vector<char> target(word.Size(), 1);
+  for (auto _ : state) {
+    std::memcpy(target.data(), word.View().data(), word.Size());
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.Size()));
+}
+BENCHMARK_CAPTURE(BM_MemcpyFinalWord, KochIsland10, KochIsland)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MemcpyFinalWord, Plant3_10, Plant3)->Unit(benchmark::kMillisecond);
+
+// The walk alone: Koch Island at N = 10 on a 700 x 700 plane, headless host.
+void BM_TurtleWalkKochIsland10(benchmark::State& state) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  builder.Build(KochIsland.axiom, KochIsland.ruleF, KochIsland.ruleG, 10, UINT64_MAX, word);
+  g2d::DrawingPlane plane(700, 700);
+  plane.SetWindow(-0.3, 0.9, -0.1, 1.1);
+  plane.ColourR = 255;
+  g2d::HeadlessHost host;
+  WalkGlobals globals;
+  globals.StepLength = StepLengthFor(1.0 / 3, 10);
+  globals.AngleStep = 60;
+  globals.LineWidth = 1;
+  UniformRandom random;
+  Turtle turtle;
+  const PanelState panel{Preset::KochIsland, 10};
+  uint64_t segments = 0;
+  for (auto _ : state) {
+    const WalkResult r = turtle.DrawWord(word.View(), globals, random, plane, host, panel);
+    segments += r.segments;
+  }
+  state.counters["segments_per_second"] = benchmark::Counter(static_cast<double>(segments), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TurtleWalkKochIsland10)->Unit(benchmark::kMillisecond);
+
+// The same walk of a plant with random perturbation (no shortcut for R = 0).
+void BM_TurtleWalkPlant3_10Random(benchmark::State& state) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  builder.Build(Plant3.axiom, Plant3.ruleF, Plant3.ruleG, 10, UINT64_MAX, word);
+  g2d::DrawingPlane plane(700, 700);
+  plane.SetWindow(-0.6, 0.6, -0.1, 1.1);
+  g2d::HeadlessHost host;
+  WalkGlobals globals;
+  globals.StepLength = StepLengthFor(20.0 / 46, 10);
+  globals.AngleStep = 22.5;
+  globals.RandomAmplitude = 0.001;
+  UniformRandom random;
+  Turtle turtle;
+  const PanelState panel{Preset::Plant3, 10};
+  uint64_t segments = 0;
+  for (auto _ : state) {
+    globals.LineWidth = 20;
+    segments += turtle.DrawWord(word.View(), globals, random, plane, host, panel).segments;
+  }
+  state.counters["segments_per_second"] = benchmark::Counter(static_cast<double>(segments), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_TurtleWalkPlant3_10Random)->Unit(benchmark::kMillisecond);
+
+// A whole Draw through the panel: Koch Island, N = 10, in the offscreen
+// drawing window, which is repainted and whose messages run as in use.
+void BM_WholeDrawKochIsland10Offscreen(benchmark::State& state) {
+  static TForm1* panel = [] {
+    auto* p = new TForm1;
+    p->show();
+    return p;
+  }();
+  panel->RadioButtonKochIs->setChecked(true);
+  panel->SpinEdit1->setValue(10);
+  for (auto _ : state) {
+    panel->Button1Click();
+    if (Plotter.LastWalk().end != WalkResult::End::Finished || Plotter.LastWalk().segments != 3145728) {
+      state.SkipWithError("the drawing did not finish");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_WholeDrawKochIsland10Offscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  g2d::InstallQtTextRenderer();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,114 @@
+// Rewriting of a two-letter L-system: every upper-case F of a word becomes
+// RuleF, every upper-case G becomes RuleG, every other character stays, all
+// in one parallel step.  Case matters: f and g are constants.
+//
+// Words reach millions of characters, so nothing here appends character by
+// character: every result is measured exactly first, then filled by copying
+// whole blocks, in buffers that are kept and reused.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace growthplot {
+
+// A text in a buffer that only grows: a shorter or equal length reuses the
+// memory it already has (and has already touched).
+class WordBuffer {
+ public:
+  WordBuffer() = default;
+  WordBuffer(const WordBuffer&) = delete;
+  WordBuffer& operator=(const WordBuffer&) = delete;
+  WordBuffer(WordBuffer&&) noexcept = default;
+  WordBuffer& operator=(WordBuffer&&) noexcept = default;
+
+  [[nodiscard]] std::string_view View() const { return {data_.get(), size_}; }
+  [[nodiscard]] size_t Size() const { return size_; }
+  [[nodiscard]] size_t Capacity() const { return capacity_; }
+
+  // Makes the text exactly `length` characters of unspecified content and
+  // returns where to write them.  Throws std::bad_alloc; then the buffer is
+  // empty.
+  char* Resize(size_t length);
+  void Assign(std::string_view text);
+  // Gives the memory back.
+  void Release();
+
+ private:
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
+struct LetterCounts {
+  uint64_t f = 0;      // upper-case F
+  uint64_t g = 0;      // upper-case G
+  uint64_t other = 0;  // everything else
+};
+[[nodiscard]] LetterCounts CountLetters(std::string_view text);
+
+// Saturating arithmetic on lengths: a result that does not fit is
+// UINT64_MAX, which no memory limit admits.
+inline constexpr uint64_t LengthOverflow = UINT64_MAX;
+
+// The length of one rewriting step of a word with these counts.
+[[nodiscard]] uint64_t RewrittenLength(const LetterCounts& word, size_t ruleFLength, size_t ruleGLength);
+
+// One parallel rewriting step, into a new text.
+[[nodiscard]] std::string RewriteWord(std::string_view word, std::string_view ruleF, std::string_view ruleG);
+// The same into a reused buffer (which must not hold `word` itself).
+void RewriteWord(std::string_view word, std::string_view ruleF, std::string_view ruleG, WordBuffer& out);
+
+// LengthFactor to the power n by repeated multiplication; 1.0 for n <= 0.
+[[nodiscard]] double StepLengthFor(double lengthFactor, int32_t n);
+
+// How many bytes this process may spend on one word and its building blocks
+// without making the machine unusable: a share of the memory available (to
+// the machine and to the process's control group), at most 2 GiB.
+[[nodiscard]] uint64_t WordMemoryLimit();
+
+// The outcome of GenerationBuilder::Build.
+struct GenerationOutcome {
+  bool complete = true;        // false: the memory guard refused, and the output is the axiom
+  uint64_t refusedLength = 0;  // characters the refused word would have
+  uint64_t refusedBytes = 0;   // memory it would need at its peak
+  int32_t largestFitting = 0;  // the most substitutions within the limit (-1: not even the axiom)
+};
+
+// Builds the n-th generation of an axiom.
+//
+// The n-th generation is the axiom with every F replaced by the n-fold
+// expansion of F, and every G by that of G.  Those expansions are built level
+// by level, each one as a few whole copies of the level below (a rule such as
+// "F+F--F+F" makes the next F block from four copies of the current one), and
+// the word is then assembled from them.  So every character of the result is
+// written by a large memcpy, and the intermediate generations, which a
+// step-by-step rewriting would build and throw away, are never made.  The
+// result is identical to n applications of RewriteWord.
+//
+// Before anything is built, the exact length of the word and the memory of
+// its blocks are computed.  When they would need more than `memoryLimit`
+// bytes, nothing is built: the output holds the axiom (generation 0, the last
+// one complete) and the outcome tells the size and how many substitutions do
+// fit.  So a refusal is immediate and allocates nothing.
+//
+// The axiom and the rules must not point into `out`.  Planning is quadratic
+// in n, which the panel keeps from 0 to 10.
+class GenerationBuilder {
+ public:
+  GenerationOutcome Build(std::string_view axiom, std::string_view ruleF, std::string_view ruleG, int32_t n,
+                          uint64_t memoryLimit, WordBuffer& out);
+
+  // Blocks larger than this are given back after a build, so that one huge
+  // drawing does not keep its memory for the rest of the run.
+  static constexpr size_t KeptBlockBytes = size_t{64} << 20;
+
+ private:
+  // Expansions of F and G at the current level and the one being built.
+  WordBuffer blocks_[2][2];  // [level parity][0 = F, 1 = G]
+};
+
+}  // namespace growthplot

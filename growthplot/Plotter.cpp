@@ -1,0 +1,208 @@
+#include "Plotter.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+namespace growthplot {
+
+namespace {
+
+// In the order of the Preset enumeration.
+constexpr std::array<PresetValues, PresetCount> PresetTable{{
+    {"Koch Curve", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.4", "0.7"},
+    {"Koch Island", "F--F--F", "F+F--F+F", "G", "1/3", "60", 2, "-0.3", "0.9", "-0.1", "1.1"},
+    {"Plant 1", "F", "G(+F)G(-F)+F", "G", "2/3", "20", 5, "-1", "1", "-0.1", "1.9"},
+    {"Plant 2", "F", "G(+F)G(-F)+F", "GG", "0.49", "20", 8, "-1", "1", "-0.1", "1.9"},
+    {"Plant 3", "F", "G-((F)+F)+G(+GF)-F", "GG", "20/46", "22,5", 7, "-0.6", "0.6", "-0.1", "1.1"},
+    {"Plant 4", "F", "G(+F)(-F)GF", "GG", "0.455", "26", -1, "-0.6", "0.6", "-0.1", "1.1"},
+    {"Sierp. Curve 1", "F", "G-F-G", "F+G+F", "1/2", "60", 2, "-0.1", "1.1", "-0.1", "1.1"},
+    {"Sierp. Curve 2", "F-G-G", "F-G+F+G-F", "GG", "1/2", "120", 2, "-0.1", "1.1", "-0.1", "1.1"},
+}};
+
+constexpr PresetValues StartTable{"", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.5", "0.7"};
+
+// A field read through the evaluator, or the message that names the field.
+bool EvaluateField(g2d::DrawingPlane& plane, std::string_view field, const std::string& text, double& value,
+                   std::string& message) {
+  value = plane.Evaluate(text, plane.EvalError);
+  if (!plane.EvalError.empty()) {
+    message = std::string(field) + ": \"" + text + "\" cannot be evaluated: " + plane.EvalError;
+    return false;
+  }
+  if (!std::isfinite(value)) {
+    message = std::string(field) + ": \"" + text + "\" gives no finite number.";
+    return false;
+  }
+  return true;
+}
+
+std::string FormatNumber(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", v);
+  return text;
+}
+
+std::string FormatBytes(uint64_t bytes) {
+  static constexpr const char* Units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+  double value = static_cast<double>(bytes) / 1024;
+  int unit = 0;
+  while (value >= 1024 && unit < 5) {
+    value /= 1024;
+    ++unit;
+  }
+  char text[48];
+  std::snprintf(text, sizeof text, "%.1f %s", value, Units[unit]);
+  return text;
+}
+
+std::string FormatCount(uint64_t n) {
+  if (n == LengthOverflow) return "more than 18,446,744,073,709,551,615";
+  std::string digits = std::to_string(n), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+const PresetValues& PresetFor(Preset preset) { return PresetTable[static_cast<size_t>(preset)]; }
+const PresetValues& StartValues() { return StartTable; }
+
+bool ParseAngle(std::string_view text, double& degrees) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  // sign? digits [separator digits], at least one digit in all
+  std::string plain;
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') plain += '-';
+    ++i;
+  }
+  bool digit = false, separator = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+      plain += c;
+    } else if ((c == '.' || c == ',') && !separator) {
+      separator = true;
+      plain += '.';
+    } else {
+      return false;
+    }
+  }
+  if (!digit) return false;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return false;
+  degrees = value;
+  return true;
+}
+
+std::string LSystemPlotter::Draw(const std::function<DrawFields()>& readFields, g2d::DrawingPlane& plane,
+                                 g2d::Host& host, const PanelState& panel) {
+  if (drawing_) {
+    // Called from inside the running walk: stop it; the outer Draw begins
+    // again once it has returned.
+    restart_ = true;
+    StopFlag = true;
+    return {};
+  }
+  drawing_ = true;
+  std::string message;
+  try {
+    do {
+      restart_ = false;
+      message = DrawOnce(readFields(), plane, host, panel);
+    } while (restart_ && !host.Quitting());
+  } catch (...) {
+    drawing_ = false;
+    throw;
+  }
+  drawing_ = false;
+  return message;
+}
+
+std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,
+                                     const PanelState& panel) {
+  StopFlag = false;
+
+  // Every field is read and checked before anything changes, so a Draw that
+  // reports an error leaves the window, the word and the picture as they were.
+  std::string message;
+  double x1, x2, y1, y2, length, amplitude;
+  if (!EvaluateField(plane, "2D Window, x from", fields.x1, x1, message) ||
+      !EvaluateField(plane, "2D Window, x to", fields.x2, x2, message) ||
+      !EvaluateField(plane, "2D Window, y from", fields.y1, y1, message) ||
+      !EvaluateField(plane, "2D Window, y to", fields.y2, y2, message))
+    return message;
+  if (x1 == x2)
+    return "2D Window: x from and x to are both " + FormatNumber(x1) + "; the window needs two different bounds.";
+  if (y1 == y2)
+    return "2D Window: y from and y to are both " + FormatNumber(y1) + "; the window needs two different bounds.";
+  if (!EvaluateField(plane, "Length", fields.length, length, message)) return message;
+  double angle = 0.0;
+  if (!ParseAngle(fields.angle, angle))
+    return "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
+  if (!EvaluateField(plane, "Random", fields.random, amplitude, message)) return message;
+
+  if (!plane.SetWindow(x1, x2, y1, y2))
+    return "2D Window: the bounds " + FormatNumber(x1) + " to " + FormatNumber(x2) + " and " + FormatNumber(y1) +
+           " to " + FormatNumber(y2) + " do not give a usable window.";
+  plane.WinXMin = x1;
+  plane.WinXMax = x2;
+  plane.WinYMin = y1;
+  plane.WinYMax = y2;
+
+  const int32_t n = fields.substCount;
+  const g2d::Rgb colour = LineColourFor(fields.preset, n, {plane.ColourR, plane.ColourG, plane.ColourB});
+  plane.ColourR = colour.r;
+  plane.ColourG = colour.g;
+  plane.ColourB = colour.b;
+  RuleF = fields.ruleF;
+  RuleG = fields.ruleG;
+  LengthFactor = length;
+  AngleStep = angle;
+  SubstCount = n;
+  LineWidth = StartLineWidth(fields.preset, n);
+  RandomAmplitude = amplitude;
+  StepLength = StepLengthFor(LengthFactor, n);
+
+  const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
+  GenerationOutcome outcome;
+  try {
+    outcome = builder_.Build(fields.axiom, RuleF, RuleG, n, limit, CurrentWord);
+  } catch (const std::bad_alloc&) {
+    CurrentWord.Assign(fields.axiom);
+    return "No of Subst. " + std::to_string(n) +
+           ": there is not enough memory to rewrite the axiom that often. Nothing was drawn.";
+  }
+  if (!outcome.complete) {
+    std::string message = "No of Subst. " + std::to_string(n) + " would make a word of " +
+                          FormatCount(outcome.refusedLength) + " characters, needing " +
+                          (outcome.refusedBytes == LengthOverflow ? std::string("more memory than exists")
+                                                                  : FormatBytes(outcome.refusedBytes)) +
+                          " of memory; this machine can spare " + FormatBytes(limit);
+    if (outcome.largestFitting >= 0)
+      message += ", enough for " + std::to_string(outcome.largestFitting) + " substitutions at most";
+    return message + ". Nothing was drawn.";
+  }
+
+  // The deepest bracket nesting the walk may save, within the same memory.
+  turtle_.stackLimit = std::max<uint64_t>(limit / sizeof(TurtleState), 1024);
+  ++walksBegun_;
+  lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, host, panel);
+  host.RepaintNow();  // the finished (or stopped) picture, whatever was paced
+  if (lastWalk_.end == WalkResult::End::StackLimit)
+    return "The brackets of the word nest more than " + FormatCount(turtle_.stackLimit) +
+           " deep, more than this machine can keep; the drawing stopped there.";
+  return {};
+}
+
+}  // namespace growthplot

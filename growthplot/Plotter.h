@@ -1,0 +1,89 @@
+// The Draw action of growthplot and the values it keeps for the whole run:
+// read the fields, set the world window and the style, rewrite the axiom N
+// times, walk the word.  Free of Qt: the panel hands over the texts of its
+// fields, tests and benchmarks do the same without a window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "DrawingPlane.h"
+#include "Host.h"
+#include "LSystem.h"
+#include "Turtle.h"
+
+namespace growthplot {
+
+// What a preset button writes into the fields.  substCount < 0: the number
+// of substitutions is left as it is.
+struct PresetValues {
+  std::string_view caption;
+  std::string_view axiom, ruleF, ruleG, length, angle;
+  int32_t substCount;
+  std::string_view x1, x2, y1, y2;
+};
+
+[[nodiscard]] const PresetValues& PresetFor(Preset preset);
+// The values the fields get when the program starts.
+[[nodiscard]] const PresetValues& StartValues();
+
+// The texts of the panel's fields and the state of its buttons, as Draw
+// reads them.
+struct DrawFields {
+  std::string x1, x2, y1, y2;
+  std::string axiom, ruleF, ruleG;
+  std::string length, angle, random;
+  int32_t substCount = 0;
+  Preset preset = Preset::KochCurve;
+};
+
+// The Angle field: a plain decimal number with a decimal point or a decimal
+// comma ("22.5", "22,5", "-60", " 7 "); no exponent, no other text.
+[[nodiscard]] bool ParseAngle(std::string_view text, double& degrees);
+
+class LSystemPlotter : public WalkGlobals {
+ public:
+  // The values Draw stores (StepLength, AngleStep, RandomAmplitude,
+  // LineWidth and StopFlag come from WalkGlobals).
+  WordBuffer CurrentWord;
+  std::string RuleF, RuleG;
+  double LengthFactor = 0.0;
+  int32_t SubstCount = 0;
+  UniformRandom random;  // the program's one generator; its state carries over
+
+  // Draw (Button1Click).  readFields is called when the drawing begins.  A
+  // Draw while a walk runs (from the messages that walk lets run) stops that
+  // walk and returns at once; the running Draw then begins afresh, reading
+  // the fields again.  Returns the text for an error box, empty when there is
+  // nothing to report.
+  std::string Draw(const std::function<DrawFields()>& readFields, g2d::DrawingPlane& plane, g2d::Host& host,
+                   const PanelState& panel);
+  // Stop (Button2Click): a running walk ends before its next character.
+  void Stop() { StopFlag = true; }
+  // Clear (Button3Click): the image white; the window, word and colour stay.
+  static void Clear(g2d::DrawingPlane& plane) { plane.FillBackground(255, 255, 255); }
+
+  [[nodiscard]] bool Drawing() const { return drawing_; }
+  // How the last walk ended, and how many walks began in this run.
+  [[nodiscard]] const WalkResult& LastWalk() const { return lastWalk_; }
+  [[nodiscard]] int64_t WalksBegun() const { return walksBegun_; }
+
+  // The memory limit of the rewriting; 0 asks WordMemoryLimit() at each Draw.
+  uint64_t memoryLimit = 0;
+
+ private:
+  std::string DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,
+                       const PanelState& panel);
+
+  GenerationBuilder builder_;
+  Turtle turtle_;
+  WalkResult lastWalk_;
+  int64_t walksBegun_ = 0;
+  bool drawing_ = false;
+  bool restart_ = false;
+};
+
+}  // namespace growthplot

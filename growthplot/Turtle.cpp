@@ -1,0 +1,229 @@
+#include "Turtle.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <climits>
+#include <cmath>
+
+namespace growthplot {
+
+g2d::Rgb LineColourFor(Preset preset, int32_t n, g2d::Rgb previous) {
+  if (!IsCurve(preset)) return PlantGreen;
+  switch (n) {
+    case 2:
+    case 4:
+    case 6:
+    case 8:
+      return CurveRed;
+    case 3:
+    case 5:
+    case 7:
+      return CurveBlue;
+    default:
+      return previous;
+  }
+}
+
+int32_t StartLineWidth(Preset preset, int32_t n) {
+  if (IsCurve(preset)) return 1;
+  if (n == 0) return 1;
+  return n > INT32_MAX / 2 ? INT32_MAX : 2 * n;
+}
+
+bool SegmentRotation(Preset preset, int32_t substValue, double& angle) {
+  switch (preset) {
+    case Preset::KochCurve:
+      angle = -g2d::HalfPi;
+      return true;
+    case Preset::Sierp1:
+      angle = (substValue % 2 != 0) ? -g2d::Pi / 6 : -g2d::HalfPi;
+      return true;
+    case Preset::Sierp2:
+      angle = -g2d::Pi / 6;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void UniformRandom::Seed(uint64_t seed) {
+  // splitmix64 spreads the one seed over the four words of state.
+  for (uint64_t& word : s_) {
+    uint64_t z = (seed += 0x9e3779b97f4a7c15);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    word = z ^ (z >> 31);
+  }
+}
+
+namespace {
+
+// pi/180 in extended precision; the product is rounded once to a double.
+constexpr long double DegreesToRadians = 0.017453292519943295769236907684886127L;
+
+double Radians(double degrees) { return static_cast<double>(static_cast<long double>(degrees) * DegreesToRadians); }
+
+// A counter far below zero draws like any negative one (the pen keeps its
+// last width); the floor only keeps the arithmetic defined on endless words.
+constexpr int32_t WidthFloor = INT32_MIN / 2;
+
+bool IsStep(char c) { return c == 'F' || c == 'G'; }
+
+// sin and cos of headings given in degrees, in a small direct-mapped table
+// keyed by the exact bits of the heading, so a hit gives what computing would.
+class HeadingTrig {
+ public:
+  struct Entry {
+    uint64_t key = EmptyKey;
+    double sin = 0.0;
+    double cos = 1.0;
+  };
+  const Entry& Of(double heading) {
+    uint64_t bits;
+    std::memcpy(&bits, &heading, sizeof bits);
+    Entry& e = slots_[(bits * 0x9e3779b97f4a7c15) >> (64 - SlotBits)];
+    if (e.key != bits) {
+      const double h = Radians(heading);
+      e.key = bits;
+      e.sin = std::sin(h);
+      e.cos = std::cos(h);
+    }
+    return e;
+  }
+
+ private:
+  // A signalling NaN: no arithmetic result has these bits.
+  static constexpr uint64_t EmptyKey = 0x7ff0000000000001;
+  static constexpr int SlotBits = 8;
+  std::array<Entry, size_t{1} << SlotBits> slots_{};
+};
+
+}  // namespace
+
+WalkResult Turtle::DrawWord(std::string_view word, WalkGlobals& globals, UniformRandom& random,
+                            g2d::DrawingPlane& plane, g2d::Host& host, const PanelState& panel) {
+  WalkResult result;
+  double X = 0.0, Y = 0.0, Heading = 0.0;
+  stack_.clear();
+
+  const double L = globals.StepLength;
+  const double delta = globals.AngleStep;
+  const double R = globals.RandomAmplitude;
+  g2d::Pen& pen = plane.ImageCanvas().pen;
+
+  // The rotation depends on the checked preset and the parity of N, which
+  // may change whenever messages run; the matrix is rebuilt only then.
+  Preset rotationPreset = Preset::Plant1;
+  int32_t rotationParity = -1;
+  bool rotate = false;
+
+  // Without random terms the headings of a word are few (multiples of the
+  // angle step), so their sines and cosines are kept, not recomputed.
+  HeadingTrig trig;
+
+  const char* const w = word.data();
+  const size_t n = word.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (globals.StopFlag) {
+      result.end = WalkResult::End::Stopped;
+      result.characters = i;
+      return result;
+    }
+    switch (w[i]) {
+      case 'F':
+      case 'G': {
+        const double r1 = random.Next(), r2 = random.Next(), r3 = random.Next();
+        const double r4 = random.Next(), r5 = random.Next(), r6 = random.Next();
+        double nextX, nextY;
+        if (R == 0.0) {
+          // The random terms all vanish: the exact step.
+          const HeadingTrig::Entry& t = trig.Of(Heading);
+          nextX = X + L * t.sin;
+          nextY = Y + L * t.cos;
+        } else {
+          const double h = Radians(Heading);
+          nextX = X + (r1 - 0.5) * R + (L + (r2 - 0.5) * R) * std::sin(h + (r3 - 0.5) * R);
+          nextY = Y + (r4 - 0.5) * R + (L + (r5 - 0.5) * R) * std::cos(h + (r6 - 0.5) * R);
+        }
+
+        // The segment starts at the unshifted (X, Y).
+        g2d::HPoint p{X, Y, 1.0}, q{nextX, nextY, 1.0};
+        plane.Points[1] = p;
+        plane.Points[2] = q;
+        const int32_t parity = panel.substValue & 1;
+        if (panel.checked != rotationPreset || parity != rotationParity) {
+          rotationPreset = panel.checked;
+          rotationParity = parity;
+          double angle = 0.0;
+          rotate = SegmentRotation(rotationPreset, panel.substValue, angle);
+          if (rotate) plane.MatrixSlot = g2d::RotationMatrix(angle);
+        }
+        if (rotate) {
+          p = g2d::TransformPoint(p, plane.MatrixSlot);
+          q = g2d::TransformPoint(q, plane.MatrixSlot);
+          plane.Points[5] = p;
+          plane.Points[6] = q;
+        }
+        // A negative counter leaves the pen's width as it was last set.
+        if (globals.LineWidth >= 0) pen.width = globals.LineWidth;
+        plane.DrawLine(p, q, plane.ColourR, plane.ColourG, plane.ColourB);
+        ++result.segments;
+
+        host.Repaint();
+        host.ProcessMessages();
+        if (host.Quitting()) {
+          result.end = WalkResult::End::Quitting;
+          result.characters = i + 1;
+          return result;
+        }
+        X = nextX;
+        Y = nextY;
+
+        if (i + 1 < n && !IsStep(w[i + 1])) {
+          // Thinning; Plant 1 thins twice as fast.
+          const int32_t thin = panel.checked == Preset::Plant1 ? 6 : 3;
+          globals.LineWidth = std::max(globals.LineWidth - thin, WidthFloor);
+        }
+        break;
+      }
+      case 'f': {
+        const double a = Radians(Heading);
+        X += L * std::sin(a);
+        Y += L * std::cos(a);
+        break;
+      }
+      case '+':
+        Heading -= delta;
+        break;
+      case '-':
+        Heading += delta;
+        break;
+      case '(':
+        if (stack_.size() >= stackLimit) {
+          result.end = WalkResult::End::StackLimit;
+          result.characters = i;
+          return result;
+        }
+        stack_.push_back({X, Y, Heading, globals.LineWidth});
+        break;
+      case ')':
+        // A ")" with nothing to restore is ignored.
+        if (!stack_.empty()) {
+          const TurtleState& s = stack_.back();
+          X = s.X;
+          Y = s.Y;
+          Heading = s.Heading;
+          globals.LineWidth = s.LineWidth;
+          stack_.pop_back();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  result.characters = n;
+  return result;
+}
+
+}  // namespace growthplot

@@ -1,0 +1,134 @@
+// The turtle that walks a word and draws every F and G as a segment on the
+// drawing plane, in world coordinates.
+//
+// Heading: degrees from the positive y axis, growing clockwise; a step of
+// length L from (X, Y) at heading a leads to (X + L sin a, Y + L cos a).
+//
+//   F, G  drawing step: six random numbers, a segment, a repaint, a turn of
+//         the message pump, then the width counter thins when the next
+//         character is not F or G
+//   f     moving step: nothing drawn, no random number
+//   +  -  heading minus / plus the angle step
+//   (  )  save / restore position, heading and width counter
+//   other characters are ignored
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "DrawingPlane.h"
+#include "Host.h"
+
+namespace growthplot {
+
+// The preset radio buttons of the control panel, in the panel's order.
+enum class Preset : uint8_t { KochCurve, KochIsland, Plant1, Plant2, Plant3, Plant4, Sierp1, Sierp2 };
+inline constexpr int PresetCount = 8;
+
+// Koch Curve, Koch Island and the two Sierpinski curves; the rest are plants.
+[[nodiscard]] constexpr bool IsCurve(Preset p) {
+  return p == Preset::KochCurve || p == Preset::KochIsland || p == Preset::Sierp1 || p == Preset::Sierp2;
+}
+
+// What the walk reads from the panel at every drawing step: the checked
+// preset and the value of "No of Subst." (for its parity).
+struct PanelState {
+  Preset checked = Preset::KochCurve;
+  int32_t substValue = 2;
+};
+
+// --- Style chosen by Draw before the walk --------------------------------
+
+// Curves: red for N = 2, 4, 6, 8, blue for N = 3, 5, 7, otherwise `previous`.
+// Plants: dark green.
+[[nodiscard]] g2d::Rgb LineColourFor(Preset preset, int32_t n, g2d::Rgb previous);
+inline constexpr g2d::Rgb CurveRed{255, 0, 0};
+inline constexpr g2d::Rgb CurveBlue{0, 0, 255};
+inline constexpr g2d::Rgb PlantGreen{4, 123, 22};
+
+// Curves: 1.  Plants: 2N, but 1 when N = 0.
+[[nodiscard]] int32_t StartLineWidth(Preset preset, int32_t n);
+
+// The rotation of the drawn segments of a curve preset, in radians; false
+// for the presets that are not rotated.
+[[nodiscard]] bool SegmentRotation(Preset preset, int32_t substValue, double& angle);
+
+// --- The random generator -------------------------------------------------
+
+// xoshiro256** started from a fixed seed: the same series in every run.
+class UniformRandom {
+ public:
+  static constexpr uint64_t FixedSeed = 0x6c73797374656d31;  // never the clock
+  explicit UniformRandom(uint64_t seed = FixedSeed) { Seed(seed); }
+  void Seed(uint64_t seed);
+
+  // A uniform real in [0, 1): the top 53 bits of the next output.
+  double Next() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
+  uint64_t NextBits() {
+    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+    const uint64_t t = s_[1] << 17;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 45);
+    return result;
+  }
+
+ private:
+  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  uint64_t s_[4];
+};
+
+// --- The walk ---------------------------------------------------------------
+
+struct TurtleState {
+  double X = 0.0;
+  double Y = 0.0;
+  double Heading = 0.0;
+  int32_t LineWidth = 0;
+};
+
+// The values of the control panel that the walk reads, and the width counter
+// and stop flag that it shares with the panel.
+struct WalkGlobals {
+  double StepLength = 1.0;       // L, world units
+  double AngleStep = 0.0;        // degrees
+  double RandomAmplitude = 0.0;  // R
+  int32_t LineWidth = 1;         // the width counter; the walk changes it in place
+  bool StopFlag = false;         // set by Stop; the walk ends before its next character
+};
+
+struct WalkResult {
+  enum class End : uint8_t {
+    Finished,    // the last character is done
+    Stopped,     // StopFlag was found set
+    Quitting,    // the program is ending
+    StackLimit,  // brackets nest deeper than the memory allows
+  };
+  End end = End::Finished;
+  uint64_t segments = 0;   // F and G steps drawn
+  size_t characters = 0;   // characters acted on
+};
+
+class Turtle {
+ public:
+  // Walks the word once from (0, 0) at heading 0.  Draws with DrawLine in
+  // the plane's colour fields (ColourR, ColourG, ColourB) and the plane's
+  // pen; uses Points[1], [2], [5], [6] and MatrixSlot as the segment's ends,
+  // their rotated images and the rotation.
+  WalkResult DrawWord(std::string_view word, WalkGlobals& globals, UniformRandom& random, g2d::DrawingPlane& plane,
+                      g2d::Host& host, const PanelState& panel);
+
+  // The bracket stack grows as needed up to this many saved states; a
+  // deeper word ends the walk with End::StackLimit.
+  size_t stackLimit = size_t{1} << 26;
+
+ private:
+  std::vector<TurtleState> stack_;
+};
+
+}  // namespace growthplot

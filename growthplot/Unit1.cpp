@@ -1,0 +1,283 @@
+#include "Unit1.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Graph2d.h"
+#include "PacedHost.h"
+#include "SpinEdit.h"
+
+TForm1* Form1 = nullptr;
+growthplot::LSystemPlotter Plotter;
+
+using growthplot::Preset;
+
+namespace {
+
+QPushButton* MakeButton(const QString& caption) {
+  auto* button = new QPushButton(caption);
+  button->setAccessibleName(caption);
+  return button;
+}
+
+// An edit with its label as buddy and accessible name.
+QLineEdit* MakeEdit(const QString& text, QLabel* label, const QString& accessibleName) {
+  auto* edit = new QLineEdit(text);
+  if (label != nullptr) label->setBuddy(edit);
+  edit->setAccessibleName(accessibleName);
+  return edit;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Control Panel"));
+  // Closing the panel only hides it; the drawing window is the main window.
+  setAttribute(Qt::WA_QuitOnClose, false);
+
+  Button1 = MakeButton(QStringLiteral("Draw"));
+  Button3 = MakeButton(QStringLiteral("Clear"));
+  Button2 = MakeButton(QStringLiteral("Stop"));
+  Button4 = MakeButton(QStringLiteral("Exit"));
+
+  auto* labelAxiom = new QLabel(QStringLiteral("Axiom"));
+  auto* labelRuleF = new QLabel(QStringLiteral("Production rule F->"));
+  auto* labelRuleG = new QLabel(QStringLiteral("Production rule G->"));
+  auto* labelAngle = new QLabel(QStringLiteral("Angle"));
+  auto* labelLength = new QLabel(QStringLiteral("Length"));
+  auto* labelWindow = new QLabel(QStringLiteral("2D Window"));
+  auto* labelX = new QLabel(QStringLiteral("x"));
+  auto* labelY = new QLabel(QStringLiteral("y"));
+  auto* labelSubst = new QLabel(QStringLiteral("No of Subst."));
+  auto* labelRandom = new QLabel(QStringLiteral("Random"));
+
+  // The values stored in the form; the start values replace them at once.
+  EditAxiom = MakeEdit(QStringLiteral("F"), labelAxiom, labelAxiom->text());
+  EditRuleF = MakeEdit(QStringLiteral("F+F--F+F"), labelRuleF, labelRuleF->text());
+  EditRuleG = MakeEdit(QStringLiteral("G"), labelRuleG, labelRuleG->text());
+  EditAngle = MakeEdit(QStringLiteral("60"), labelAngle, labelAngle->text());
+  EditLength = MakeEdit(QStringLiteral("1/3"), labelLength, labelLength->text());
+  EditX1 = MakeEdit(QStringLiteral("-0.1"), labelX, QStringLiteral("x from"));
+  EditX2 = MakeEdit(QStringLiteral("1.1"), nullptr, QStringLiteral("x to"));
+  EditY1 = MakeEdit(QStringLiteral("-0.5"), labelY, QStringLiteral("y from"));
+  EditY2 = MakeEdit(QStringLiteral("0.7"), nullptr, QStringLiteral("y to"));
+  SpinEdit1 = new TSpinEdit;
+  SpinEdit1->setValue(6);
+  labelSubst->setBuddy(SpinEdit1);
+  SpinEdit1->setAccessibleName(labelSubst->text());
+  EditRandom = MakeEdit(QStringLiteral("0"), labelRandom, labelRandom->text());
+
+  RadioButtonKochC = new QRadioButton(QStringLiteral("Koch Curve"));
+  RadioButtonKochIs = new QRadioButton(QStringLiteral("Koch Island"));
+  RadioButtonPlant1 = new QRadioButton(QStringLiteral("Plant 1"));
+  RadioButtonPlant2 = new QRadioButton(QStringLiteral("Plant 2"));
+  RadioButtonPlant3 = new QRadioButton(QStringLiteral("Plant 3"));
+  RadioButtonPlant4 = new QRadioButton(QStringLiteral("Plant 4"));
+  RadioButtonSierp1 = new QRadioButton(QStringLiteral("Sierp. Curve 1"));
+  RadioButtonSierp2 = new QRadioButton(QStringLiteral("Sierp. Curve 2"));
+  auto* presets = new QButtonGroup(this);
+  presets->setExclusive(true);
+  for (int i = 0; i < growthplot::PresetCount; ++i) {
+    QRadioButton* radio = RadioFor(static_cast<Preset>(i));
+    radio->setAccessibleName(radio->text());
+    presets->addButton(radio, i);
+  }
+  RadioButtonKochC->setChecked(true);
+
+  // Layout: the buttons on top, the fields on the left, the presets beside.
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* b : {Button1, Button3, Button2, Button4}) buttons->addWidget(b);
+
+  auto* fields = new QGridLayout;
+  int row = 0;
+  const auto addRow = [&](QLabel* label, QWidget* edit) {
+    fields->addWidget(label, row, 0);
+    fields->addWidget(edit, row, 1, 1, 2);
+    ++row;
+  };
+  addRow(labelAxiom, EditAxiom);
+  addRow(labelRuleF, EditRuleF);
+  addRow(labelRuleG, EditRuleG);
+  addRow(labelAngle, EditAngle);
+  addRow(labelLength, EditLength);
+  fields->addWidget(labelWindow, row++, 0, 1, 3);
+  fields->addWidget(labelX, row, 0, Qt::AlignRight);
+  fields->addWidget(EditX1, row, 1);
+  fields->addWidget(EditX2, row, 2);
+  ++row;
+  fields->addWidget(labelY, row, 0, Qt::AlignRight);
+  fields->addWidget(EditY1, row, 1);
+  fields->addWidget(EditY2, row, 2);
+  ++row;
+  addRow(labelSubst, SpinEdit1);
+  addRow(labelRandom, EditRandom);
+  fields->setRowStretch(row, 1);
+
+  auto* presetColumn = new QVBoxLayout;
+  for (int i = 0; i < growthplot::PresetCount; ++i) presetColumn->addWidget(RadioFor(static_cast<Preset>(i)));
+  presetColumn->addStretch(1);
+
+  auto* body = new QHBoxLayout;
+  body->addLayout(fields, 1);
+  body->addSpacing(8);
+  body->addLayout(presetColumn);
+
+  auto* main = new QVBoxLayout(this);
+  main->addLayout(buttons);
+  main->addSpacing(6);
+  main->addLayout(body, 1);
+
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+  const auto onChecked = [this](QRadioButton* radio, void (TForm1::*handler)()) {
+    connect(radio, &QRadioButton::toggled, this, [this, handler](bool checked) {
+      if (checked) (this->*handler)();
+    });
+  };
+  onChecked(RadioButtonKochC, &TForm1::RadioButtonKochCClick);
+  onChecked(RadioButtonKochIs, &TForm1::RadioButtonKochIsClick);
+  onChecked(RadioButtonPlant1, &TForm1::RadioButtonPlant1Click);
+  onChecked(RadioButtonPlant2, &TForm1::RadioButtonPlant2Click);
+  onChecked(RadioButtonPlant3, &TForm1::RadioButtonPlant3Click);
+  onChecked(RadioButtonPlant4, &TForm1::RadioButtonPlant4Click);
+  onChecked(RadioButtonSierp1, &TForm1::RadioButtonSierp1Click);
+  onChecked(RadioButtonSierp2, &TForm1::RadioButtonSierp2Click);
+  connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) { panel_.substValue = value; });
+  panel_.substValue = SpinEdit1->value();
+
+  // The panel measures 415 x 448 with its frame, at the screen's left edge.
+  resize(415 - 16, 448 - 39);
+  move(0, 36);
+
+  if (Form1 == nullptr) Form1 = this;
+  SetDraw2D();
+  FormActivate();
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+  delete drawWindow_;  // clears Draw2D
+}
+
+void TForm1::SetDraw2D() {
+  g2d::Draw2DLayout layout = g2d::Draw2DLayout::Growthplot();
+  layout.position = {415, 36};  // to the right of the panel
+  drawWindow_ = new TDraw2D(layout);
+  Draw2D = drawWindow_;
+  Draw2D->SetImageSize(700, 700);
+}
+
+void TForm1::FormActivate() {
+  if (startValuesWritten_) return;
+  startValuesWritten_ = true;
+  FillFields(growthplot::StartValues());
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+// -------------------------------------------------------------------- buttons
+
+void TForm1::Button1Click() {
+  g2d::RunGuarded(this, [this] {
+    if (Draw2D == nullptr) return;
+    growthplot::PacedHost host(Draw2D->WindowHost());
+    const std::string message = Plotter.Draw([this] { return ReadFields(); }, *Draw2D, host, panel_);
+    if (!message.empty()) g2d::ShowErrorBox(this, QString::fromStdString(message));
+  });
+}
+
+void TForm1::Button2Click() { Plotter.Stop(); }
+
+void TForm1::Button3Click() {
+  g2d::RunGuarded(this, [] {
+    if (Draw2D == nullptr) return;
+    growthplot::LSystemPlotter::Clear(*Draw2D);
+    Draw2D->WindowHost().Repaint();
+  });
+}
+
+void TForm1::Button4Click() { g2d::QuitApplication(); }
+
+growthplot::DrawFields TForm1::ReadFields() {
+  // Settle a number typed into "No of Subst." even if the field still has
+  // the focus (Draw pressed from the keyboard).
+  SpinEdit1->interpretText();
+  growthplot::DrawFields f;
+  f.x1 = EditX1->text().toStdString();
+  f.x2 = EditX2->text().toStdString();
+  f.y1 = EditY1->text().toStdString();
+  f.y2 = EditY2->text().toStdString();
+  f.axiom = EditAxiom->text().toStdString();
+  f.ruleF = EditRuleF->text().toStdString();
+  f.ruleG = EditRuleG->text().toStdString();
+  f.length = EditLength->text().toStdString();
+  f.angle = EditAngle->text().toStdString();
+  f.random = EditRandom->text().toStdString();
+  f.substCount = SpinEdit1->value();
+  f.preset = panel_.checked;
+  return f;
+}
+
+// -------------------------------------------------------------------- presets
+
+void TForm1::FillFields(const growthplot::PresetValues& v) {
+  const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
+  EditAxiom->setText(text(v.axiom));
+  EditRuleF->setText(text(v.ruleF));
+  EditRuleG->setText(text(v.ruleG));
+  EditLength->setText(text(v.length));
+  EditAngle->setText(text(v.angle));
+  if (v.substCount >= 0) SpinEdit1->setValue(v.substCount);
+  EditX1->setText(text(v.x1));
+  EditX2->setText(text(v.x2));
+  EditY1->setText(text(v.y1));
+  EditY2->setText(text(v.y2));
+}
+
+void TForm1::PresetChecked(Preset preset) {
+  panel_.checked = preset;
+  FillFields(growthplot::PresetFor(preset));
+}
+
+void TForm1::RadioButtonKochCClick() { PresetChecked(Preset::KochCurve); }
+void TForm1::RadioButtonKochIsClick() { PresetChecked(Preset::KochIsland); }
+void TForm1::RadioButtonPlant1Click() { PresetChecked(Preset::Plant1); }
+void TForm1::RadioButtonPlant2Click() { PresetChecked(Preset::Plant2); }
+void TForm1::RadioButtonPlant3Click() { PresetChecked(Preset::Plant3); }
+void TForm1::RadioButtonPlant4Click() { PresetChecked(Preset::Plant4); }
+void TForm1::RadioButtonSierp1Click() { PresetChecked(Preset::Sierp1); }
+void TForm1::RadioButtonSierp2Click() { PresetChecked(Preset::Sierp2); }
+
+QRadioButton* TForm1::RadioFor(Preset preset) const {
+  switch (preset) {
+    case Preset::KochCurve:
+      return RadioButtonKochC;
+    case Preset::KochIsland:
+      return RadioButtonKochIs;
+    case Preset::Plant1:
+      return RadioButtonPlant1;
+    case Preset::Plant2:
+      return RadioButtonPlant2;
+    case Preset::Plant3:
+      return RadioButtonPlant3;
+    case Preset::Plant4:
+      return RadioButtonPlant4;
+    case Preset::Sierp1:
+      return RadioButtonSierp1;
+    case Preset::Sierp2:
+      return RadioButtonSierp2;
+  }
+  return RadioButtonKochC;
+}

@@ -1,0 +1,90 @@
+// Form1, the control panel of growthplot: the fields of the L-system, the
+// world window, the random amplitude, eight presets and the buttons Draw,
+// Clear, Stop and Exit.  Creating it creates the drawing window Draw2D.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "Plotter.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TSpinEdit;
+namespace g2d {
+class TDraw2D;
+}
+using g2d::TDraw2D;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Controls, top to bottom.
+  QPushButton* Button1;  // Draw
+  QPushButton* Button3;  // Clear
+  QPushButton* Button2;  // Stop
+  QPushButton* Button4;  // Exit
+  QLineEdit* EditAxiom;
+  QLineEdit* EditRuleF;
+  QLineEdit* EditRuleG;
+  QLineEdit* EditAngle;
+  QLineEdit* EditLength;
+  QLineEdit* EditX1;
+  QLineEdit* EditX2;
+  QLineEdit* EditY1;
+  QLineEdit* EditY2;
+  TSpinEdit* SpinEdit1;
+  QLineEdit* EditRandom;
+  QRadioButton* RadioButtonKochC;
+  QRadioButton* RadioButtonKochIs;
+  QRadioButton* RadioButtonPlant1;
+  QRadioButton* RadioButtonPlant2;
+  QRadioButton* RadioButtonPlant3;
+  QRadioButton* RadioButtonPlant4;
+  QRadioButton* RadioButtonSierp1;
+  QRadioButton* RadioButtonSierp2;
+
+  void Button1Click();  // Draw
+  void Button2Click();  // Stop
+  void Button3Click();  // Clear
+  void Button4Click();  // Exit
+  void RadioButtonKochCClick();
+  void RadioButtonKochIsClick();
+  void RadioButtonPlant1Click();
+  void RadioButtonPlant2Click();
+  void RadioButtonPlant3Click();
+  void RadioButtonPlant4Click();
+  void RadioButtonSierp1Click();
+  void RadioButtonSierp2Click();
+  // Writes the start values into the fields the first time it runs, at the
+  // program's start; later activations of the panel change nothing, so what
+  // the user typed is never replaced.
+  void FormActivate();
+  // Creates the drawing window Draw2D with its 700 x 700 image.
+  void SetDraw2D();
+
+  // The preset checked and the spin edit's value, as the walk reads them.
+  [[nodiscard]] const growthplot::PanelState& Panel() const { return panel_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  [[nodiscard]] growthplot::DrawFields ReadFields();
+  void FillFields(const growthplot::PresetValues& values);
+  void PresetChecked(growthplot::Preset preset);
+  [[nodiscard]] QRadioButton* RadioFor(growthplot::Preset preset) const;
+
+  growthplot::PanelState panel_;
+  bool startValuesWritten_ = false;
+  TDraw2D* drawWindow_ = nullptr;  // lives as long as the panel
+};
+
+// The one control panel, and the values its Draw keeps for the whole run.
+extern TForm1* Form1;
+extern growthplot::LSystemPlotter Plotter;

@@ -1,0 +1,347 @@
+// The control panel driven as a person would: controls found by their
+// accessible names, buttons clicked, text typed.  The drawing lands in the
+// real drawing window (offscreen).
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "Graph2d.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+
+using growthplot::Preset;
+
+namespace {
+
+template <typename T>
+T* Named(QWidget* root, const QString& name) {
+  for (T* w : root->findChildren<T*>())
+    if (w->accessibleName() == name) return w;
+  return nullptr;
+}
+
+// Runs action; a message box that opens meanwhile is read and closed.
+QString MessageBoxDuring(const std::function<void()>& action) {
+  QString text;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      box->accept();
+    }
+  });
+  timer.start();
+  action();
+  timer.stop();
+  return text;
+}
+
+long CountColour(const g2d::Surface& s, g2d::Rgb c) {
+  long n = 0;
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) n += s.Pixel(x, y) == c;
+  return n;
+}
+
+}  // namespace
+
+class TestForm1 : public QObject {
+  Q_OBJECT
+
+  TForm1* form = nullptr;
+
+  QPushButton* Button(const char* caption) { return Named<QPushButton>(form, caption); }
+  QLineEdit* Edit(const char* label) { return Named<QLineEdit>(form, label); }
+  void Click(const char* caption) {
+    QPushButton* b = Button(caption);
+    QVERIFY(b != nullptr);
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  void Check(const char* presetCaption) {
+    auto* radio = Named<QRadioButton>(form, presetCaption);
+    QVERIFY(radio != nullptr);
+    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    QVERIFY(radio->isChecked());
+  }
+  void Type(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+
+  // Runs `user` once, as soon as a drawing is running (timers fire only
+  // while the walk lets messages run).
+  void DuringTheWalk(QTimer& timer, const std::function<void()>& user) {
+    timer.setInterval(2);
+    connect(&timer, &QTimer::timeout, this, [&timer, user] {
+      if (!Plotter.Drawing()) return;
+      timer.stop();
+      user();
+    });
+    timer.start();
+  }
+
+ private slots:
+  void initTestCase() {
+    form = new TForm1;
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(Draw2D != nullptr);
+  }
+
+  void windows() {
+    QCOMPARE(form->windowTitle(), QStringLiteral("Control Panel"));
+    QCOMPARE(Draw2D->windowTitle(), QStringLiteral("2D Graphic Plane"));
+    QVERIFY(Draw2D->isVisible());
+    QCOMPARE(Draw2D->ImageWidth(), 700);
+    QCOMPARE(Draw2D->ImageHeight(), 700);
+    QCOMPARE(Draw2D->Image1->size(), QSize(700, 700));
+    // The drawing window stands to the right of the panel.
+    QVERIFY(Draw2D->x() >= form->frameGeometry().right());
+  }
+
+  void controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("label");
+    for (const char* b : {"Draw", "Clear", "Stop", "Exit"}) QTest::newRow(b) << b << "button" << b;
+    const char* edits[][2] = {{"Axiom", "Axiom"},
+                              {"Production rule F->", "Production rule F->"},
+                              {"Production rule G->", "Production rule G->"},
+                              {"Angle", "Angle"},
+                              {"Length", "Length"},
+                              {"x from", "x"},
+                              {"x to", ""},
+                              {"y from", "y"},
+                              {"y to", ""},
+                              {"Random", "Random"}};
+    for (auto& e : edits) QTest::newRow(e[0]) << e[0] << "edit" << e[1];
+    QTest::newRow("No of Subst.") << "No of Subst." << "spin" << "No of Subst.";
+    for (const char* r : {"Koch Curve", "Koch Island", "Plant 1", "Plant 2", "Plant 3", "Plant 4", "Sierp. Curve 1",
+                          "Sierp. Curve 2"})
+      QTest::newRow(r) << r << "radio" << r;
+  }
+  void controls() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, label);
+    QWidget* w = Named<QWidget>(form, name);
+    QVERIFY2(w != nullptr, qPrintable(name));
+    if (kind == "button") QCOMPARE(qobject_cast<QPushButton*>(w)->text(), label);
+    if (kind == "radio") QCOMPARE(qobject_cast<QRadioButton*>(w)->text(), label);
+    if (kind == "spin") QVERIFY(qobject_cast<TSpinEdit*>(w) != nullptr);
+    if ((kind == "edit" || kind == "spin") && !label.isEmpty()) {
+      bool labelled = false;
+      for (QLabel* l : form->findChildren<QLabel*>()) labelled = labelled || (l->buddy() == w && l->text() == label);
+      QVERIFY2(labelled, qPrintable(name + " has no label " + label));
+    }
+  }
+
+  void startValues() {
+    QCOMPARE(Edit("Axiom")->text(), QStringLiteral("F"));
+    QCOMPARE(Edit("Production rule F->")->text(), QStringLiteral("F+F--F+F"));
+    QCOMPARE(Edit("Production rule G->")->text(), QStringLiteral("G"));
+    QCOMPARE(Edit("Angle")->text(), QStringLiteral("60"));
+    QCOMPARE(Edit("Length")->text(), QStringLiteral("1/3"));
+    QCOMPARE(Edit("x from")->text(), QStringLiteral("-0.1"));
+    QCOMPARE(Edit("x to")->text(), QStringLiteral("1.1"));
+    QCOMPARE(Edit("y from")->text(), QStringLiteral("-0.5"));
+    QCOMPARE(Edit("y to")->text(), QStringLiteral("0.7"));
+    QCOMPARE(Edit("Random")->text(), QStringLiteral("0"));
+    QCOMPARE(form->SpinEdit1->value(), 2);
+    QVERIFY(form->RadioButtonKochC->isChecked());
+  }
+
+  // Right after start, Draw gives the red Koch curve where the world window
+  // (-0.1 .. 1.1, -0.5 .. 0.7) puts it: base line on row 408, top on row 240.
+  void drawFromStartValues() {
+    Click("Clear");
+    const QString box = MessageBoxDuring([this] { Click("Draw"); });
+    QCOMPARE(box, QString());
+    const g2d::Surface& image = Draw2D->Image();
+    QCOMPARE(image.Pixel(90, 408), growthplot::CurveRed);
+    QCOMPARE(image.Pixel(350, 240), growthplot::CurveRed);
+    QCOMPARE(image.Pixel(350, 420), g2d::White);
+    QCOMPARE(Plotter.LastWalk().segments, uint64_t{16});
+    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Finished);
+  }
+
+  void presets_data() {
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("n");  // -1: left as it was
+    for (int i = 0; i < growthplot::PresetCount; ++i) {
+      const growthplot::PresetValues& v = growthplot::PresetFor(static_cast<Preset>(i));
+      QTest::newRow(std::string(v.caption).c_str()) << i << v.substCount;
+    }
+  }
+  void presets() {
+    QFETCH(int, preset);
+    QFETCH(int, n);
+    const growthplot::PresetValues& v = growthplot::PresetFor(static_cast<Preset>(preset));
+    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
+    // Start from another preset, an unusual N and a Random value of the user's.
+    Check(preset == 0 ? "Koch Island" : "Koch Curve");
+    form->SpinEdit1->setValue(9);
+    Type(Edit("Random"), "0.01");
+    Check(std::string(v.caption).c_str());
+    QCOMPARE(Edit("Axiom")->text(), text(v.axiom));
+    QCOMPARE(Edit("Production rule F->")->text(), text(v.ruleF));
+    QCOMPARE(Edit("Production rule G->")->text(), text(v.ruleG));
+    QCOMPARE(Edit("Length")->text(), text(v.length));
+    QCOMPARE(Edit("Angle")->text(), text(v.angle));
+    QCOMPARE(Edit("x from")->text(), text(v.x1));
+    QCOMPARE(Edit("x to")->text(), text(v.x2));
+    QCOMPARE(Edit("y from")->text(), text(v.y1));
+    QCOMPARE(Edit("y to")->text(), text(v.y2));
+    QCOMPARE(form->SpinEdit1->value(), n >= 0 ? n : 9);
+    QCOMPARE(Edit("Random")->text(), QStringLiteral("0.01"));
+    QCOMPARE(form->Panel().checked, static_cast<Preset>(preset));
+    Type(Edit("Random"), "0");
+  }
+
+  // Coming back to the panel keeps what the user typed.
+  void activationKeepsTypedText() {
+    Check("Plant 1");
+    Type(Edit("Axiom"), "FG");
+    Draw2D->activateWindow();
+    QApplication::processEvents();
+    form->activateWindow();
+    QApplication::processEvents();
+    form->FormActivate();
+    QCOMPARE(Edit("Axiom")->text(), QStringLiteral("FG"));
+    QCOMPARE(form->SpinEdit1->value(), 5);
+    QVERIFY(form->RadioButtonPlant1->isChecked());
+  }
+
+  void plant3AngleWithComma() {
+    Click("Clear");
+    Check("Plant 3");
+    form->SpinEdit1->setValue(4);
+    QCOMPARE(MessageBoxDuring([this] { Click("Draw"); }), QString());
+    QCOMPARE(Plotter.AngleStep, 22.5);
+    QVERIFY(CountColour(Draw2D->Image(), growthplot::PlantGreen) > 100);
+  }
+
+  void unreadableFieldShowsBox_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("length") << "Length" << "1/0" << QStringList{"Length", "1/0", "Dělení nulou"};
+    QTest::newRow("x from") << "x from" << "(2" << QStringList{"2D Window, x from", "\"(2\"", "Chybny vyraz"};
+    QTest::newRow("y to") << "y to" << "-2/5" << QStringList{"y from and y to are both -0.4"};
+    QTest::newRow("random") << "Random" << "sqrt(-2)" << QStringList{"Random", "Záporný argument odmocniny"};
+    QTest::newRow("angle") << "Angle" << "sixty" << QStringList{"Angle", "sixty"};
+  }
+  void unreadableFieldShowsBox() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, parts);
+    Check("Koch Island");
+    Check("Koch Curve");
+    Click("Clear");
+    const QString before = Edit(field.toUtf8().constData())->text();
+    Type(Edit(field.toUtf8().constData()), text);
+    const int64_t walks = Plotter.WalksBegun();
+    const QString box = MessageBoxDuring([this] { Click("Draw"); });
+    for (const QString& part : parts) QVERIFY2(box.contains(part), qPrintable(box));
+    QCOMPARE(Plotter.WalksBegun(), walks);
+    QCOMPARE(CountColour(Draw2D->Image(), g2d::White), 700L * 700L);
+    QCOMPARE(Edit(field.toUtf8().constData())->text(), text);  // nothing typed is lost
+    Type(Edit(field.toUtf8().constData()), before);
+  }
+
+  void spinEditSettlesTypedText_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("in range") << "7" << 7;
+    QTest::newRow("above range") << "15" << 10;
+    QTest::newRow("below range") << "-3" << 0;
+    QTest::newRow("not a number") << "abc" << 0;
+    QTest::newRow("empty") << "" << 0;
+  }
+  void spinEditSettlesTypedText() {
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    TSpinEdit* spin = form->SpinEdit1;
+    spin->setValue(4);
+    spin->selectAll();
+    QTest::keyClick(spin, Qt::Key_Backspace);
+    QTest::keyClicks(spin, typed);
+    spin->interpretText();  // what leaving the field, or Draw, does
+    QCOMPARE(spin->value(), value);
+    QCOMPARE(form->Panel().substValue, value);
+  }
+
+  // Plant 4 draws with whatever N stands in the field.
+  void plant4KeepsN() {
+    form->SpinEdit1->setValue(3);
+    Check("Plant 4");
+    QCOMPARE(form->SpinEdit1->value(), 3);
+    Click("Clear");
+    QCOMPARE(MessageBoxDuring([this] { Click("Draw"); }), QString());
+    QCOMPARE(Plotter.SubstCount, 3);
+    QVERIFY(CountColour(Draw2D->Image(), growthplot::PlantGreen) > 50);
+  }
+
+  // A long drawing: Koch Island at N = 10, three million segments.
+  void stopDuringALongDraw() {
+    Check("Koch Island");
+    form->SpinEdit1->setValue(10);
+    QTimer timer;
+    DuringTheWalk(timer, [this] { Click("Stop"); });
+    Click("Draw");
+    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Stopped);
+    QVERIFY(Plotter.LastWalk().segments > 0);
+    QVERIFY(Plotter.LastWalk().segments < 3145728);
+  }
+
+  void drawDuringADrawStartsAfresh() {
+    Check("Koch Island");
+    form->SpinEdit1->setValue(10);
+    const int64_t walks = Plotter.WalksBegun();
+    QTimer timer;
+    DuringTheWalk(timer, [this] {
+      form->SpinEdit1->setValue(2);
+      Click("Draw");
+    });
+    Click("Draw");
+    QCOMPARE(Plotter.WalksBegun(), walks + 2);
+    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Finished);
+    QCOMPARE(Plotter.LastWalk().segments, uint64_t{48});
+    QVERIFY(!Plotter.Drawing());
+  }
+
+  void clearPaintsWhite() {
+    Click("Clear");
+    QCOMPARE(CountColour(Draw2D->Image(), g2d::White), 700L * 700L);
+  }
+
+  void closingThePanelOnlyHidesIt() {
+    form->close();
+    QApplication::processEvents();
+    QVERIFY(!form->isVisible());
+    QVERIFY(Draw2D->isVisible());
+    QVERIFY(!g2d::ApplicationQuitting());
+    form->show();
+  }
+
+  // Last: the program's end cannot be undone.
+  void exitEndsTheProgram() {
+    Click("Exit");
+    QVERIFY(g2d::ApplicationQuitting());
+    QVERIFY(!Draw2D->isVisible());
+    QVERIFY(!form->isVisible());
+  }
+
+  void cleanupTestCase() { delete form; }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_Form1.moc"
