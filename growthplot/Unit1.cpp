@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "Graph2d.h"
-#include "PacedHost.h"
 #include "SpinEdit.h"
 
 TForm1* Form1 = nullptr;
@@ -192,8 +191,8 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::Button1Click() {
   g2d::RunGuarded(this, [this] {
     if (Draw2D == nullptr) return;
-    growthplot::PacedHost host(Draw2D->WindowHost());
-    const std::string message = Plotter.Draw([this] { return ReadFields(); }, *Draw2D, host, panel_);
+    const std::string message =
+        Plotter.Draw([this] { return ReadFields(); }, *Draw2D, Draw2D->WindowHost(), panel_);
     if (!message.empty()) g2d::ShowErrorBox(this, QString::fromStdString(message));
   });
 }

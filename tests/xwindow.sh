@@ -57,12 +57,20 @@ xw_expect() {
   [ "$got" = "$4" ] || xw_fail "$5: pixel ($2, $3) is $got, expected $4"
 }
 
-# xw_count FILE X Y W H R,G,B: prints how many pixels of the box have the colour.
+# xw_count FILE X Y W H R,G,B: prints how many pixels of the box have exactly the colour.
 xw_count() {
   local r g b
   IFS=, read -r r g b <<<"$6"
-  convert "$1" -crop "$4x$5+$2+$3" +repage -fill black +opaque "rgb($r,$g,$b)" \
-    -fill white -opaque "rgb($r,$g,$b)" -format '%[fx:int(mean*w*h+0.5)]' info:
+  convert "$1" -crop "$4x$5+$2+$3" +repage \
+    -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# xw_count_dark FILE X Y W H: prints how many pixels of the box are dark
+# (every channel below half): anti-aliased glyphs of black text.
+xw_count_dark() {
+  convert "$1" -crop "$4x$5+$2+$3" +repage -fx "r<0.5 && g<0.5 && b<0.5" \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # xw_wait_pixel X Y R,G,B SECONDS WHAT: screenshots until the pixel has the colour.

@@ -78,10 +78,15 @@ void SaveBmp(const Surface& s, const std::string& path) {
 }
 
 Surface LoadBmp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) CannotOpen(path);
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One sized read: the file is reloaded before every animation frame.
+  const std::streamoff size = in.tellg();
   const std::string bad = "Bitmap image is not valid: " + FullPath(path);
+  if (size < 0 || size > (std::streamoff{1} << 32)) throw PlatformError(bad);
+  std::vector<uint8_t> data(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(data.data()), size)) throw PlatformError("Cannot read file " + FullPath(path));
   if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') throw PlatformError(bad);
   const uint32_t offset = Le32(&data[10]);
   const uint32_t infoSize = Le32(&data[14]);

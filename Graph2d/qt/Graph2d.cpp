@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -11,7 +11,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QThread>
+#include <QPointer>
+#include <QTimer>
+#include <ctime>
+#include <utility>
+#include <vector>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +57,51 @@ class QtTextRenderer : public TextRenderer {
 
 QtTextRenderer g_textRenderer;
 
+qint64 CoarseNowMs() {
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+  return static_cast<qint64>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// While installed, holds back mouse and key input addressed to windows, so a
+// sleep behaves like a busy thread whose input waits in the queue; Release()
+// posts the held events again in their order.  Everything else (paints,
+// timers, the window manager's close request) runs.
+class InputDeferral : public QObject {
+ public:
+  InputDeferral() { QCoreApplication::instance()->installEventFilter(this); }
+  ~InputDeferral() override { Release(); }
+  void Release() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    for (auto& [target, event] : held_)
+      if (target) QCoreApplication::postEvent(target, event.release());
+    held_.clear();
+  }
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+        // Caught where the window system delivers it, before any widget.
+        if (target->isWindowType() && !g_quitting) {
+          held_.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(event->clone()));
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
 }  // namespace
 
 // ------------------------------------------------------------------ ImageView
@@ -62,6 +111,7 @@ ImageView::ImageView(Surface& surface, QWidget* parent) : QWidget(parent), surfa
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
+  ++paints_;
   QPainter painter(this);
   const QImage image = WrapSurface(*surface_);
   // One surface pixel per logical pixel, never smoothed.
@@ -229,35 +279,41 @@ void TDraw2D::closeEvent(QCloseEvent* event) {
 // --------------------------------------------------------------------- QtHost
 
 void QtHost::Repaint() {
-  const qint64 now = clock_.elapsed();
+  const qint64 now = CoarseNowMs();
   if (now - lastPaint_ >= FrameMs) {
     lastPaint_ = now;
+    updatePosted_ = false;
     view_->repaint();
-  } else {
-    view_->update();  // coalesced; painted when messages next run
+    return;
+  }
+  // Coalesced: one posted update at a time, painted when messages next run.
+  if (!updatePosted_ || view_->PaintCount() != paintsWhenPosted_) {
+    view_->update();
+    updatePosted_ = true;
+    paintsWhenPosted_ = view_->PaintCount();
   }
 }
 
 void QtHost::RepaintNow() {
-  lastPaint_ = clock_.elapsed();
+  lastPaint_ = CoarseNowMs();
+  updatePosted_ = false;
   view_->repaint();
 }
 
 void QtHost::ProcessMessages() {
-  const qint64 now = clock_.elapsed();
+  const qint64 now = CoarseNowMs();
   if (now - lastPump_ < FrameMs) return;
   lastPump_ = now;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtHost::Sleep(int milliseconds) {
-  // The window keeps painting; input waits until messages run again.
-  QDeadlineTimer deadline(std::max(milliseconds, 0));
-  while (!deadline.hasExpired() && !g_quitting) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents,
-                                    static_cast<int>(std::max<qint64>(1, deadline.remainingTime())));
-    QThread::msleep(static_cast<unsigned long>(std::min<qint64>(5, std::max<qint64>(0, deadline.remainingTime()))));
-  }
+  if (g_quitting || milliseconds <= 0) return;
+  InputDeferral deferral;
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();  // also left when the program ends (QCoreApplication::quit)
+  deferral.Release();
 }
 
 void QtHost::WaitUntil(const std::function<bool()>& done) {

@@ -4,7 +4,6 @@
 // error box and the program's end.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QString>
 #include <QWidget>
@@ -23,6 +22,9 @@ class ImageView : public QWidget {
  public:
   ImageView(Surface& surface, QWidget* parent);
   void SetSurface(Surface& surface) { surface_ = &surface; }
+  // How often the widget has painted itself; tells whether a posted update
+  // has been consumed.
+  [[nodiscard]] quint64 PaintCount() const { return paints_; }
 
  signals:
   void clicked();
@@ -33,6 +35,7 @@ class ImageView : public QWidget {
 
  private:
   Surface* surface_;
+  quint64 paints_ = 0;
 };
 
 // How a program lays out its drawing window.  Sizes are those of the form on
@@ -98,13 +101,17 @@ class TDraw2D : public QWidget, public DrawingPlane {
 };
 
 // The host of a Qt window: see Host.  Paints at most once per display frame
-// (about 16 ms) while the final state is always painted.
+// (about 16 ms) while the final state is always painted.  The clock is the
+// kernel's coarse monotonic clock (a few ns to read): the turtle and the
+// residue pictures call Repaint millions of times.
 class QtHost : public Host {
  public:
-  explicit QtHost(QWidget* view) : view_(view) { clock_.start(); }
+  explicit QtHost(ImageView* view) : view_(view) {}
   void Repaint() override;
   void RepaintNow() override;
   void ProcessMessages() override;
+  // Window messages keep running (paints, timers, closing the window); mouse
+  // and key input is held back and delivered, in order, after the sleep.
   void Sleep(int milliseconds) override;
   void WaitUntil(const std::function<bool()>& done) override;
   [[nodiscard]] bool Quitting() const override;
@@ -112,10 +119,11 @@ class QtHost : public Host {
   static constexpr qint64 FrameMs = 16;
 
  private:
-  QWidget* view_;
-  QElapsedTimer clock_;
+  ImageView* view_;
   qint64 lastPaint_ = -1000;
   qint64 lastPump_ = -1000;
+  bool updatePosted_ = false;
+  quint64 paintsWhenPosted_ = 0;
 };
 
 // The program's end: sets the flag every nested loop tests, closes the

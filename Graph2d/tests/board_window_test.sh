@@ -44,10 +44,14 @@ for spec in "30 620 A" "655 620 B" "350 95 C"; do
   n=$(xw_count board.png "$x" "$y" 25 32 255,0,0)
   [ "$n" -gt 20 ] || xw_fail "label $name: only $n red pixels in its box"
 done
-# Tick labels: black glyph pixels below the tick at 3 (corner at (353, 655)).
+# Tick labels: dark glyph pixels below the tick at 3 (corner at (353, 655)),
+# none in the empty cell beside it.
 read -r x y < <(px 353 655)
-n=$(xw_count board.png "$x" "$y" 10 12 0,0,0)
-[ "$n" -gt 3 ] || xw_fail "tick label 3: only $n black pixels"
+n=$(xw_count_dark board.png "$x" "$y" 10 12)
+[ "$n" -gt 3 ] || xw_fail "tick label 3: only $n dark pixels"
+read -r x y < <(px 380 600)
+n=$(xw_count_dark board.png "$x" "$y" 10 12)
+[ "$n" -eq 0 ] || xw_fail "empty grid cell: $n dark pixels"
 
 xw_close "$win"
 xw_wait_exit "$XW_PID" 10

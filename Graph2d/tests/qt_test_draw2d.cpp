@@ -133,6 +133,44 @@ class Draw2DTest : public QObject {
     QVERIFY(t.elapsed() >= 29);
   }
 
+  void sleepHoldsInputBackUntilItEnds() {
+    TDraw2D w(Draw2DLayout::Binomgrid());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    HaltFlag = true;
+    bool duringSleep = true;
+    int paintsBefore = w.Image1->PaintCount();
+    QTimer::singleShot(10, [&] {
+      // As the window system delivers it: to the window, not the widget.
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+      QCoreApplication::sendEvent(w.windowHandle(), &press);
+      w.Image1->update();
+      duringSleep = HaltFlag;
+    });
+    w.WindowHost().Sleep(60);
+    QVERIFY2(duringSleep, "the key was handled while the thread slept");
+    QVERIFY2(w.Image1->PaintCount() > paintsBefore, "the window kept painting");
+    QTRY_VERIFY(!HaltFlag);  // delivered once messages run again
+  }
+
+  void repaintsAreCoalescedButTheLastOneShows() {
+    TDraw2D w(Draw2DLayout::Chaosdice());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    g2d::Host& host = w.WindowHost();
+    const quint64 before = w.Image1->PaintCount();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 100000; ++i) host.Repaint();
+    // At most one paint per display frame that passed (plus the first).
+    QVERIFY(w.Image1->PaintCount() - before <= quint64(clock.elapsed() / 16 + 2));
+    // The final state is always painted, at once or when messages next run.
+    w.Image().SetPixel(5, 5, Rgb{1, 2, 3});
+    const quint64 beforeFinal = w.Image1->PaintCount();
+    host.Repaint();
+    QTRY_VERIFY(w.Image1->PaintCount() > beforeFinal);
+  }
+
   void guardedHandlerShowsTheErrorAndGoesOn() {
     QString shown;
     QTimer::singleShot(50, [&] {

@@ -6,10 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "PacedHost.h"
 #include "Plotter.h"
 
 namespace growthplot {
@@ -388,41 +386,6 @@ TEST(Draw, ProgramsEndDuringAWalkEndsTheDraw) {
   EXPECT_EQ(d.segments.size(), 3u);
   EXPECT_EQ(d.plotter.WalksBegun(), 1);
   EXPECT_EQ(d.plotter.LastWalk().end, WalkResult::End::Quitting);
-}
-
-// The pacing in front of the window: of a burst of per-segment calls only the
-// first of each clock tick reaches the window; the rest passes straight on.
-TEST(PacedHost, PassesOnOncePerTick) {
-  g2d::HeadlessHost window;
-  PacedHost paced(window);
-  // A thousand calls take microseconds, a tick or two; count the ticks seen
-  // all the same, in case the test is held up in between.
-  long ticks = 1;
-  int64_t tick = PacedHost::CoarseTick();
-  for (int i = 0; i < 1000; ++i) {
-    paced.Repaint();
-    paced.ProcessMessages();
-    const int64_t now = PacedHost::CoarseTick();
-    ticks += now != tick;
-    tick = now;
-  }
-  EXPECT_GE(window.repaints, 1);
-  EXPECT_LE(window.repaints, ticks + 1);
-  EXPECT_GE(window.messageTurns, 1);
-  EXPECT_LE(window.messageTurns, ticks + 1);
-  EXPECT_LT(ticks, 500) << "the clock should tick far more slowly than calls come";
-  const long repaints = window.repaints, turns = window.messageTurns;
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));  // several ticks
-  paced.Repaint();
-  paced.ProcessMessages();
-  EXPECT_EQ(window.repaints, repaints + 1);
-  EXPECT_EQ(window.messageTurns, turns + 1);
-  paced.RepaintNow();
-  paced.RepaintNow();
-  EXPECT_EQ(window.repaints, repaints + 3);
-  EXPECT_FALSE(paced.Quitting());
-  window.quitting = true;
-  EXPECT_TRUE(paced.Quitting());
 }
 
 TEST(Presets, TableValues) {

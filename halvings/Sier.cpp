@@ -1,0 +1,127 @@
+#include "Sier.h"
+
+#include <QEvent>
+#include <QImage>
+#include <cstring>
+
+#include "Graph2d.h"
+
+TControlPanel* ControlPanel = nullptr;
+
+namespace {
+
+constexpr int PanelLeft = 50, PanelTop = 50;
+constexpr QSize DrawingClientArea{890, 647};
+constexpr QSize DrawingImage{695, 647};
+const char* const ExplanationResource = ":/halvings/explanation.bmp";
+
+}  // namespace
+
+TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
+  setWindowTitle(QStringLiteral("Control Panel "));
+  resize(203, 101);
+  setAttribute(Qt::WA_QuitOnClose, false);  // closing the panel only hides it
+
+  Button1 = new QPushButton(QStringLiteral("Continue"), this);
+  Button1->setGeometry(7, 7, 75, 25);
+  Button3 = new QPushButton(QStringLiteral("Continue"), this);
+  Button3->setGeometry(8, 8, 75, 25);
+  Button3->hide();
+  Button2 = new QPushButton(QStringLiteral("Close"), this);
+  Button2->setGeometry(96, 8, 75, 25);
+  Button2->hide();
+  for (QPushButton* b : {Button1, Button3, Button2}) b->setAccessibleName(b->text());
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button3->setObjectName(QStringLiteral("Button3"));
+  Button2->setObjectName(QStringLiteral("Button2"));
+
+  connect(Button1, &QPushButton::clicked, this, &TControlPanel::Homot);
+  connect(Button3, &QPushButton::clicked, this, &TControlPanel::Continue);
+  connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);
+
+  SetDraw2D();
+}
+
+TControlPanel::~TControlPanel() = default;
+
+void TControlPanel::SetDraw2D() {
+  g2d::Draw2DLayout layout = g2d::Draw2DLayout::Halvings();
+  layout.position = {PanelLeft, PanelTop};
+  Draw2D = new TDraw2D(layout);
+  Draw2D->setWindowFlag(Qt::FramelessWindowHint, true);
+  Draw2D->resize(DrawingClientArea);
+  Draw2D->SetImageSize(DrawingImage.width(), DrawingImage.height());
+  // SetImageSize grows the window to hold Panel1 (649 high); the client area
+  // stays 890 x 647 and the panel's lowest rows stay out of sight.
+  Draw2D->resize(DrawingClientArea);
+  Draw2D->FillBackground(255, 255, 255);
+  Draw2D->ColourR = Draw2D->ColourG = Draw2D->ColourB = 0;
+  Draw2D->move(PanelLeft, PanelTop);
+  Draw2D->show();
+  g2d::RunGuarded(this, [this] { LoadExplanation(); });
+
+  // The panel stands over the empty top left corner of the drawing window
+  // and stays above it when the drawing window is clicked.
+  setParent(Draw2D, Qt::Window | Qt::FramelessWindowHint);
+  move(PanelLeft, PanelTop);
+
+  presentation_ = std::make_unique<halvings::Presentation>(*Draw2D, Draw2D->WindowHost(),
+                                                          static_cast<halvings::PanelPieces&>(*this));
+}
+
+void TControlPanel::LoadExplanation() {
+  const QImage picture(QString::fromLatin1(ExplanationResource));
+  if (picture.isNull()) throw g2d::PlatformError(std::string("Cannot open file ") + ExplanationResource);
+  const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
+  g2d::Surface& target = Draw2D->Image2Surface();
+  target.Reset(bgr.width(), bgr.height());
+  for (int y = 0; y < bgr.height(); ++y)
+    std::memcpy(target.Row(y), bgr.constScanLine(y), 3 * static_cast<size_t>(bgr.width()));
+}
+
+void TControlPanel::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) Generace();
+}
+
+void TControlPanel::Generace() {
+  if (generated_ || !presentation_) return;
+  generated_ = true;
+  g2d::RunGuarded(this, [this] { presentation_->Generace(); });
+}
+
+void TControlPanel::Homot() {
+  g2d::RunGuarded(this, [this] { presentation_->Homot(); });
+}
+
+void TControlPanel::Continue() {
+  ContinueFlag = true;
+  if (!waiting_) pressHeld_ = true;  // between frames: kept for the next wait
+}
+
+void TControlPanel::Button2Click() { g2d::QuitApplication(); }
+
+void TControlPanel::WaitForContinue() {
+  ContinueFlag = pressHeld_;
+  pressHeld_ = false;
+  waiting_ = true;
+  Draw2D->WindowHost().WaitUntil([this] { return ContinueFlag; });
+  waiting_ = false;
+}
+
+void TControlPanel::ShowContinueTwin() {
+  Button1->hide();
+  Button3->show();
+  Button3->setFocus();
+}
+
+void TControlPanel::ShowCloseOnly() {
+  Button1->hide();
+  Button3->hide();
+  Button2->show();
+  Button2->setFocus();
+}
+
+void TControlPanel::SaveBackground(const g2d::Surface& picture) { background_.Save(picture); }
+
+g2d::Surface TControlPanel::LoadBackground() { return background_.Load(); }

@@ -1,0 +1,54 @@
+// The control panel of halvings: "Continue", its twin and "Close", above the
+// top left corner of the drawing window, which it creates.
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+#include "Homothety.h"
+
+class TControlPanel : public QWidget, private halvings::PanelPieces {
+  Q_OBJECT
+ public:
+  explicit TControlPanel(QWidget* parent = nullptr);
+  ~TControlPanel() override;
+
+  QPushButton* Button1;  // "Continue": starts the presentation
+  QPushButton* Button3;  // "Continue": its twin, ends each wait
+  QPushButton* Button2;  // "Close"
+
+  bool ContinueFlag = false;
+
+  // OnCreate: the panel and the drawing window, both borderless at (50, 50).
+  void SetDraw2D();
+  // OnActivate: draws M and writes the background file, at the first
+  // activation only; later activations draw nothing.
+  void Generace();
+  void Homot();     // Button1
+  void Continue();  // Button3
+  void Button2Click();
+
+  // Returns after the next press of the twin "Continue"; a press made while
+  // no wait was pending (between the frames of a phase) ends it at once.
+  void WaitForContinue() override;
+  [[nodiscard]] bool Waiting() const { return waiting_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void ShowContinueTwin() override;
+  void ShowCloseOnly() override;
+  void SaveBackground(const g2d::Surface& picture) override;
+  [[nodiscard]] g2d::Surface LoadBackground() override;
+  void LoadExplanation();
+
+  halvings::BackgroundFile background_;
+  std::unique_ptr<halvings::Presentation> presentation_;
+  bool generated_ = false;
+  bool waiting_ = false;
+  bool pressHeld_ = false;
+};
+
+extern TControlPanel* ControlPanel;

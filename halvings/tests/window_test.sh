@@ -1,0 +1,176 @@
+# halvings in a real window, started in scratch folders: the green figure and
+# its background file "podklad.bmp", the presentation clicked through to
+# "Close" with its formulas and coloured images, a click made during the
+# frames answering the next wait, and closing the drawing window during a
+# wait or during the frames ending the program at once.
+source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
+
+program="$FRACTALS_BINARY_DIR/halvings/halvings"
+scratch_root="$PWD/window_scratch"
+rm -rf "$scratch_root"
+
+# Image1 stands at (1, 1) in Panel1 at (23, 0) of the drawing window.
+IMAGE_DX=24 IMAGE_DY=1
+
+start_halvings() {  # NAME: starts the program in a fresh folder
+  local dir="$scratch_root/$1"
+  mkdir -p "$dir"
+  cd "$dir"
+  XW_LOG="$dir/program.log" xw_start "$program"
+  DRAW=$(xw_wait_window "2D - Curves")
+  PANEL=$(xw_wait_window "Control Panel ")
+  read -r OX OY < <(xw_origin "$DRAW")
+  read -r PX PY < <(xw_origin "$PANEL")
+}
+
+img() { echo $((OX + IMAGE_DX + $1)) $((OY + IMAGE_DY + $2)); }
+
+# The buttons: "Continue" at (7, 7), its twin at (8, 8), "Close" at (96, 8),
+# each 75 x 25 on the panel.
+click_continue() { xw_click $((PX + 45)) $((PY + 20)); }
+click_close() { xw_click $((PX + 133)) $((PY + 20)); }
+
+# Dark (caption) pixels in a box of a screenshot.
+dark_count() {  # FILE X Y W H
+  convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace Gray -threshold 40% -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+continue_caption() { dark_count "$1" $((PX + 15)) $((PY + 12)) 60 16; }
+close_caption() { dark_count "$1" $((PX + 104)) $((PY + 12)) 60 16; }
+
+# Image pixels of a colour in an image box.  The colour goes to a marker,
+# everything else to white, the marker to black, so that black and white
+# themselves are counted right.
+image_count() {  # FILE LEFT TOP RIGHT BOTTOM R,G,B
+  local x y marker="rgb(1,2,3)"
+  read -r x y < <(img "$2" "$3")
+  convert "$1" -crop "$(($4 - $2 + 1))x$(($5 - $3 + 1))+$x+$y" +repage \
+    -fill "$marker" -opaque "rgb($6)" -fill white +opaque "$marker" -fill black -opaque "$marker" \
+    -format '%[fx:int((1-mean)*w*h+0.5)]' info:
+}
+
+# Screenshots until the image box holds at least MIN pixels of the colour.
+wait_image_count() {  # WHAT SECONDS LEFT TOP RIGHT BOTTOM R,G,B MIN
+  local i n=0
+  for i in $(seq $(($2 * 4))); do
+    xw_shot shot.png
+    n=$(image_count shot.png "$3" "$4" "$5" "$6" "$7")
+    [ "$n" -ge "$8" ] && return 0
+    sleep 0.25
+  done
+  xw_fail "$1: only $n pixels of $7 in ($3, $4)..($5, $6) after $2 s"
+}
+
+wait_image_pixel() {  # WHAT SECONDS X Y R,G,B
+  local x y
+  read -r x y < <(img "$3" "$4")
+  XW_SHOT=shot.png xw_wait_pixel "$x" "$y" "$5" "$2" "$1"
+}
+
+# Steps that only paste get a few seconds; a phase plays in about two seconds
+# in the Release build but far longer in the sanitizer build.
+PASTE_S=10 PHASE_S=150
+GREEN=20,200,0 M1=90,20,0 M2=20,0,200 M3=200,0,200
+DARKRED=63,0,0 BLUE=0,0,255 PURPLE=127,0,127 BLACK=0,0,0
+
+# ------------------------------------------------------------------ run 1
+start_halvings presentation
+[ "$OX $OY" = "50 50" ] || xw_fail "drawing window at ($OX, $OY), expected (50, 50)"
+[ "$PX $PY" = "50 50" ] || xw_fail "control panel at ($PX, $PY), expected (50, 50)"
+read -r w h < <(xw_size "$DRAW")
+[ "$w $h" = "890 647" ] || xw_fail "drawing window's client area is $w x $h, expected 890 x 647"
+
+# The figure M in green, its vertices on their pixels, and the background file.
+wait_image_pixel "M's vertex S1" 30 116 485 $GREEN
+for i in $(seq 50); do [ -s podklad.bmp ] && break; sleep 0.1; done
+[ -s podklad.bmp ] || xw_fail "podklad.bmp was not written in the current folder"
+read -r bw bh < <(od -An -tu4 -j18 -N8 podklad.bmp)
+bits=$(od -An -tu2 -j28 -N2 podklad.bmp | tr -d ' ')
+[ "$bw $bh $bits" = "695 647 24" ] || xw_fail "podklad.bmp is $bw x $bh with $bits bits, expected 695 x 647 with 24"
+[ "$(xw_pixel podklad.bmp 116 485)" = "$GREEN" ] || xw_fail "podklad.bmp does not hold the figure"
+xw_shot start.png
+read -r x y < <(img 579 485); xw_expect start.png "$x" "$y" $GREEN "M's vertex S2"
+read -r x y < <(img 347 84); top1=$(xw_pixel start.png "$x" "$y")
+read -r x y < <(img 348 84); top2=$(xw_pixel start.png "$x" "$y")
+[ "$top1" = "$GREEN" ] || [ "$top2" = "$GREEN" ] || xw_fail "M's vertex S3 not on (347 or 348, 84)"
+read -r x y < <(img 347 380); xw_expect start.png "$x" "$y" 255,255,255 "M's middle hole"
+n=$(image_count start.png 100 60 600 500 $GREEN)
+[ "$n" -gt 15000 ] || xw_fail "only $n green pixels in the figure"
+[ "$(continue_caption start.png)" -gt 20 ] || xw_fail "no \"Continue\" at the start"
+[ "$(close_caption start.png)" -eq 0 ] || xw_fail "\"Close\" shown at the start"
+
+# Phase 1: the formulas, the label S1, then the frames.
+click_continue
+wait_image_count "formulas of M1" $PASTE_S 23 306 193 390 $DARKRED 100
+[ "$(continue_caption shot.png)" -gt 20 ] || xw_fail "no twin \"Continue\" after the first click"
+click_continue
+wait_image_pixel "dot on S1" $PASTE_S 116 485 $BLACK
+click_continue
+sleep 0.5
+# A click during the frames is held until the wait after them, which it ends.
+click_continue
+wait_image_count "formulas of M2, after the click made during phase 1" $PHASE_S 509 305 687 390 $BLUE 100
+xw_shot phase1.png
+n=$(image_count phase1.png 116 285 346 485 $M1)
+[ "$n" -gt 3000 ] || xw_fail "phase 1 left only $n pixels of M1's colour"
+
+# Phase 2.
+click_continue
+wait_image_pixel "dot on S2" $PASTE_S 579 485 $BLACK
+click_continue
+wait_image_count "M2 in its colour" $PHASE_S 349 285 579 485 $M2 3000
+
+# Phase 3.
+click_continue
+wait_image_count "formulas of M3" $PHASE_S 124 123 298 207 $PURPLE 100
+click_continue
+wait_image_count "label S3" $PASTE_S 340 44 363 76 $PURPLE 10
+click_continue
+wait_image_count "M3 in its colour" $PHASE_S 232 84 463 283 $M3 3000
+
+# The union formula, and "Close" alone.
+click_continue
+wait_image_count "union formula" $PHASE_S 151 534 531 610 $BLACK 200
+sleep 0.3
+xw_shot end.png
+for c in $DARKRED $BLUE $PURPLE; do
+  n=$(image_count end.png 151 534 531 610 "$c")
+  [ "$n" -gt 20 ] || xw_fail "union formula: only $n pixels of $c"
+done
+for part in "116 285 346 485 $M1" "349 285 579 485 $M2" "232 84 463 283 $M3"; do
+  read -r l t r b c <<<"$part"
+  n=$(image_count end.png "$l" "$t" "$r" "$b" "$c")
+  [ "$n" -gt 3000 ] || xw_fail "final picture: only $n pixels of $c in ($l, $t)..($r, $b)"
+done
+n=$(image_count end.png 100 60 600 500 $GREEN)
+[ "$n" -le 20 ] || xw_fail "$n green pixels of M left after phase 3"
+[ "$(close_caption end.png)" -gt 20 ] || xw_fail "no \"Close\" at the end"
+[ "$(continue_caption end.png)" -eq 0 ] || xw_fail "a \"Continue\" is still shown at the end"
+cp end.png "$scratch_root/end.png"
+
+click_close
+xw_wait_exit "$XW_PID" 10
+
+# ------------------------------------------------------------------ run 2
+# Closing the drawing window during a wait ends the program at once.
+start_halvings close_in_wait
+wait_image_pixel "M's vertex S1" 30 116 485 $GREEN
+click_continue
+wait_image_count "formulas of M1" $PASTE_S 23 306 193 390 $DARKRED 100
+xw_close "$DRAW"
+xw_wait_exit "$XW_PID" 3
+
+# ------------------------------------------------------------------ run 3
+# ... and during the frames of a phase.
+start_halvings close_in_frames
+wait_image_pixel "M's vertex S1" 30 116 485 $GREEN
+click_continue
+wait_image_count "formulas of M1" $PASTE_S 23 306 193 390 $DARKRED 100
+click_continue
+wait_image_pixel "dot on S1" $PASTE_S 116 485 $BLACK
+click_continue
+sleep 0.4
+xw_close "$DRAW"
+xw_wait_exit "$XW_PID" 3
+
+echo "halvings window: ok"
