@@ -1,48 +1,17 @@
-// The program's one random generator: xoshiro256** started from a fixed seed,
-// so that every start replays the same automatic throws and preset points.
+// The program's one random generator, started from a fixed seed, so that
+// every start replays the same automatic throws and preset points.
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "Random.h"
 
 namespace chaosdice {
 
-class ChaosRandom {
+class ChaosRandom : public g2d::Xoshiro256 {
  public:
   static constexpr uint64_t DefaultSeed = 0x43484F53'44494345ULL;
-
-  explicit ChaosRandom(uint64_t seed = DefaultSeed) { Seed(seed); }
-
-  // Fills the state from the seed with splitmix64 (never all zero).
-  void Seed(uint64_t seed) {
-    for (uint64_t& word : state_) {
-      seed += 0x9E3779B97F4A7C15ULL;
-      uint64_t z = seed;
-      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-      z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-      word = z ^ (z >> 31);
-    }
-  }
-
-  uint64_t Next() {
-    const uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-    const uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = RotateLeft(state_[3], 45);
-    return result;
-  }
-
-  // A uniform real in [0, 1): the top 53 bits as a fraction.
-  double Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-
- private:
-  static constexpr uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-  std::array<uint64_t, 4> state_{};
+  explicit ChaosRandom(uint64_t seed = DefaultSeed) : Xoshiro256(seed) {}
 };
 
 }  // namespace chaosdice

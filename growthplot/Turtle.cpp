@@ -47,16 +47,6 @@ bool SegmentRotation(Preset preset, int32_t substValue, double& angle) {
   }
 }
 
-void UniformRandom::Seed(uint64_t seed) {
-  // splitmix64 spreads the one seed over the four words of state.
-  for (uint64_t& word : s_) {
-    uint64_t z = (seed += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    word = z ^ (z >> 31);
-  }
-}
-
 namespace {
 
 // pi/180 in extended precision; the product is rounded once to a double.

@@ -20,6 +20,7 @@
 
 #include "DrawingPlane.h"
 #include "Host.h"
+#include "Random.h"
 
 namespace growthplot {
 
@@ -57,30 +58,14 @@ inline constexpr g2d::Rgb PlantGreen{4, 123, 22};
 
 // --- The random generator -------------------------------------------------
 
-// xoshiro256** started from a fixed seed: the same series in every run.
-class UniformRandom {
+// The program's generator, started from a fixed seed: the same series in
+// every run.
+class UniformRandom : public g2d::Xoshiro256 {
  public:
   static constexpr uint64_t FixedSeed = 0x6c73797374656d31;  // never the clock
-  explicit UniformRandom(uint64_t seed = FixedSeed) { Seed(seed); }
-  void Seed(uint64_t seed);
-
-  // A uniform real in [0, 1): the top 53 bits of the next output.
-  double Next() { return static_cast<double>(NextBits() >> 11) * 0x1.0p-53; }
-  uint64_t NextBits() {
-    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rotl(s_[3], 45);
-    return result;
-  }
-
- private:
-  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  uint64_t s_[4];
+  explicit UniformRandom(uint64_t seed = FixedSeed) : Xoshiro256(seed) {}
+  // A uniform real in [0, 1).
+  double Next() { return Uniform(); }
 };
 
 // --- The walk ---------------------------------------------------------------

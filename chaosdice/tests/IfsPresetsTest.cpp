@@ -207,7 +207,7 @@ TEST(Preset, TightLoopDrawsTheSamePointsAsTheSteps) {
     EXPECT_TRUE(fast.plane.Image() == steps.plane.Image()) << "the pictures differ";
     const HPoint a = fast.game.CurrentPoint(), b = steps.game.CurrentPoint();
     EXPECT_TRUE(SameReal(a.x, b.x) && SameReal(a.y, b.y) && SameReal(a.w, b.w)) << a << " vs " << b;
-    EXPECT_EQ(fast.game.Random.Next(), steps.game.Random.Next()) << "both drew as many numbers";
+    EXPECT_EQ(fast.game.Random.NextBits(), steps.game.Random.NextBits()) << "both drew as many numbers";
   }
 }
 
