@@ -139,7 +139,7 @@ class Draw2DTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     HaltFlag = true;
     bool duringSleep = true;
-    int paintsBefore = w.Image1->PaintCount();
+    const quint64 paintsBefore = w.Image1->PaintCount();
     QTimer::singleShot(10, [&] {
       // As the window system delivers it: to the window, not the widget.
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
