@@ -144,6 +144,10 @@ int DrawResidueTriangle(g2d::DrawingPlane& plane, g2d::Host& host, int n) {
         host.Repaint();
         host.ProcessMessages();
       }
+      // The picture grows visibly, ten rows at a time, and "Stop" (or a
+      // radio button) is answered within one pause: drawn at full speed the
+      // whole picture would be there before a click could land.
+      host.LetMessagesRunFor(ResidueRowPauseMs);
     } else {
       g2d::Surface& s = plane.Image();
       if (y < s.Height()) {

@@ -49,6 +49,8 @@ inline constexpr g2d::Rgb ParityColour{0, 200, 0};
 inline constexpr int NumberRows = 15;    // rows 0..15 written out
 inline constexpr int ParityRows = 511;   // rows 1..511
 inline constexpr int ResidueRows = 689;  // rows 1..689
+// Pause after each tenth row of a residue picture: 68 pauses, about 1.7 s.
+inline constexpr int ResidueRowPauseMs = 25;
 inline constexpr int MinModulus = 2;
 inline constexpr int MaxModulus = 16;
 

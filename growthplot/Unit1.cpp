@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <limits>
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -29,6 +31,9 @@ QPushButton* MakeButton(const QString& caption) {
 // An edit with its label as buddy and accessible name.
 QLineEdit* MakeEdit(const QString& text, QLabel* label, const QString& accessibleName) {
   auto* edit = new QLineEdit(text);
+  // Qt cuts typed or pasted text at 32767 characters by default; a rule or
+  // an axiom may be longer.
+  edit->setMaxLength(std::numeric_limits<int>::max());
   if (label != nullptr) label->setBuddy(edit);
   edit->setAccessibleName(accessibleName);
   return edit;

@@ -27,6 +27,12 @@ class Host {
   virtual void ProcessMessages() = 0;
   // Sleeps the thread; the window stays painted.
   virtual void Sleep(int milliseconds) = 0;
+  // Lets window messages run, input included, for about this long: a pause
+  // that paces a drawing while its buttons (Stop) keep working.
+  virtual void LetMessagesRunFor(int milliseconds) {
+    (void)milliseconds;
+    ProcessMessages();
+  }
   // Sleeps until events make done() true, or the program is ending.
   virtual void WaitUntil(const std::function<bool()>& done) = 0;
   // True once the program has been asked to end: every long loop returns.
@@ -48,6 +54,11 @@ class HeadlessHost : public Host {
     ++sleeps;
     sleptMs += milliseconds;
   }
+  void LetMessagesRunFor(int milliseconds) override {
+    ++pauses;
+    pausedMs += milliseconds;
+    if (onMessages) onMessages();
+  }
   void WaitUntil(const std::function<bool()>& done) override {
     ++waits;
     if (!done() && onWait) onWait();
@@ -58,6 +69,8 @@ class HeadlessHost : public Host {
   long messageTurns = 0;
   long sleeps = 0;
   long long sleptMs = 0;
+  long pauses = 0;
+  long long pausedMs = 0;
   long waits = 0;
   bool quitting = false;
   std::function<void()> onWait;      // what the "user" does during a wait

@@ -316,6 +316,15 @@ void QtHost::Sleep(int milliseconds) {
   deferral.Release();
 }
 
+void QtHost::LetMessagesRunFor(int milliseconds) {
+  if (g_quitting) return;
+  RepaintNow();
+  lastPump_ = CoarseNowMs();
+  QEventLoop loop;
+  QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();  // left at once when the program ends
+}
+
 void QtHost::WaitUntil(const std::function<bool()>& done) {
   view_->update();
   while (!done() && !g_quitting) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

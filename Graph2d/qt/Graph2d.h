@@ -113,6 +113,7 @@ class QtHost : public Host {
   // Window messages keep running (paints, timers, closing the window); mouse
   // and key input is held back and delivered, in order, after the sleep.
   void Sleep(int milliseconds) override;
+  void LetMessagesRunFor(int milliseconds) override;
   void WaitUntil(const std::function<bool()>& done) override;
   [[nodiscard]] bool Quitting() const override;
 

@@ -153,6 +153,21 @@ class Draw2DTest : public QObject {
     QTRY_VERIFY(!HaltFlag);  // delivered once messages run again
   }
 
+  void pauseLetsInputThrough() {
+    TDraw2D w(Draw2DLayout::Binomgrid());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    HaltFlag = true;
+    bool duringPause = true;
+    QTimer::singleShot(10, [&] {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+      QCoreApplication::sendEvent(w.windowHandle(), &press);
+      duringPause = HaltFlag;
+    });
+    w.WindowHost().LetMessagesRunFor(60);
+    QVERIFY2(!duringPause, "a key during the pause is handled at once");
+  }
+
   void repaintsAreCoalescedButTheLastOneShows() {
     TDraw2D w(Draw2DLayout::Chaosdice());
     w.show();

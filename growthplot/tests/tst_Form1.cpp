@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QClipboard>
 #include <QtTest>
 #include <functional>
 
@@ -218,6 +219,19 @@ class TestForm1 : public QObject {
     QCOMPARE(Edit("Axiom")->text(), QStringLiteral("FG"));
     QCOMPARE(form->SpinEdit1->value(), 5);
     QVERIFY(form->RadioButtonPlant1->isChecked());
+  }
+
+  // A rule longer than Qt's default line-edit limit is kept whole.
+  void longRulesAreNotCut() {
+    const QString rule = QString("F+F-").repeated(10000);  // 40,000 characters
+    QLineEdit* edit = Edit("Production rule F->");
+    const QString before = edit->text();
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(rule);
+    edit->paste();
+    QCOMPARE(edit->text().size(), rule.size());
+    edit->setText(before);
   }
 
   void plant3AngleWithComma() {
