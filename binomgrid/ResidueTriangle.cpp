@@ -22,14 +22,6 @@ void NextRow(const Row& previous, Row& current, int q, Reduce reduce) {
 
 // One pixel into the row memory, clipped to the surface as it is now: a
 // handler running nested in a picture may have replaced it.
-void PutRowPixel(g2d::Surface& s, int x, int y, g2d::Rgb c) {
-  if (!s.Contains(x, y)) return;
-  uint8_t* p = s.Row(y) + 3 * x;
-  p[0] = c.b;
-  p[1] = c.g;
-  p[2] = c.r;
-}
-
 // Columns [first, last] of a row of `count` cells starting at column x0 that
 // fall inside a surface of width w; first > last when none does.
 struct Span {
@@ -103,7 +95,7 @@ void DrawParityTriangle(g2d::DrawingPlane& plane, g2d::Host& host) {
     if (q % 10 == 0) {
       // Shown cell by cell: a repaint after every entry.
       for (int j = 0; j <= q; ++j) {
-        if (current[j] & 1u) PutRowPixel(s, x0 + j, y, ParityColour);
+        if (current[j] & 1u) s.SetPixel(x0 + j, y, ParityColour);
         host.Repaint();
       }
     } else if (y < s.Height()) {
@@ -140,7 +132,7 @@ int DrawResidueTriangle(g2d::DrawingPlane& plane, g2d::Host& host, int n) {
       // Messages run after every entry of this row.  A handler among them may
       // clear or replace the image, so the surface is looked up per pixel.
       for (int j = 0; j <= q; ++j) {
-        if (current[j] != 0) PutRowPixel(plane.Image(), x0 + j, y, ResidueColours[current[j]]);
+        if (current[j] != 0) plane.Image().SetPixel(x0 + j, y, ResidueColours[current[j]]);
         host.Repaint();
         host.ProcessMessages();
       }

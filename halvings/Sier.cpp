@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QImage>
-#include <cstring>
 
 #include "Graph2d.h"
 
@@ -72,11 +71,7 @@ void TControlPanel::SetDraw2D() {
 void TControlPanel::LoadExplanation() {
   const QImage picture(QString::fromLatin1(ExplanationResource));
   if (picture.isNull()) throw g2d::PlatformError(std::string("Cannot open file ") + ExplanationResource);
-  const QImage bgr = picture.convertToFormat(QImage::Format_BGR888);
-  g2d::Surface& target = Draw2D->Image2Surface();
-  target.Reset(bgr.width(), bgr.height());
-  for (int y = 0; y < bgr.height(); ++y)
-    std::memcpy(target.Row(y), bgr.constScanLine(y), 3 * static_cast<size_t>(bgr.width()));
+  Draw2D->Image2Surface() = g2d::SurfaceFromImage(picture);
 }
 
 void TControlPanel::changeEvent(QEvent* event) {

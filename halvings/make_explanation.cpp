@@ -14,10 +14,10 @@
 #include <QTransform>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "Explanation.h"
+#include "Graph2d.h"
 #include "PictureFiles.h"
 
 namespace {
@@ -222,12 +222,6 @@ QImage DrawExplanation() {
   return image;
 }
 
-g2d::Surface ToSurface(const QImage& image) {
-  const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
-  g2d::Surface s(bgr.width(), bgr.height());
-  for (int y = 0; y < bgr.height(); ++y) std::memcpy(s.Row(y), bgr.constScanLine(y), 3 * static_cast<size_t>(bgr.width()));
-  return s;
-}
 
 }  // namespace
 
@@ -245,7 +239,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    g2d::SaveBmp(ToSurface(DrawExplanation()), argv[1]);
+    g2d::SaveBmp(g2d::SurfaceFromImage(DrawExplanation()), argv[1]);
   } catch (const g2d::PlatformError& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return 1;

@@ -58,12 +58,13 @@ xw_expect() {
 }
 
 # xw_count FILE X Y W H R,G,B: prints how many pixels of the box have exactly the colour.
+# The colour goes to a marker, everything else to white, the marker to black,
+# so that black and white themselves are counted right.
 xw_count() {
-  local r g b
-  IFS=, read -r r g b <<<"$6"
+  local marker="rgb(1,2,3)"
   convert "$1" -crop "$4x$5+$2+$3" +repage \
-    -fx "abs(r*255-$r)<0.5 && abs(g*255-$g)<0.5 && abs(b*255-$b)<0.5" \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
+    -fill "$marker" -opaque "rgb($6)" -fill white +opaque "$marker" -fill black -opaque "$marker" \
+    -format '%[fx:int((1-mean)*w*h+0.5)]' info:
 }
 
 # xw_count_dark FILE X Y W H: prints how many pixels of the box are dark

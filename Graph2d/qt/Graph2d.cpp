@@ -63,19 +63,17 @@ qint64 CoarseNowMs() {
   return static_cast<qint64>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-// While installed, holds back mouse and key input addressed to windows, so a
-// sleep behaves like a busy thread whose input waits in the queue; Release()
-// posts the held events again in their order.  Everything else (paints,
-// timers, the window manager's close request) runs.
+// While it lives, holds back mouse and key input addressed to windows, so a
+// sleep behaves like a busy thread whose input waits in the queue; when it
+// goes, the held events are posted again in their order.  Everything else
+// (paints, timers, the window manager's close request) runs.
 class InputDeferral : public QObject {
  public:
   InputDeferral() { QCoreApplication::instance()->installEventFilter(this); }
-  ~InputDeferral() override { Release(); }
-  void Release() {
+  ~InputDeferral() override {
     QCoreApplication::instance()->removeEventFilter(this);
     for (auto& [target, event] : held_)
       if (target) QCoreApplication::postEvent(target, event.release());
-    held_.clear();
   }
 
  protected:
@@ -101,6 +99,14 @@ class InputDeferral : public QObject {
  private:
   std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
+
+// Runs window messages for this long without spinning; left at once when the
+// program ends (QCoreApplication::quit leaves every event loop).
+void RunEventLoopFor(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 }  // namespace
 
@@ -309,20 +315,15 @@ void QtHost::ProcessMessages() {
 
 void QtHost::Sleep(int milliseconds) {
   if (g_quitting || milliseconds <= 0) return;
-  InputDeferral deferral;
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();  // also left when the program ends (QCoreApplication::quit)
-  deferral.Release();
+  InputDeferral deferral;  // held input is posted again when it goes
+  RunEventLoopFor(milliseconds);
 }
 
 void QtHost::LetMessagesRunFor(int milliseconds) {
   if (g_quitting) return;
   RepaintNow();
   lastPump_ = CoarseNowMs();
-  QEventLoop loop;
-  QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();  // left at once when the program ends
+  RunEventLoopFor(milliseconds);
 }
 
 void QtHost::WaitUntil(const std::function<bool()>& done) {
@@ -367,5 +368,13 @@ void PreferX11WhereAvailable() {
 }
 
 void InstallQtTextRenderer() { SetTextRenderer(&g_textRenderer); }
+
+Surface SurfaceFromImage(const QImage& image) {
+  const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
+  Surface s(bgr.width(), bgr.height());
+  for (int y = 0; y < bgr.height(); ++y)
+    std::memcpy(s.Row(y), bgr.constScanLine(y), 3 * static_cast<size_t>(bgr.width()));
+  return s;
+}
 
 }  // namespace g2d

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -143,6 +144,9 @@ void PreferX11WhereAvailable();
 
 // Installs the Qt text renderer for canvas text (call after QApplication).
 void InstallQtTextRenderer();
+
+// A copy of a Qt picture as a 24-bit surface (an empty surface for a null image).
+[[nodiscard]] Surface SurfaceFromImage(const QImage& image);
 
 }  // namespace g2d
 

@@ -119,6 +119,20 @@ class Draw2DTest : public QObject {
     ce.TextOut(0, 0, "x");
   }
 
+  void surfaceFromImageKeepsColoursAndSize() {
+    QImage image(3, 2, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, qRgb(255, 0, 0));
+    image.setPixel(2, 1, qRgb(1, 2, 3));
+    const g2d::Surface s = g2d::SurfaceFromImage(image);
+    QCOMPARE(s.Width(), 3);
+    QCOMPARE(s.Height(), 2);
+    QCOMPARE(s.Pixel(0, 0), (Rgb{255, 0, 0}));
+    QCOMPARE(s.Pixel(2, 1), (Rgb{1, 2, 3}));
+    QCOMPARE(s.Pixel(1, 0), g2d::White);
+    QVERIFY(g2d::SurfaceFromImage(QImage()).Empty());
+  }
+
   void hostWaitEndsOnQuitAndOnDone() {
     TDraw2D w(Draw2DLayout::Chaosdice());
     g2d::Host& host = w.WindowHost();

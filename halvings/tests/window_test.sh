@@ -38,15 +38,11 @@ dark_count() {  # FILE X Y W H
 continue_caption() { dark_count "$1" $((PX + 15)) $((PY + 12)) 60 16; }
 close_caption() { dark_count "$1" $((PX + 104)) $((PY + 12)) 60 16; }
 
-# Image pixels of a colour in an image box.  The colour goes to a marker,
-# everything else to white, the marker to black, so that black and white
-# themselves are counted right.
+# Image pixels of a colour in an image box (edges included).
 image_count() {  # FILE LEFT TOP RIGHT BOTTOM R,G,B
-  local x y marker="rgb(1,2,3)"
+  local x y
   read -r x y < <(img "$2" "$3")
-  convert "$1" -crop "$(($4 - $2 + 1))x$(($5 - $3 + 1))+$x+$y" +repage \
-    -fill "$marker" -opaque "rgb($6)" -fill white +opaque "$marker" -fill black -opaque "$marker" \
-    -format '%[fx:int((1-mean)*w*h+0.5)]' info:
+  xw_count "$1" "$x" "$y" $(($4 - $2 + 1)) $(($5 - $3 + 1)) "$6"
 }
 
 # Screenshots until the image box holds at least MIN pixels of the colour.
