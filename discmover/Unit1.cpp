@@ -1,20 +1,70 @@
 #include "Unit1.h"
 
+#include <QCheckBox>
 #include <QFont>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QStringList>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "DiscSpinEdit.h"
 #include "Hanoi.h"
+#include "TowersView.h"
+
+using discmover::MoveCheck;
+
+namespace {
+
+// The list's memo asks for its first size and can grow from there; it may
+// shrink below it only in height.
+class MoveListMemo : public QPlainTextEdit {
+ public:
+  QSize sizeHint() const override { return {353, 449}; }
+};
+
+constexpr int kSpeedSteps = 100;
+// One move per second to begin with: 0.5 * 100^(15/100) = 1.0.
+constexpr int kStartSpeed = 15;
+
+const QColor kCurrentLine(0xcc, 0xe0, 0xf5);
+const QColor kHintLine(0xc6, 0xec, 0xbf);
+
+// "1 tah", "3 tahy", "7 tahů".
+QString Moves(std::uint64_t count) {
+  if (count == 1) return QStringLiteral("1 tah");
+  if (count >= 2 && count <= 4) return QStringLiteral("%1 tahy").arg(count);
+  return QStringLiteral("%1 tahů").arg(count);
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent),
       StaticText1(new QLabel(QStringLiteral("Počet kotoučů"))),
       SpinEditN(new DiscSpinEdit),
       Label1(new QLabel(QStringLiteral("Řešení"))),
-      Memo1(new QPlainTextEdit) {
+      Memo1(new MoveListMemo),
+      Towers(new TowersView),
+      StartButton(new QPushButton(QStringLiteral("Na začátek"))),
+      BackButton(new QPushButton(QStringLiteral("Krok zpět"))),
+      PlayButton(new QPushButton(QStringLiteral("Přehrát"))),
+      ForwardButton(new QPushButton(QStringLiteral("Krok vpřed"))),
+      SpeedLabel(new QLabel(QStringLiteral("Rychlost"))),
+      SpeedSlider(new QSlider(Qt::Horizontal)),
+      PlayYourselfButton(new QPushButton(QStringLiteral("Hraj sám"))),
+      UndoButton(new QPushButton(QStringLiteral("Zpět"))),
+      HintCheckBox(new QCheckBox(QStringLiteral("Nápověda"))),
+      StatusLabel(new QLabel),
+      MessageLabel(new QLabel) {
   setWindowTitle(QStringLiteral("Hanojské věže"));
   // Every control inherits the one font of the window.
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -31,9 +81,15 @@ TForm1::TForm1(QWidget* parent)
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // One move a line: a line wider than the memo scrolls rather than wraps.
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setFixedSize(353, 449);
+  Memo1->setMinimumWidth(353);
+  Memo1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
-  auto* layout = new QGridLayout(this);
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+
+  auto* layout = new QGridLayout;
+  columns->addLayout(layout, 0);
   layout->setContentsMargins(16, 12, 16, 12);
   layout->setVerticalSpacing(10);
   layout->addWidget(StaticText1, 0, 0);
@@ -41,12 +97,98 @@ TForm1::TForm1(QWidget* parent)
   layout->addWidget(Label1, 1, 0, 1, 2);
   layout->addWidget(Memo1, 2, 0, 1, 2);
   layout->setColumnStretch(1, 1);
-  layout->setRowStretch(3, 1);
+  layout->setRowStretch(2, 1);
+  // Below the list the band it always had; the list takes any height the
+  // window gains.
+  auto* band = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+  layout->addItem(band, 3, 0, 1, 2);
+  band->changeSize(0, std::max(0, 599 - layout->sizeHint().height()), QSizePolicy::Minimum, QSizePolicy::Fixed);
+  layout->invalidate();
+
+  // The towers' side: a smaller font, so that the controls fit beside the list.
+  auto* side = new QWidget;
+  columns->addWidget(side, 1);
+  QFont sideFont = font;
+  sideFont.setPixelSize(15);
+  side->setFont(sideFont);
+  auto* sideLayout = new QVBoxLayout(side);
+  sideLayout->setContentsMargins(0, 12, 16, 12);
+  sideLayout->setSpacing(8);
+  sideLayout->addWidget(Towers, 1);
+
+  auto* steps = new QHBoxLayout;
+  for (QPushButton* b : {StartButton, BackButton, ForwardButton}) steps->addWidget(b);
+  sideLayout->addLayout(steps);
+
+  auto* speed = new QHBoxLayout;
+  speed->addWidget(PlayButton);
+  PlayButton->setMinimumWidth(
+      std::max(PlayButton->sizeHint().width(),
+               PlayButton->fontMetrics().horizontalAdvance(QStringLiteral("Pozastavit")) + 24));
+  speed->addSpacing(8);
+  speed->addWidget(SpeedLabel);
+  speed->addWidget(SpeedSlider, 1);
+  sideLayout->addLayout(speed);
+  SpeedLabel->setBuddy(SpeedSlider);
+  SpeedSlider->setAccessibleName(SpeedLabel->text());
+  SpeedSlider->setRange(0, kSpeedSteps);
+  SpeedSlider->setValue(kStartSpeed);
+  SpeedSlider->setToolTip(QStringLiteral("Od jednoho tahu za dvě sekundy po padesát tahů za sekundu"));
+
+  auto* play = new QHBoxLayout;
+  play->addWidget(PlayYourselfButton);
+  play->addWidget(UndoButton);
+  play->addWidget(HintCheckBox);
+  play->addStretch(1);
+  sideLayout->addLayout(play);
+  PlayYourselfButton->setCheckable(true);
+
+  const int twoLines = 2 * StatusLabel->fontMetrics().lineSpacing();
+  for (QLabel* label : {StatusLabel, MessageLabel}) {
+    label->setWordWrap(true);
+    label->setMinimumWidth(200);
+    sideLayout->addWidget(label);
+  }
+  MessageLabel->setMinimumHeight(twoLines);
+  MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  // A click on a button or the slider leaves the keyboard where it was (the
+  // list or the picture), so that Space and the arrows go on working there;
+  // Tab still reaches them.
+  for (QWidget* w : std::initializer_list<QWidget*>{StartButton, BackButton, PlayButton, ForwardButton,
+                                                    SpeedSlider, PlayYourselfButton, UndoButton, HintCheckBox})
+    w->setFocusPolicy(Qt::TabFocus);
 
   connect(SpinEditN, &DiscSpinEdit::shownTextChanged, this, &TForm1::Hanojske_veze);
+  connect(StartButton, &QPushButton::clicked, this, &TForm1::GoToStart);
+  connect(BackButton, &QPushButton::clicked, this, &TForm1::StepBack);
+  connect(ForwardButton, &QPushButton::clicked, this, &TForm1::StepForward);
+  connect(PlayButton, &QPushButton::clicked, this, &TForm1::TogglePlay);
+  connect(SpeedSlider, &QSlider::valueChanged, this,
+          [this](int v) { playback_.SetMovesPerSecond(discmover::MovesPerSecond(v, kSpeedSteps)); });
+  connect(PlayYourselfButton, &QPushButton::toggled, this, &TForm1::SetPlayMode);
+  connect(UndoButton, &QPushButton::clicked, this, &TForm1::UndoMove);
+  connect(HintCheckBox, &QCheckBox::toggled, this, [this] { ShowGame(); });
+  connect(Towers, &TowersView::pegClicked, this, &TForm1::PickPeg);
+  connect(Towers, &TowersView::discDragged, this, [this](int from, int to) {
+    game_.DropSource();
+    ReportMove(game_.TryMove(from, to));
+  });
+  connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+    // A click or a drag in the list selects the line under the cursor.
+    if (settingCursor_ || playMode_) return;
+    GoToStep(static_cast<std::uint64_t>(Memo1->textCursor().blockNumber()) + 1);
+  });
+  Memo1->installEventFilter(this);
+  Towers->installEventFilter(this);
+
+  frameTimer_.setInterval(15);
+  frameTimer_.setTimerType(Qt::PreciseTimer);
+  connect(&frameTimer_, &QTimer::timeout, this, &TForm1::Tick);
+  playback_.SetMovesPerSecond(discmover::MovesPerSecond(kStartSpeed, kSpeedSteps));
 
   move(200, 108);
-  resize(386, 599);
+  resize(800, 599);
   Hanojske_veze();  // the list for the starting value is there at once
 }
 
@@ -57,5 +199,295 @@ void TForm1::Hanojske_veze() {
       [&lines](const std::string& line) { lines.append(QString::fromStdString(line)); });
   run.Solve(n);
   // One setPlainText: the list is complete before the memo next paints.
+  settingCursor_ = true;
   Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  settingCursor_ = false;
+
+  // A new number of discs stops the player and shows the start; a game in
+  // play mode begins again with the new discs.
+  StopPlaying();
+  playback_.Reset(ListedDiscs());
+  if (playMode_) {
+    game_ = discmover::TowersGame(ListedDiscs());
+    ShowGame();
+  } else {
+    ShowPlayback();
+  }
+}
+
+int TForm1::ListedDiscs() const {
+  const int n = discmover::DiscCountFromText(SpinEditN->text().toStdString());
+  return std::clamp(n, 0, discmover::MaxDiscs);
+}
+
+// ---- The player --------------------------------------------------------
+
+void TForm1::TogglePlay() {
+  if (playMode_) return;
+  if (playback_.Playing()) {
+    StopPlaying();
+  } else if (playback_.Start()) {
+    PlayButton->setText(QStringLiteral("Pozastavit"));
+    frameClock_.start();
+    frameTimer_.start();
+  }
+  ShowPlayback();
+}
+
+void TForm1::StopPlaying() {
+  frameTimer_.stop();
+  if (playback_.Playing()) playback_.Pause();
+  PlayButton->setText(QStringLiteral("Přehrát"));
+}
+
+void TForm1::Tick() {
+  playback_.Advance(static_cast<double>(frameClock_.nsecsElapsed()) / 1e9);
+  frameClock_.restart();
+  if (!playback_.Playing()) StopPlaying();
+  ShowPlayback();
+}
+
+void TForm1::StepBack() {
+  if (playMode_) return;
+  StopPlaying();
+  if (playback_.Step() > 0) playback_.JumpTo(playback_.Step() - 1);
+  ShowPlayback();
+}
+
+void TForm1::StepForward() {
+  if (playMode_) return;
+  StopPlaying();
+  playback_.JumpTo(playback_.Step() + 1);
+  ShowPlayback();
+}
+
+void TForm1::GoToStart() { GoToStep(0); }
+
+void TForm1::GoToStep(std::uint64_t k) {
+  if (playMode_) return;
+  StopPlaying();
+  playback_.JumpTo(k);
+  ShowPlayback();
+}
+
+void TForm1::ShowPlayback() {
+  const int n = playback_.Discs();
+  const std::uint64_t k = playback_.Step();
+  if (k > 0 && playback_.Progress() < 1.0) {
+    Towers->ShowFlight(discmover::PositionAfter(n, k - 1), discmover::MoveAt(n, k), playback_.Progress());
+  } else {
+    Towers->ShowPosition(discmover::PositionAfter(n, k), k > 0 ? discmover::MoveAt(n, k).disc : 0);
+  }
+  SelectListLine(k);
+  UpdateListMarks();
+  if (n == 0) {
+    StatusLabel->setText(QStringLiteral("Žádný kotouč."));
+  } else if (k == 0) {
+    StatusLabel->setText(QStringLiteral("Začátek, řešení má %1.").arg(Moves(playback_.Last())));
+  } else {
+    StatusLabel->setText(QStringLiteral("Tah %1 z %2").arg(k).arg(playback_.Last()));
+  }
+  MessageLabel->clear();
+  const bool idle = !playMode_;
+  StartButton->setEnabled(idle && n > 0);
+  BackButton->setEnabled(idle && k > 0);
+  ForwardButton->setEnabled(idle && k < playback_.Last());
+  PlayButton->setEnabled(idle && n > 0);
+  SpeedSlider->setEnabled(idle);
+  PlayYourselfButton->setEnabled(n > 0 || playMode_);
+  UndoButton->setEnabled(false);
+  HintCheckBox->setEnabled(false);
+}
+
+// The list's cursor stands on line k (on the first line for the start),
+// and the line is scrolled into view.
+void TForm1::SelectListLine(std::uint64_t k) {
+  const QTextBlock block = Memo1->document()->findBlockByNumber(k > 0 ? static_cast<int>(k - 1) : 0);
+  if (!block.isValid()) return;
+  if (Memo1->textCursor().blockNumber() != block.blockNumber() || k == 0) {
+    QTextCursor cursor(block);
+    settingCursor_ = true;
+    Memo1->setTextCursor(cursor);
+    settingCursor_ = false;
+  }
+  if (k == 0) {
+    Memo1->verticalScrollBar()->setValue(0);
+  } else {
+    Memo1->ensureCursorVisible();
+  }
+}
+
+// The selected line, and in play mode with the hint on the line of the
+// next optimal move, stand out in the list.
+void TForm1::UpdateListMarks() {
+  QList<QTextEdit::ExtraSelection> marks;
+  const auto mark = [&](std::uint64_t line, const QColor& colour) {
+    const QTextBlock block = Memo1->document()->findBlockByNumber(static_cast<int>(line - 1));
+    if (!block.isValid()) return;
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(block);
+    selection.format.setBackground(colour);
+    selection.format.setProperty(QTextFormat::FullWidthSelection, true);
+    marks.append(selection);
+  };
+  if (!playMode_) {
+    if (playback_.Step() > 0) mark(playback_.Step(), kCurrentLine);
+  } else if (HintCheckBox->isChecked() && !game_.Solved()) {
+    if (const auto k = discmover::StepOnSolution(game_.Current())) mark(*k + 1, kHintLine);
+  }
+  Memo1->setExtraSelections(marks);
+}
+
+// ---- Play mode ---------------------------------------------------------
+
+void TForm1::SetPlayMode(bool on) {
+  if (on == playMode_) return;
+  StopPlaying();
+  playMode_ = on;
+  Towers->SetInteractive(on);
+  if (on) {
+    game_ = discmover::TowersGame(ListedDiscs());
+    ShowGame();
+    Towers->setFocus(Qt::OtherFocusReason);
+  } else {
+    ShowPlayback();
+  }
+}
+
+void TForm1::PickPeg(int peg) {
+  if (!playMode_) return;
+  const auto result = game_.Pick(peg);
+  if (result.kind == discmover::TowersGame::PickResult::Moved ||
+      result.kind == discmover::TowersGame::PickResult::Refused) {
+    ReportMove(result.check);
+  } else {
+    ShowGame();
+  }
+}
+
+void TForm1::UndoMove() {
+  if (!playMode_) return;
+  game_.Undo();
+  ShowGame();
+}
+
+void TForm1::ReportMove(MoveCheck check) {
+  ShowGame();
+  switch (check) {
+    case MoveCheck::Legal:
+    case MoveCheck::SamePeg:
+      break;
+    case MoveCheck::EmptySource:
+      MessageLabel->setText(QStringLiteral("Tento tah nejde: na kolíku není žádný kotouč."));
+      break;
+    case MoveCheck::LargerOnSmaller:
+      MessageLabel->setText(QStringLiteral("Tento tah nejde: větší kotouč nesmí ležet na menším."));
+      break;
+    case MoveCheck::BadPeg:
+      MessageLabel->setText(QStringLiteral("Tento tah nejde: kolíky jsou jen 1, 2 a 3."));
+      break;
+  }
+}
+
+void TForm1::ShowGame() {
+  if (!playMode_) return;
+  const discmover::Position& p = game_.Current();
+  const auto last = game_.LastMove();
+  Towers->ShowPosition(p, last ? last->disc : 0);
+  Towers->SetSourcePeg(game_.Source());
+  const std::uint64_t least = discmover::SolutionLength(game_.Discs());
+  if (game_.Solved() && game_.MovesMade() > 0) {
+    StatusLabel->setText(QStringLiteral("Vyřešeno! Počet tahů: %1 (nejméně %2).").arg(game_.MovesMade()).arg(least));
+  } else {
+    StatusLabel->setText(QStringLiteral("Tahy: %1 (nejméně %2)").arg(game_.MovesMade()).arg(least));
+  }
+
+  MessageLabel->clear();
+  if (HintCheckBox->isChecked() && !game_.Solved()) {
+    if (const auto k = discmover::StepOnSolution(p)) {
+      const discmover::Move next = discmover::MoveAt(game_.Discs(), *k + 1);
+      MessageLabel->setText(QStringLiteral("Další tah je na řádku %1: z %2 na %3.").arg(*k + 1).arg(next.from).arg(next.to));
+      SelectListLine(*k + 1);
+    } else if (const auto move = discmover::OptimalMove(p)) {
+      MessageLabel->setText(QStringLiteral("Mimo nejkratší řešení. Nejlepší tah: z %1 na %2, do cíle pak %3.")
+                                .arg(move->from)
+                                .arg(move->to)
+                                .arg(Moves(discmover::MovesToSolve(p) - 1)));
+    }
+  }
+  UpdateListMarks();
+  StartButton->setEnabled(false);
+  BackButton->setEnabled(false);
+  ForwardButton->setEnabled(false);
+  PlayButton->setEnabled(false);
+  SpeedSlider->setEnabled(false);
+  PlayYourselfButton->setEnabled(true);
+  UndoButton->setEnabled(game_.MovesMade() > 0);
+  HintCheckBox->setEnabled(true);
+}
+
+// ---- Keys in the list and on the picture ---------------------------------
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == Memo1 || watched == Towers) && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (HandleKey(key->key(), key->modifiers() & ~Qt::KeypadModifier)) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// Space plays and pauses, Left and Right (Up and Down too) step, Home goes
+// to the start and End to the last move; in play mode 1, 2, 3 pick pegs,
+// Escape drops a picked peg and Backspace undoes.  Keys with Ctrl or Alt
+// and everything else keep their usual meaning in the list.
+bool TForm1::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & ~Qt::ShiftModifier) return false;
+  if (modifiers == Qt::ShiftModifier && key != Qt::Key_Space) return false;
+  if (playMode_) {
+    switch (key) {
+      case Qt::Key_1:
+      case Qt::Key_2:
+      case Qt::Key_3:
+        PickPeg(key - Qt::Key_0);
+        return true;
+      case Qt::Key_Escape:
+        game_.DropSource();
+        ShowGame();
+        return true;
+      case Qt::Key_Backspace:
+        UndoMove();
+        return true;
+      case Qt::Key_Space:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+        return true;  // the game is not stepped through
+      default:
+        return false;
+    }
+  }
+  switch (key) {
+    case Qt::Key_Space:
+      TogglePlay();
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+      StepBack();
+      return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      StepForward();
+      return true;
+    case Qt::Key_Home:
+      GoToStart();
+      return true;
+    case Qt::Key_End:
+      GoToStep(playback_.Last());
+      return true;
+    default:
+      return false;
+  }
 }

@@ -1,12 +1,24 @@
 // Form1: the one window of discmover.  The number of discs on top, the
-// numbered move list below it; the list is rebuilt on every change.
+// numbered move list below it; the list is rebuilt on every change.  To the
+// right the towers of the selected line, the player's controls and the
+// play mode in which the student moves the discs.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
+
+#include "Towers.h"
+
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
+class QSlider;
 class DiscSpinEdit;
+class TowersView;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -20,6 +32,58 @@ class TForm1 : public QWidget {
   QLabel* Label1;
   QPlainTextEdit* Memo1;
 
-  // Rebuilds Memo1 from scratch for the number shown in SpinEditN.
+  // The towers and their controls, right of the list.
+  TowersView* Towers;
+  QPushButton* StartButton;
+  QPushButton* BackButton;
+  QPushButton* PlayButton;
+  QPushButton* ForwardButton;
+  QLabel* SpeedLabel;
+  QSlider* SpeedSlider;
+  QPushButton* PlayYourselfButton;
+  QPushButton* UndoButton;
+  QCheckBox* HintCheckBox;
+  QLabel* StatusLabel;
+  QLabel* MessageLabel;
+
+  // Rebuilds Memo1 from scratch for the number shown in SpinEditN; the
+  // towers go back to the start.
   void Hanojske_veze();
+
+  // The line of the list whose position the towers show (0: the start).
+  [[nodiscard]] std::uint64_t ShownStep() const { return playback_.Step(); }
+  [[nodiscard]] bool InPlayMode() const { return playMode_; }
+  [[nodiscard]] const discmover::TowersGame& Game() const { return game_; }
+
+  // The player's commands, as the buttons and keys give them.
+  void TogglePlay();
+  void StepBack();
+  void StepForward();
+  void GoToStart();
+  void GoToStep(std::uint64_t k);
+  // Play mode: a peg picked by key (1, 2, 3) or click.
+  void PickPeg(int peg);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int ListedDiscs() const;
+  void Tick();
+  void StopPlaying();
+  void ShowPlayback();
+  void SelectListLine(std::uint64_t k);
+  void UpdateListMarks();
+  void SetPlayMode(bool on);
+  void ShowGame();
+  void ReportMove(discmover::MoveCheck check);
+  void UndoMove();
+  bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+
+  discmover::Playback playback_;
+  QTimer frameTimer_;
+  QElapsedTimer frameClock_;
+  bool playMode_ = false;
+  discmover::TowersGame game_;
+  bool settingCursor_ = false;
 };

@@ -1,8 +1,17 @@
 #include <QApplication>
+#include <QCoreApplication>
 
+#include "CommandLine.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
+  // Any argument asks for the command line: text on standard output, no
+  // window and no display.
+  if (argc > 1) {
+    QCoreApplication app(argc, argv);
+    return discmover::RunCommandLine(QCoreApplication::arguments());
+  }
+
   // A Wayland client cannot place its own window; take XWayland when there is
   // one, so that Form1 stands where it should.  Wayland stays as the fallback.
   if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM") &&

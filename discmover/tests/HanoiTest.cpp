@@ -84,6 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Every list from 1 to 10 discs ----------------------------------------
 
+// The line as the program's text defines it, written out here apart from
+// MoveLine so that the lists are not checked against themselves.
+std::string ExpectedLine(int number, int from, int to) {
+  return (number < 10 ? "  " : "") + std::to_string(number) + ". Přenes kotouč z " + std::to_string(from) +
+         " na " + std::to_string(to);
+}
+
 // Plays the list on three pegs: every move must take the top disc of its peg
 // and put it on a larger one, and at the end all discs stand on peg 2.
 void ExpectSolves(const std::vector<std::string>& lines, int discs) {
@@ -96,7 +103,7 @@ void ExpectSolves(const std::vector<std::string>& lines, int discs) {
     const size_t fromAt = lines[i].rfind(" z ");
     ASSERT_NE(fromAt, std::string::npos) << lines[i];
     ASSERT_EQ(std::sscanf(lines[i].c_str() + fromAt, " z %d na %d", &from, &to), 2) << lines[i];
-    ASSERT_EQ(lines[i], MoveLine(number, from, to)) << "numbering broken at line " << number;
+    ASSERT_EQ(lines[i], ExpectedLine(number, from, to)) << "numbering broken at line " << number;
     ASSERT_TRUE(from >= 1 && from <= 3 && to >= 1 && to <= 3 && from != to) << lines[i];
     ASSERT_FALSE(pegs[from].empty()) << "move from an empty peg: " << lines[i];
     const int disc = pegs[from].back();
@@ -117,12 +124,12 @@ TEST_P(EveryDiscCount, IsTheShortestSolution) {
   ASSERT_EQ(static_cast<int>(lines.size()), (1 << n) - 1);
   ExpectSolves(lines, n);
   // The largest disc moves once, in the middle, straight from 1 to 2.
-  EXPECT_EQ(lines[(1 << (n - 1)) - 1], MoveLine(1 << (n - 1), 1, 2));
+  EXPECT_EQ(lines[(1 << (n - 1)) - 1], ExpectedLine(1 << (n - 1), 1, 2));
 }
 
 TEST_P(EveryDiscCount, FirstMoveTargetFollowsParity) {
   const int n = GetParam();
-  EXPECT_EQ(MoveList(n).front(), MoveLine(1, 1, n % 2 == 1 ? 2 : 3));
+  EXPECT_EQ(MoveList(n).front(), ExpectedLine(1, 1, n % 2 == 1 ? 2 : 3));
 }
 
 TEST_P(EveryDiscCount, BlanksOnlyBeforeOneDigitNumbers) {

@@ -1,7 +1,12 @@
 // Form1 driven as a user would: arrow keys and buttons of the spin edit,
-// typing into it, leaving it.  The move lines themselves are pinned by the
-// logic's own tests; here the memo must follow every change at once.
+// typing into it, leaving it; the towers following the list, the player, and
+// the game played by keys, clicks and drags.  The memo must follow every
+// change at once.
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBlock>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QLabel>
@@ -18,6 +23,8 @@
 
 #include "DiscSpinEdit.h"
 #include "Hanoi.h"
+#include "Towers.h"
+#include "TowersView.h"
 #include "Unit1.h"
 
 namespace {
@@ -27,10 +34,51 @@ QStringList memoLines(const TForm1& form) {
   return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
 }
 
+// The list worked out apart from the program: the classic iterative rule.
+// Every odd move takes the smallest disc one peg on in its fixed direction
+// (1 -> 2 -> 3 for an odd count, 1 -> 3 -> 2 for an even one); every even
+// move is the one legal move between the other two pegs.
 QStringList expectedList(int discs) {
   QStringList lines;
-  for (const std::string& line : discmover::MoveList(discs)) lines.append(QString::fromStdString(line));
+  if (discs < 1) return lines;
+  discs = std::min(discs, 10);
+  std::vector<int> pegs[4];
+  for (int d = discs; d >= 1; --d) pegs[1].push_back(d);
+  const int step = discs % 2 == 1 ? 1 : 2;  // forward or backward, mod 3
+  int smallest = 1;
+  const auto top = [&](int peg) { return pegs[peg].empty() ? 99 : pegs[peg].back(); };
+  for (int number = 1; number < (1 << discs); ++number) {
+    int from, to;
+    if (number % 2 == 1) {
+      from = smallest;
+      to = (smallest - 1 + step) % 3 + 1;
+      smallest = to;
+    } else {
+      const int a = smallest % 3 + 1, b = (smallest + 1) % 3 + 1;
+      from = top(a) < top(b) ? a : b;
+      to = from == a ? b : a;
+    }
+    pegs[to].push_back(pegs[from].back());
+    pegs[from].pop_back();
+    lines.append(QStringLiteral("%1%2. Přenes kotouč z %3 na %4")
+                     .arg(number < 10 ? QStringLiteral("  ") : QString())
+                     .arg(number)
+                     .arg(from)
+                     .arg(to));
+  }
   return lines;
+}
+
+// The pegs' lines of what the picture shows: {"1: 3", "2:", "3: 2 1"}.
+QStringList shownPegs(const TForm1& form) {
+  QStringList pegs;
+  for (int peg = 1; peg <= 3; ++peg) pegs.append(QString::fromStdString(discmover::PegLine(form.Towers->Shown(), peg)));
+  return pegs;
+}
+
+// The colour at a point of the picture as the widget paints it.
+QColor pictureColour(TowersView* view, double x, double y) {
+  return view->grab().toImage().pixelColor(static_cast<int>(x), static_cast<int>(y));
 }
 
 // Replaces the whole text of the spin edit key by key, without leaving it.
@@ -71,8 +119,10 @@ class TestForm1 : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QCOMPARE(form_->windowTitle(), QStringLiteral("Hanojské věže"));
     QCOMPARE(form_->pos(), QPoint(200, 108));
-    QCOMPARE(form_->size(), QSize(386, 599));
+    QCOMPARE(form_->size(), QSize(800, 599));  // the towers widen the window to the right
     QCOMPARE(form_->Memo1->size(), QSize(353, 449));
+    QCOMPARE(form_->Memo1->pos(), QPoint(16, form_->Memo1->pos().y()));
+    QVERIFY(form_->Towers->mapTo(form_.get(), QPoint(0, 0)).x() > form_->Memo1->geometry().right());
     QVERIFY(form_->rect().contains(form_->Memo1->geometry()));
     // Top to bottom: number of discs, heading, list; the spin edit right of its label.
     QVERIFY(form_->StaticText1->geometry().right() < form_->SpinEditN->geometry().left());
@@ -204,6 +254,19 @@ class TestForm1 : public QObject {
     QCOMPARE(memoLines(*form_), QStringList{});
   }
 
+  // The list takes the height the window gains (its width stays that of its
+  // lines); the picture takes the width.
+  void listGrowsWithTheWindow() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const QSize picture = form_->Towers->size();
+    form_->resize(1000, 799);
+    QTRY_COMPARE(form_->Memo1->size(), QSize(353, 649));
+    QCOMPARE(form_->Towers->size(), picture + QSize(200, 200));
+    form_->resize(800, 599);
+    QTRY_COMPARE(form_->Memo1->size(), QSize(353, 449));
+  }
+
   void longListScrolls() {
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -213,6 +276,264 @@ class TestForm1 : public QObject {
     QVERIFY(form_->Memo1->verticalScrollBar()->maximum() > 0);
     QCOMPARE(form_->Memo1->verticalScrollBar()->value(), 0);  // the list is shown from its start
     QCOMPARE(form_->Memo1->horizontalScrollBar()->maximum(), 0);  // "1023. ..." fits across
+  }
+
+  // ---- The towers follow the list ----------------------------------------
+
+  // Line 4 of three discs moves the largest disc: it stands alone on peg 2,
+  // highlighted.  Lines are selected by keys in the list and by the mouse.
+  void selectedLineShowsItsPosition() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->SpinEditN->setValue(3);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2 1", "2:", "3:"}));
+    QCOMPARE(form_->ShownStep(), 0u);
+
+    form_->Memo1->setFocus();
+    for (int i = 0; i < 4; ++i) QTest::keyClick(form_->Memo1, Qt::Key_Down);
+    QCOMPARE(form_->ShownStep(), 4u);
+    QCOMPARE(form_->Memo1->textCursor().blockNumber(), 3);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 3", "3: 2 1"}));
+    QCOMPARE(form_->Memo1->extraSelections().size(), 1);
+    QCOMPARE(form_->Memo1->extraSelections().first().cursor.blockNumber(), 3);
+
+    // The largest disc's colour at the foot of peg 2, none at the foot of peg 1.
+    const discmover::TowersGeometry g = form_->Towers->Geometry();
+    const double foot = g.DiscTop(0) + g.discHeight / 2;
+    const double aside = g.DiscWidth(3) * 0.35;  // clear of the number in the middle
+    QCOMPARE(pictureColour(form_->Towers, g.PegX(2) - aside, foot), TowersView::DiscColour(3));
+    QCOMPARE(pictureColour(form_->Towers, g.PegX(1) - aside, foot), TowersView::Background());
+
+    // A click on line 6.
+    const QRect line6 = form_->Memo1->cursorRect(QTextCursor(form_->Memo1->document()->findBlockByNumber(5)));
+    QTest::mouseClick(form_->Memo1->viewport(), Qt::LeftButton, {}, QPoint(80, line6.center().y()));
+    QCOMPARE(form_->ShownStep(), 6u);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 1", "2: 3 2", "3:"}));
+  }
+
+  // Left and Right step, Home and End jump, in the list and on the picture;
+  // the buttons do the same; the list's line follows and stays in view.
+  void keysAndButtonsStep() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->SpinEditN->setValue(10);
+    struct Step {
+      const char* name;
+      std::function<void()> act;
+      std::uint64_t step;
+    };
+    QWidget* list = form_->Memo1;
+    QWidget* picture = form_->Towers;
+    const std::vector<Step> steps{
+        {"Right in the list", [&] { QTest::keyClick(list, Qt::Key_Right); }, 1},
+        {"Right on the picture", [&] { QTest::keyClick(picture, Qt::Key_Right); }, 2},
+        {"Left on the picture", [&] { QTest::keyClick(picture, Qt::Key_Left); }, 1},
+        {"Left in the list", [&] { QTest::keyClick(list, Qt::Key_Left); }, 0},
+        {"Left at the start stays", [&] { QTest::keyClick(list, Qt::Key_Left); }, 0},
+        {"End", [&] { QTest::keyClick(list, Qt::Key_End); }, 1023},
+        {"Right at the end stays", [&] { QTest::keyClick(picture, Qt::Key_Right); }, 1023},
+        {"button Krok zpět", [&] { form_->BackButton->click(); }, 1022},
+        {"button Na začátek", [&] { form_->StartButton->click(); }, 0},
+        {"button Krok vpřed", [&] { form_->ForwardButton->click(); }, 1},
+        {"jump to 700", [&] { form_->GoToStep(700); }, 700},
+        {"Home", [&] { QTest::keyClick(picture, Qt::Key_Home); }, 0},
+    };
+    for (const Step& step : steps) {
+      step.act();
+      QVERIFY2(form_->ShownStep() == step.step, step.name);
+      QVERIFY2(form_->Towers->Shown() == discmover::PositionAfter(10, step.step), step.name);
+      if (step.step > 0) {
+        QVERIFY2(form_->Memo1->textCursor().blockNumber() == static_cast<int>(step.step) - 1, step.name);
+        const QRect cursor = form_->Memo1->cursorRect();
+        QVERIFY2(form_->Memo1->viewport()->rect().contains(cursor), step.name);  // in view
+      } else {
+        QVERIFY2(form_->Memo1->extraSelections().isEmpty(), step.name);
+      }
+    }
+    QVERIFY(!form_->BackButton->isEnabled());  // at the start
+  }
+
+  // Space plays to the end at the top speed; the list's line follows.
+  void spacePlaysAndPauses() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->SpinEditN->setValue(3);
+    form_->SpeedSlider->setValue(form_->SpeedSlider->maximum());
+    QTest::keyClick(form_->Memo1, Qt::Key_Space);
+    QCOMPARE(form_->PlayButton->text(), QStringLiteral("Pozastavit"));
+    QTRY_COMPARE_WITH_TIMEOUT(form_->ShownStep(), 7u, 10000);
+    QTRY_COMPARE(form_->PlayButton->text(), QStringLiteral("Přehrát"));
+    QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 3 2 1", "3:"}));
+    QCOMPARE(form_->Memo1->textCursor().blockNumber(), 6);
+
+    // Slowest speed: Space again starts from the beginning, Space pauses,
+    // and the move in flight lands.
+    form_->SpeedSlider->setValue(0);
+    QTest::keyClick(form_->Towers, Qt::Key_Space);
+    QCOMPARE(form_->ShownStep(), 1u);
+    QCOMPARE(form_->Memo1->textCursor().blockNumber(), 0);
+    QTest::keyClick(form_->Towers, Qt::Key_Space);
+    QCOMPARE(form_->PlayButton->text(), QStringLiteral("Přehrát"));
+    QCOMPARE(form_->ShownStep(), 1u);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2", "2: 1", "3:"}));
+  }
+
+  // A disc in flight is drawn on its way: half way through its first move
+  // the smallest of three discs is above the middle between pegs 1 and 2.
+  void discInFlightIsOnItsPath() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->SpinEditN->setValue(3);
+    TowersView* view = form_->Towers;
+    view->ShowFlight(discmover::PositionAfter(3, 0), discmover::MoveAt(3, 1), 0.5);
+    const discmover::TowersGeometry g = view->Geometry();
+    const discmover::PathPoint at = discmover::FlightPoint(g.PegX(1), g.DiscTop(2), g.flightTop, g.PegX(2),
+                                                           g.DiscTop(0), 0.5);
+    QVERIFY(at.y == g.flightTop);  // the travel leg
+    QVERIFY(at.x > g.PegX(1) && at.x < g.PegX(2));
+    const double y = at.y + g.discHeight / 2;
+    QCOMPARE(pictureColour(view, at.x - g.DiscWidth(1) * 0.35, y), TowersView::DiscColour(1));
+    // Not on peg 1 any more, and not yet on peg 2.
+    QCOMPARE(pictureColour(view, g.PegX(1) - g.DiscWidth(1) * 0.35, g.DiscTop(2) + g.discHeight / 2),
+             TowersView::Background());
+  }
+
+  // A new number of discs stops the player and shows the start.
+  void changingTheDiscsStopsAndShowsTheStart() {
+    form_->SpinEditN->setValue(4);
+    form_->GoToStep(5);
+    form_->SpeedSlider->setValue(0);
+    form_->TogglePlay();
+    QCOMPARE(form_->PlayButton->text(), QStringLiteral("Pozastavit"));
+    QTest::keyClick(form_->SpinEditN, Qt::Key_Up);
+    QCOMPARE(form_->PlayButton->text(), QStringLiteral("Přehrát"));
+    QCOMPARE(form_->ShownStep(), 0u);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 5 4 3 2 1", "2:", "3:"}));
+    QCOMPARE(memoLines(*form_).size(), 31);
+    // Typed text counts as the list does: 12 shows ten discs, 0 none.
+    typeInto(form_->SpinEditN, QStringLiteral("12"));
+    QCOMPARE(form_->Towers->Shown().Discs(), 10);
+    typeInto(form_->SpinEditN, QStringLiteral("0"));
+    QCOMPARE(form_->Towers->Shown().Discs(), 0);
+    QVERIFY(!form_->PlayButton->isEnabled());
+    QVERIFY(!form_->PlayYourselfButton->isEnabled());
+  }
+
+  // Keys in the spin edit keep their meaning there: the arrows change the
+  // number of discs and do not step the towers.
+  void spinEditKeepsItsKeys() {
+    form_->SpinEditN->setValue(3);
+    form_->GoToStep(2);
+    QTest::keyClick(form_->SpinEditN, Qt::Key_Up);
+    QCOMPARE(form_->SpinEditN->value(), 4);
+    QCOMPARE(form_->ShownStep(), 0u);
+    QTest::keyClick(form_->SpinEditN, Qt::Key_Right);
+    QCOMPARE(form_->ShownStep(), 0u);
+  }
+
+  // ---- Play mode -----------------------------------------------------------
+
+  // Three discs solved through the keys 1, 2, 3, with a refused move and an
+  // undo on the way.
+  void playModeSolvedByKeys() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->SpinEditN->setValue(3);
+    form_->GoToStep(4);
+    form_->PlayYourselfButton->click();
+    QVERIFY(form_->InPlayMode());
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2 1", "2:", "3:"}));  // the game starts afresh
+    QCOMPARE(form_->StatusLabel->text(), QStringLiteral("Tahy: 0 (nejméně 7)"));
+    QVERIFY(!form_->PlayButton->isEnabled());
+    QVERIFY(memoLines(*form_) == expectedList(3));  // the list stays
+
+    QWidget* keys = form_->Towers;
+    const auto press = [&](const char* pegs) {
+      for (const char* c = pegs; *c; ++c) QTest::keyClick(keys, static_cast<Qt::Key>(Qt::Key_0 + (*c - '0')));
+    };
+    press("12");
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2", "2: 1", "3:"}));
+    QCOMPARE(form_->StatusLabel->text(), QStringLiteral("Tahy: 1 (nejméně 7)"));
+    press("12");  // larger onto smaller
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2", "2: 1", "3:"}));
+    QVERIFY(form_->MessageLabel->text().contains(QStringLiteral("větší kotouč nesmí ležet na menším")));
+    press("3");  // an empty source
+    QVERIFY(form_->MessageLabel->text().contains(QStringLiteral("není žádný kotouč")));
+    QCOMPARE(form_->StatusLabel->text(), QStringLiteral("Tahy: 1 (nejméně 7)"));
+    press("13");
+    QVERIFY(form_->MessageLabel->text().isEmpty());
+    press("21");  // a detour, taken back with Zpět
+    QCOMPARE(form_->StatusLabel->text(), QStringLiteral("Tahy: 3 (nejméně 7)"));
+    form_->UndoButton->click();
+    QCOMPARE(form_->StatusLabel->text(), QStringLiteral("Tahy: 2 (nejméně 7)"));
+    press("23" "12" "31" "32" "12");
+    QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 3 2 1", "3:"}));
+    QCOMPARE(form_->StatusLabel->text(), QStringLiteral("Vyřešeno! Počet tahů: 7 (nejméně 7)."));
+
+    // Leaving play mode shows the list's position again.
+    form_->PlayYourselfButton->click();
+    QVERIFY(!form_->InPlayMode());
+    QCOMPARE(form_->ShownStep(), 4u);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 3", "3: 2 1"}));
+  }
+
+  // Click a peg, then another; drag a disc from one peg to another.
+  void playModeByMouse() {
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    form_->SpinEditN->setValue(2);
+    form_->PlayYourselfButton->click();
+    TowersView* view = form_->Towers;
+    const discmover::TowersGeometry g = view->Geometry();
+    const auto at = [&](int peg) { return QPoint(static_cast<int>(g.PegX(peg)), static_cast<int>(g.DiscTop(0))); };
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, at(1));
+    QCOMPARE(form_->Game().Source(), 1);
+    QTest::mouseClick(view, Qt::LeftButton, {}, at(3));
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 2", "2:", "3: 1"}));
+
+    QTest::mousePress(view, Qt::LeftButton, {}, at(1));
+    QTest::mouseMove(view, at(1) + QPoint(30, -30));
+    QTest::mouseMove(view, at(2) + QPoint(0, -20));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at(2) + QPoint(0, -20));
+    QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 2", "3: 1"}));
+    QCOMPARE(form_->Game().MovesMade(), 2);
+
+    // A drag that breaks the rule is refused.
+    QTest::mousePress(view, Qt::LeftButton, {}, at(2));
+    QTest::mouseMove(view, at(2) + QPoint(30, -30));
+    QTest::mouseMove(view, at(3));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at(3));
+    QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 2", "3: 1"}));
+    QVERIFY(!form_->MessageLabel->text().isEmpty());
+  }
+
+  // The hint marks the next line while the game keeps to the solution and
+  // names the best move once it has left it.
+  void hintFollowsTheGame() {
+    form_->SpinEditN->setValue(3);
+    form_->PlayYourselfButton->click();
+    form_->HintCheckBox->setChecked(true);
+    const auto markedLine = [&] {
+      const auto marks = form_->Memo1->extraSelections();
+      return marks.size() == 1 ? marks.first().cursor.blockNumber() + 1 : -1;
+    };
+    QCOMPARE(markedLine(), 1);
+    form_->PickPeg(1);
+    form_->PickPeg(2);
+    QCOMPARE(markedLine(), 2);
+    QVERIFY(form_->MessageLabel->text().contains(QStringLiteral("řádku 2")));
+    form_->PickPeg(2);
+    form_->PickPeg(3);  // off the path: the smallest disc went on to peg 3
+    QCOMPARE(markedLine(), -1);
+    QCOMPARE(form_->MessageLabel->text(),
+             QStringLiteral("Mimo nejkratší řešení. Nejlepší tah: z 3 na 2, do cíle pak 6 tahů."));
+    form_->PickPeg(3);
+    form_->PickPeg(2);  // following the hint leads back onto the path
+    QCOMPARE(markedLine(), 2);
+    form_->HintCheckBox->setChecked(false);
+    QCOMPARE(markedLine(), -1);
+    QVERIFY(form_->MessageLabel->text().isEmpty());
   }
 
  private:

@@ -1,0 +1,162 @@
+// The program run from the command line: exit statuses, standard output and
+// standard error.  It runs with no display at all and the xcb platform
+// forced, so that opening a window would end it with an error.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QtTest>
+
+#include <string>
+
+#include "Hanoi.h"
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QByteArray out, err;
+};
+
+Run RunProgram(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(DISCMOVER_BINARY), arguments);
+  Run run;
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // out: the whole standard output, or (when it ends in "...") its start.
+  // err: a piece of the complaint's line; a failure's standard error is its
+  // line and the hint, nothing more.
+  void table_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const QString none;
+    const QString version = QStringLiteral("discmover " FRACTALS_VERSION "\n");
+
+    QTest::newRow("version") << QStringList{"--version"} << 0 << version << none;
+    QTest::newRow("version, short") << QStringList{"-v"} << 0 << version << none;
+    QTest::newRow("one disc") << QStringList{"--discs", "1"} << 0 << "  1. Přenes kotouč z 1 na 2\n" << none;
+    QTest::newRow("two discs, value after =")
+        << QStringList{"--discs=2"} << 0
+        << "  1. Přenes kotouč z 1 na 3\n  2. Přenes kotouč z 1 na 2\n  3. Přenes kotouč z 3 na 2\n" << none;
+    QTest::newRow("four discs from line 9 on")
+        << QStringList{"--discs", "4"} << 0
+        << "  1. Přenes kotouč z 1 na 3\n  2. Přenes kotouč z 1 na 2\n  3. Přenes kotouč z 3 na 2\n"
+           "  4. Přenes kotouč z 1 na 3\n  5. Přenes kotouč z 2 na 1\n  6. Přenes kotouč z 2 na 3\n"
+           "  7. Přenes kotouč z 1 na 3\n  8. Přenes kotouč z 1 na 2\n  9. Přenes kotouč z 3 na 2\n"
+           "10. Přenes kotouč z 3 na 1\n11. Přenes kotouč z 2 na 1\n12. Přenes kotouč z 3 na 2\n"
+           "13. Přenes kotouč z 1 na 3\n14. Přenes kotouč z 1 na 2\n15. Přenes kotouč z 3 na 2\n"
+        << none;
+    QTest::newRow("after the largest disc's move")
+        << QStringList{"--discs", "3", "--after", "4"} << 0 << "1:\n2: 3\n3: 2 1\n" << none;
+    QTest::newRow("after 0") << QStringList{"--after", "0", "--discs", "5"} << 0 << "1: 5 4 3 2 1\n2:\n3:\n"
+                             << none;
+    QTest::newRow("after the last move") << QStringList{"--discs", "3", "--after", "7"} << 0
+                                         << "1:\n2: 3 2 1\n3:\n" << none;
+    QTest::newRow("thirty discs, last move")
+        << QStringList{"--discs", "30", "--after", "1073741823"} << 0
+        << "1:\n2: 30 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1\n3:\n"
+        << none;
+    QTest::newRow("thirty discs, the largest moved")
+        << QStringList{"--discs", "30", "--after", "536870912"} << 0
+        << "1:\n2: 30\n3: 29 28 27 26 25 24 23 22 21 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1\n"
+        << none;
+
+    QTest::newRow("after one too many") << QStringList{"--discs", "3", "--after", "8"} << 2 << none
+                                        << "od 0 do 7 pro 3 kotouče, ne „8“";
+    QTest::newRow("after negative") << QStringList{"--discs", "3", "--after", "-1"} << 2 << none << "ne „-1“";
+    QTest::newRow("after huge") << QStringList{"--discs", "2", "--after", "99999999999999999999999"} << 2 << none
+                                << "od 0 do 3 pro 2 kotouče";
+    QTest::newRow("after alone") << QStringList{"--after", "1"} << 2 << none << "potřebuje i volbu --discs";
+    QTest::newRow("discs zero") << QStringList{"--discs", "0"} << 2 << none << "od 1 do 30, ne „0“";
+    QTest::newRow("discs 31") << QStringList{"--discs", "31"} << 2 << none << "od 1 do 30, ne „31“";
+    QTest::newRow("discs text") << QStringList{"--discs", "tři"} << 2 << none << "ne „tři“";
+    QTest::newRow("discs with a blank") << QStringList{"--discs", " 3"} << 2 << none << "ne „ 3“";
+    QTest::newRow("discs without value") << QStringList{"--discs"} << 2 << none << "volbě --discs chybí hodnota";
+    QTest::newRow("discs twice") << QStringList{"--discs", "2", "--discs", "3"} << 2 << none << "víckrát";
+    QTest::newRow("unknown option") << QStringList{"--disks", "3"} << 2 << none << "neznámá volba „--disks“";
+    QTest::newRow("stray argument") << QStringList{"--discs", "3", "4"} << 2 << none << "nečekaný argument „4“";
+    QTest::newRow("nothing to do") << QStringList{"--"} << 2 << none << "chybí volba --discs";
+  }
+
+  void table() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Run run = RunProgram(arguments);
+    QCOMPARE(run.status, status);
+    if (status == 0) {
+      QCOMPARE(QString::fromUtf8(run.out), out);
+      QCOMPARE(run.err, QByteArray());
+    } else {
+      QCOMPARE(run.out, QByteArray());
+      const QStringList lines = QString::fromUtf8(run.err).split(QLatin1Char('\n'));
+      QCOMPARE(lines.size(), 3);  // the complaint, the hint, and the final newline
+      QVERIFY2(lines[0].startsWith(QStringLiteral("discmover: ")) && lines[0].contains(err), qPrintable(lines[0]));
+      QCOMPARE(lines[1], QStringLiteral("Nápověda: discmover --help"));
+    }
+  }
+
+  // Every option with an example.
+  void help() {
+    for (const char* option : {"--help", "-h"}) {
+      const Run run = RunProgram({QString::fromLatin1(option)});
+      QCOMPARE(run.status, 0);
+      const QString text = QString::fromUtf8(run.out);
+      for (const char* shown : {"--discs N", "discmover --discs 3", "--after K", "discmover --discs 5 --after 12",
+                                "--help", "discmover --help", "--version", "discmover --version"})
+        QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+    }
+  }
+
+  // The list on standard output is the window's list, line for line.
+  void listIsTheWindowsList() {
+    const Run run = RunProgram({QStringLiteral("--discs"), QStringLiteral("10")});
+    QCOMPARE(run.status, 0);
+    std::string expected;
+    for (const std::string& line : discmover::MoveList(10)) expected += line + '\n';
+    QCOMPARE(run.out, QByteArray::fromStdString(expected));
+  }
+
+  // Twenty discs stream out whole: a million lines, numbered on.
+  void twentyDiscs() {
+    const Run run = RunProgram({QStringLiteral("--discs"), QStringLiteral("20")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out.count('\n'), 1048575);
+    QVERIFY(run.out.endsWith("\n1048575. Přenes kotouč z 3 na 2\n"));
+    QVERIFY(run.out.contains("\n524288. Přenes kotouč z 1 na 2\n"));
+  }
+
+  // Output that cannot be written is a failed operation: status 1 and a line.
+  void fullDisk() {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("no /dev/full here");
+    for (const QStringList& arguments : {QStringList{"--discs", "12"}, QStringList{"--discs", "3", "--after", "1"}}) {
+      QProcess process;
+      process.setStandardOutputFile(QStringLiteral("/dev/full"));
+      process.start(QStringLiteral(DISCMOVER_BINARY), arguments);
+      QVERIFY(process.waitForFinished(60000));
+      QCOMPARE(process.exitCode(), 1);
+      QVERIFY(process.readAllStandardError().contains("nelze zapsat"));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_CommandLine.moc"
