@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # discmover in a real X server with a window manager: the window stands at
-# (200, 108) with its 386 x 599 client area, the memo shows the one-disc list,
-# typing 10 into the spin edit fills the memo, and closing the window ends
-# the program.
+# (200, 108) with its 800 x 599 client area, the memo shows the one-disc list,
+# typing 10 into the spin edit fills the memo; with 3 discs, line 4 of the
+# list shows the largest disc on peg 2, the next step and playing move the
+# discs on; closing the window ends the program.
 #
 # Needs DISPLAY (Xvfb and a window manager), xdotool, xwininfo, xprop and
 # ImageMagick.  FRACTALS_BINARY_DIR is the top of the build tree.
@@ -69,7 +70,7 @@ x0=$(field 'Absolute upper-left X')
 y0=$(field 'Absolute upper-left Y')
 width=$(field '^ *Width')
 height=$(field '^ *Height')
-[[ "$width" == 386 && "$height" == 599 ]] || fail "client area is ${width} x ${height}, expected 386 x 599"
+[[ "$width" == 800 && "$height" == 599 ]] || fail "client area is ${width} x ${height}, expected 800 x 599"
 extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
 if [[ -n "$extents" ]]; then
   IFS=, read -r left _ top _ <<<"$extents"
@@ -127,6 +128,81 @@ convert "$work/shot1.png" -crop "$memo_box" +repage "$work/memo1.png"
 convert "$work/shot2.png" -crop "$memo_box" +repage "$work/memo2.png"
 changed=$(compare -metric AE "$work/memo1.png" "$work/memo2.png" null: 2>&1 || true)
 ((${changed%%.*} > 5000)) || fail "the memo hardly changed after typing 10 ($changed pixels)"
+
+# Three discs; a click on the list's first line and three steps down
+# select line 4, the move of the largest disc.
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 80 3
+sleep 0.5
+xdotool mousemove $((x0 + 120)) $((memo_top + 12))
+sleep 0.2
+xdotool click 1
+sleep 0.3
+xdotool key --delay 100 Down Down Down
+sleep 0.5
+import -window root "$work/shot3.png"
+
+# The picture: the box of its background colour inside the window.
+background='244,240,228'
+box=$(convert "$work/shot3.png" -crop "${width}x${height}+${x0}+${y0}" +repage \
+  -fill black +opaque "rgb($background)" -format '%@' info:)
+[[ "$box" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no picture of the towers in the window ($box)"
+view_w=${BASH_REMATCH[1]}
+view_h=${BASH_REMATCH[2]}
+view_x=$((x0 + BASH_REMATCH[3]))
+view_y=$((y0 + BASH_REMATCH[4]))
+((view_x > x0 + 353 && view_w > 200 && view_h > 200)) || fail "the picture is not right of the list: $box"
+
+# Pixels of a disc's colour in the column of one peg (a third of the picture).
+disc_colour=(none '214,39,40' '255,127,14' '232,196,26')
+on_peg() {  # shot disc peg
+  xw_count_colour "$1" $((view_x + (${3} - 1) * view_w / 3)) "$view_y" $((view_w / 3)) "$view_h" "${disc_colour[$2]}"
+}
+xw_count_colour() {
+  local marker="rgb(1,2,3)"
+  convert "$1" -crop "$4x$5+$2+$3" +repage \
+    -fill "$marker" -opaque "rgb($6)" -fill white +opaque "$marker" -fill black -opaque "$marker" \
+    -format '%[fx:int((1-mean)*w*h+0.5)]' info:
+}
+expect_disc() {  # shot disc peg what
+  local peg count
+  for peg in 1 2 3; do
+    count=$(on_peg "$1" "$2" "$peg")
+    if [[ "$peg" == "$3" ]]; then
+      ((count > 200)) || fail "$4: disc $2 is not on peg $peg ($count pixels of its colour)"
+    else
+      ((count == 0)) || fail "$4: disc $2 shows also on peg $peg ($count pixels of its colour)"
+    fi
+  done
+}
+expect_disc "$work/shot3.png" 3 2 "line 4 of 3 discs"
+expect_disc "$work/shot3.png" 2 3 "line 4 of 3 discs"
+expect_disc "$work/shot3.png" 1 3 "line 4 of 3 discs"
+
+# Right steps to line 5: the smallest disc back to peg 1.
+xdotool key Right
+sleep 0.5
+import -window root "$work/shot4.png"
+expect_disc "$work/shot4.png" 1 1 "line 5 of 3 discs"
+expect_disc "$work/shot4.png" 3 2 "line 5 of 3 discs"
+
+# Space plays: move 6 takes disc 2 from peg 3 onto peg 2; Space again pauses.
+xdotool key space
+moved=
+for _ in $(seq 1 40); do
+  sleep 0.25
+  import -window root "$work/shot5.png"
+  if (($(on_peg "$work/shot5.png" 2 3) == 0)) && (($(on_peg "$work/shot5.png" 2 2) > 200)); then
+    moved=1
+    break
+  fi
+done
+xdotool key space
+[[ -n "$moved" ]] || fail "playing did not bring disc 2 onto peg 2 within 10 s"
+sleep 0.5
+import -window root "$work/shot6.png"
+expect_disc "$work/shot6.png" 2 2 "after playing and pausing"
+expect_disc "$work/shot6.png" 3 2 "after playing and pausing"
 
 # Closing the window ends the program.
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
