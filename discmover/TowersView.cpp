@@ -75,7 +75,10 @@ TowersGeometry TowersView::Geometry() const {
 }
 
 void TowersView::ShowPosition(const Position& position, int highlighted) {
-  if (position.Discs() != position_.Discs()) dragging_ = false, pressedPeg_ = 0;
+  if (position.Discs() != position_.Discs()) {  // a new game: a drag in progress is void
+    dragging_ = false;
+    pressedPeg_ = 0;
+  }
   position_ = position;
   highlighted_ = highlighted;
   flight_.reset();
