@@ -62,7 +62,7 @@ TLauncher::TLauncher(QString besideFolder, QWidget* parent)
     auto* text = new QLabel(QStringLiteral("<b>%1</b> <small>(%2)</small><br>%3")
                                 .arg(entry.title.toHtmlEscaped(), entry.program, entry.teaches.toHtmlEscaped()));
     text->setWordWrap(true);
-    text->setMinimumWidth(280);
+    text->setMinimumWidth(180);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* button = new QPushButton(QStringLiteral("Spustit"));
     button->setAccessibleName(QStringLiteral("Spustit %1").arg(entry.program));
@@ -80,7 +80,6 @@ TLauncher::TLauncher(QString besideFolder, QWidget* parent)
   scroll->setWidget(list);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
 
