@@ -80,6 +80,8 @@ TLauncher::TLauncher(QString besideFolder, QWidget* parent)
   scroll->setWidget(list);
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from button to button
+  buttons_.constFirst()->setFocus();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
 

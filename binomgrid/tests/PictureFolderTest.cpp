@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ const Case Cases[] = {
     {"BothPreferBeside", true, true, "bin/"},
     {"NeitherNamesTheShareFolder", false, false, "share/fraktaly/binomgrid/"},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class PictureFolderTest : public testing::TestWithParam<Case> {};
 
