@@ -65,7 +65,7 @@ QString CommandLine::HelpText() const {
   return text;
 }
 
-int CommandLine::Fail(const QString& message) const {
+int CommandLine::UsageError(const QString& message) const {
   const QString hint = Czech(language_) ? QStringLiteral("Nápověda: %1 --help\n") : QStringLiteral("Try: %1 --help\n");
   Print(stderr, program_ + QStringLiteral(": ") + message + QLatin1Char('\n') + hint.arg(program_));
   return 2;
@@ -78,9 +78,9 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
     if (!unknown.isEmpty()) {
       const QString& name = unknown.constFirst();
       const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-      return Fail((cs ? QStringLiteral("neznámá volba „%1“") : QStringLiteral("unknown option '%1'")).arg(shown));
+      return UsageError((cs ? QStringLiteral("neznámá volba „%1“") : QStringLiteral("unknown option '%1'")).arg(shown));
     }
-    return Fail(parser_.errorText());
+    return UsageError(parser_.errorText());
   }
   if (parser_.isSet(help_)) {
     Print(stdout, HelpText());
@@ -91,7 +91,7 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
     return 0;
   }
   if (!parser_.positionalArguments().isEmpty())
-    return Fail((cs ? QStringLiteral("nečekaný argument „%1“") : QStringLiteral("unexpected argument '%1'"))
+    return UsageError((cs ? QStringLiteral("nečekaný argument „%1“") : QStringLiteral("unexpected argument '%1'"))
                     .arg(parser_.positionalArguments().constFirst()));
   return std::nullopt;
 }

@@ -33,8 +33,11 @@ class CommandLine {
   [[nodiscard]] const QCommandLineParser& Parser() const { return parser_; }
   [[nodiscard]] QString HelpText() const;
 
+  // For a program's own checks of option values: prints "PROGRAM: message"
+  // and the hint to --help on stderr; returns 2, the exit status.
+  [[nodiscard]] int UsageError(const QString& message) const;
+
  private:
-  [[nodiscard]] int Fail(const QString& message) const;
 
   QString program_;
   QString summary_;
