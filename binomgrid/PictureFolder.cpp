@@ -10,11 +10,11 @@
 namespace binomgrid {
 
 std::string PictureFolder(const std::string& programFolder) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(programFolder + "Data", ec)) return programFolder;
   std::string share = (std::filesystem::path(programFolder) / BINOMGRID_SHARE_FROM_BIN).lexically_normal().string();
   if (share.empty() || share.back() != '/') share += '/';
-  return share;
+  std::error_code ec;
+  if (std::filesystem::is_directory(share + "Data", ec)) return share;
+  return programFolder;
 }
 
 }  // namespace binomgrid

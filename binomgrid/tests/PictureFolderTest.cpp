@@ -1,7 +1,8 @@
-// Where the presentation looks for its pictures: beside the program first,
-// then in the installed share folder relative to the program's folder.
+// Where the presentation looks for its pictures: in the installed share
+// folder relative to the program's folder, then beside the program.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -23,8 +24,8 @@ struct Case {
 const Case Cases[] = {
     {"BuildTreeOnly", true, false, "bin/"},
     {"InstalledOnly", false, true, "share/fraktaly/binomgrid/"},
-    {"BothPreferBeside", true, true, "bin/"},
-    {"NeitherNamesTheShareFolder", false, false, "share/fraktaly/binomgrid/"},
+    {"BothTakeShare", true, true, "share/fraktaly/binomgrid/"},
+    {"NeitherNamesTheFolderBeside", false, false, "bin/"},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -48,12 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Folders, PictureFolderTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // A regular file named Data is no folder of pictures.
-TEST(PictureFolder, FileNamedDataBesideIsIgnored) {
+TEST(PictureFolder, FileNamedDataInShareIsIgnored) {
   const fs::path prefix = fs::temp_directory_path() / ("binomgrid-prefix-" + std::to_string(getpid()) + "file");
   fs::remove_all(prefix);
   fs::create_directories(prefix / "bin");
-  { FILE* f = std::fopen((prefix / "bin" / "Data").c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
-  EXPECT_EQ(binomgrid::PictureFolder((prefix / "bin").string() + "/"), (prefix / "share/fraktaly/binomgrid/").string());
+  fs::create_directories(prefix / "bin" / "Data");
+  fs::create_directories(prefix / "share/fraktaly/binomgrid");
+  { FILE* f = std::fopen((prefix / "share/fraktaly/binomgrid/Data").c_str(), "w"); ASSERT_NE(f, nullptr); std::fclose(f); }
+  EXPECT_EQ(binomgrid::PictureFolder((prefix / "bin").string() + "/"), (prefix / "bin/").string());
   fs::remove_all(prefix);
 }
 

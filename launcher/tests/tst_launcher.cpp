@@ -29,8 +29,8 @@ class TestLauncher : public QObject {
  private:
   // A file in a folder, executable or not, with the given content.
   static void MakeFile(const QString& path, const QByteArray& content, bool executable);
-  // Closes the next message box and returns its text.
-  QString CloseNextBox();
+  // Closes the next message box, keeping its text in boxText_.
+  void CloseNextBox();
 
   QTemporaryDir dir_;
   QByteArray oldPath_;
@@ -62,14 +62,13 @@ void TestLauncher::MakeFile(const QString& path, const QByteArray& content, bool
   QVERIFY(f.setPermissions(p));
 }
 
-QString TestLauncher::CloseNextBox() {
+void TestLauncher::CloseNextBox() {
   QTimer::singleShot(0, this, [this] {
     QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     boxText_ = box->text();
     box->done(QMessageBox::Ok);
   });
-  return {};
 }
 
 void TestLauncher::listsTheFivePrograms() {
@@ -82,7 +81,7 @@ void TestLauncher::listsTheFivePrograms() {
   for (const launcher::ProgramEntry& entry : launcher::Programs()) {
     QVERIFY(programs.contains(entry.program));
     // Two sentences of what it teaches.
-    QCOMPARE(entry.teaches.count(QRegularExpression(QStringLiteral("[.:][ ]|[.]$"))) >= 2, true);
+    QVERIFY2(entry.teaches.count(QRegularExpression(QStringLiteral("[.:] |[.]$"))) >= 2, qPrintable(entry.teaches));
     QPushButton* button = window.StartButton(entry.program);
     QVERIFY2(button, qPrintable(entry.program));
     QCOMPARE(button->accessibleName(), QStringLiteral("Spustit ") + entry.program);
