@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "Graph2d.h"
+#include "PictureFolder.h"
 #include "Presentation.h"
 #include "ResidueTriangle.h"
 
@@ -126,7 +127,8 @@ void TControlPanel::FormCreate() {
 }
 
 void TControlPanel::Button6Click() {
-  if (binomgrid::RunPresentation(*Draw2D, Draw2D->WindowHost(), ProgramFolder.toStdString()))
+  if (binomgrid::RunPresentation(*Draw2D, Draw2D->WindowHost(),
+                                binomgrid::PictureFolder(ProgramFolder.toStdString())))
     OpenPanel();
 }
 

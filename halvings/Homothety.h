@@ -99,8 +99,8 @@ class PanelPieces {
   [[nodiscard]] virtual g2d::Surface LoadBackground() = 0;
 };
 
-// The background file as a 24-bit BMP at a path ("podklad.bmp" in the
-// program, opened by its bare name, so in the current directory).
+// The background file as a 24-bit BMP at a path (the program keeps its
+// "podklad.bmp" in a working folder of its own, see WorkingFolder.h).
 struct BackgroundFile {
   std::string path = "podklad.bmp";
   void Save(const g2d::Surface& picture) const;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Homothety.h"
+#include "WorkingFolder.h"
 
 class TControlPanel : public QWidget, private halvings::PanelPieces {
   Q_OBJECT
@@ -33,6 +34,8 @@ class TControlPanel : public QWidget, private halvings::PanelPieces {
   // no wait was pending (between the frames of a phase) ends it at once.
   void WaitForContinue() override;
   [[nodiscard]] bool Waiting() const { return waiting_; }
+  // The working file "podklad.bmp", in a cache folder of this program's own.
+  [[nodiscard]] const std::string& BackgroundPath() const { return background_.path; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -44,7 +47,8 @@ class TControlPanel : public QWidget, private halvings::PanelPieces {
   [[nodiscard]] g2d::Surface LoadBackground() override;
   void LoadExplanation();
 
-  halvings::BackgroundFile background_;
+  halvings::WorkingFolder workingFolder_;
+  halvings::BackgroundFile background_{workingFolder_.FilePath(QStringLiteral("podklad.bmp"))};
   std::unique_ptr<halvings::Presentation> presentation_;
   bool generated_ = false;
   bool waiting_ = false;

@@ -2,10 +2,16 @@
 // homotheties of ratio 0.5, presented step by step.
 #include <QApplication>
 
+#include "CommandLine.h"
 #include "Graph2d.h"
 #include "Sier.h"
 
 int main(int argc, char** argv) {
+  g2d::CommandLine commandLine(QStringLiteral("halvings"),
+                               QStringLiteral("Sierpińského trojúhelník jako sjednocení tří stejnolehlých obrazů."),
+                               g2d::CommandLine::Language::Czech);
+  if (const auto status = commandLine.Parse(argc, argv)) return *status;
+
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);
   g2d::InstallQtTextRenderer();

@@ -40,12 +40,16 @@ class TestSier : public QObject {
   void generaceRunsAtTheFirstActivationOnly();
   void buttonsThroughThePresentation();
   void aPressDuringTheFramesEndsTheNextWait();
+  void workingFileLivesInACacheFolderOfItsOwn();
   void unwritableBackgroundFileShowsAnErrorAndTheProgramGoesOn();
+  void unwritableCacheFolderShowsAnErrorAndTheProgramGoesOn();
   void backgroundFileRemovedDuringAWaitShowsAnError();
   void closingTheDrawingWindowDuringAWaitEndsTheProgram();  // last: the end cannot be undone
 
  private:
-  // Creates the panel in the test's fresh current folder, shows it, and
+  // The working file of the running panel.
+  [[nodiscard]] QString Background() const { return QString::fromStdString(panel_->BackgroundPath()); }
+  // Creates the panel (current folder and cache folder fresh), shows it, and
   // waits until it is active (not when an error box takes the activation).
   void StartPanel(bool waitUntilActive = true);
   // Every 15 ms: closes a message box (keeping its text) and presses the
@@ -55,6 +59,7 @@ class TestSier : public QObject {
 
   std::unique_ptr<QTemporaryDir> dir_;
   QString oldDir_;
+  QString cache_;
   TControlPanel* panel_ = nullptr;
   QTimer* user_ = nullptr;
   QStringList errors_;
@@ -66,6 +71,8 @@ void TestSier::init() {
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
   QVERIFY(QDir::setCurrent(dir_->path()));
+  cache_ = dir_->filePath(QStringLiteral("cache"));
+  qputenv("XDG_CACHE_HOME", cache_.toUtf8());
   errors_.clear();
   presses_ = 0;
 }
@@ -139,18 +146,35 @@ void TestSier::generaceRunsAtTheFirstActivationOnly() {
   StartPanel();
   // Start-up activated the panel: M is drawn and the background file written.
   QCOMPARE(Draw2D->Image().Pixel(116, 485), Green);
-  QVERIFY(QFile::exists(QStringLiteral("podklad.bmp")));
-  QVERIFY(g2d::LoadBmp("podklad.bmp") == Draw2D->Image());
+  QVERIFY(QFile::exists(Background()));
+  QVERIFY(g2d::LoadBmp(panel_->BackgroundPath()) == Draw2D->Image());
 
   // A later activation (after the drawing window was active) draws nothing.
   Draw2D->FillBackground(255, 255, 255);
-  QFile::remove(QStringLiteral("podklad.bmp"));
+  QFile::remove(Background());
   Draw2D->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Draw2D));
   panel_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(panel_));
   QCOMPARE(Draw2D->Image().Pixel(116, 485), g2d::White);
-  QVERIFY(!QFile::exists(QStringLiteral("podklad.bmp")));
+  QVERIFY(!QFile::exists(Background()));
+}
+
+void TestSier::workingFileLivesInACacheFolderOfItsOwn() {
+  StartPanel();
+  const QFileInfo file(Background());
+  QCOMPARE(file.fileName(), QStringLiteral("podklad.bmp"));
+  QVERIFY(file.exists());
+  QVERIFY2(file.absolutePath().startsWith(cache_ + QLatin1Char('/')), qPrintable(file.absolutePath()));
+  QVERIFY(!QFile::exists(QStringLiteral("podklad.bmp")));  // nothing in the current folder
+  // The folder holds nothing else and goes with the program's windows.
+  QCOMPARE(QDir(file.absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+           QStringList{QStringLiteral("podklad.bmp")});
+  delete Draw2D;
+  panel_ = nullptr;
+  ControlPanel = nullptr;
+  QVERIFY(!QFileInfo::exists(file.absolutePath()));
+  QVERIFY(QFileInfo::exists(cache_));  // the user's cache folder itself stays
 }
 
 void TestSier::buttonsThroughThePresentation() {
@@ -181,10 +205,14 @@ void TestSier::aPressDuringTheFramesEndsTheNextWait() {
 }
 
 void TestSier::unwritableBackgroundFileShowsAnErrorAndTheProgramGoesOn() {
-  // A folder in the way of the file: no write succeeds, not even for root.
-  QVERIFY(QDir().mkdir(QStringLiteral("podklad.bmp")));
+  // Write access taken away after the working folder was made: a folder in
+  // the way of the file, so that no write succeeds, not even for root.
   PlayTheUser();
-  StartPanel(false);
+  panel_ = new TControlPanel;
+  ControlPanel = panel_;
+  QVERIFY(QDir().mkdir(Background()));
+  panel_->show();
+  panel_->activateWindow();
   QTRY_COMPARE(errors_.size(), 1);
   QVERIFY2(errors_[0].contains(QStringLiteral("podklad.bmp")), qPrintable(errors_[0]));
   QCOMPARE(Draw2D->Image().Pixel(116, 485), Green);  // the figure stays drawn
@@ -194,10 +222,27 @@ void TestSier::unwritableBackgroundFileShowsAnErrorAndTheProgramGoesOn() {
   QCOMPARE(Buttons(*panel_), (ButtonState{true, false, false}));
 }
 
+void TestSier::unwritableCacheFolderShowsAnErrorAndTheProgramGoesOn() {
+  // A file where the cache folder should be: no folder can be made there,
+  // not even by root, who may write into read-only folders.
+  QFile blocker(cache_);
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  PlayTheUser();
+  StartPanel(false);
+  QTRY_COMPARE(errors_.size(), 1);
+  QVERIFY2(errors_[0].contains(cache_ + QLatin1Char('/')) && errors_[0].endsWith(QStringLiteral("podklad.bmp")),
+           qPrintable(errors_[0]));
+  QCOMPARE(Draw2D->Image().Pixel(116, 485), Green);
+  QVERIFY(Draw2D->isVisible());
+  QVERIFY(!g2d::ApplicationQuitting());
+  QCOMPARE(Buttons(*panel_), (ButtonState{true, false, false}));
+}
+
 void TestSier::backgroundFileRemovedDuringAWaitShowsAnError() {
   StartPanel();
-  PlayTheUser([](int press) {
-    if (press == 2) QFile::remove(QStringLiteral("podklad.bmp"));  // during the wait before phase 1
+  PlayTheUser([this](int press) {
+    if (press == 2) QFile::remove(Background());  // during the wait before phase 1
   });
   QTest::mouseClick(panel_->Button1, Qt::LeftButton);  // returns when the read fails
   QTRY_COMPARE(errors_.size(), 1);

@@ -1,5 +1,8 @@
 # halvings in a real window, started in scratch folders: the green figure and
-# its background file "podklad.bmp", the presentation clicked through to
+# its background file "podklad.bmp" (in a folder of its own under the cache
+# folder, never in the current one, gone when the program ends), a cache
+# folder it may not write (the error box, the program going on), the
+# presentation clicked through to
 # "Close" with its formulas and coloured images, a click made during the
 # frames answering the next wait, and closing the drawing window during a
 # wait or during the frames ending the program at once.
@@ -12,11 +15,13 @@ rm -rf "$scratch_root"
 # Image1 stands at (1, 1) in Panel1 at (23, 0) of the drawing window.
 IMAGE_DX=24 IMAGE_DY=1
 
-start_halvings() {  # NAME: starts the program in a fresh folder
+start_halvings() {  # NAME [RUNNER...]: starts the program in a fresh folder, its cache folder in it
   local dir="$scratch_root/$1"
-  mkdir -p "$dir"
+  shift
+  mkdir -p "$dir/cache"
   cd "$dir"
-  XW_LOG="$dir/program.log" xw_start "$program"
+  export XDG_CACHE_HOME="$dir/cache"
+  XW_LOG="$dir/program.log" xw_start "$@" "$program"
   DRAW=$(xw_wait_window "2D - Curves")
   PANEL=$(xw_wait_window "Control Panel ")
   read -r OX OY < <(xw_origin "$DRAW")
@@ -78,12 +83,23 @@ read -r w h < <(xw_size "$DRAW")
 
 # The figure M in green, its vertices on their pixels, and the background file.
 wait_image_pixel "M's vertex S1" 30 116 485 $GREEN
-for i in $(seq 50); do [ -s podklad.bmp ] && break; sleep 0.1; done
-[ -s podklad.bmp ] || xw_fail "podklad.bmp was not written in the current folder"
-read -r bw bh < <(od -An -tu4 -j18 -N8 podklad.bmp)
-bits=$(od -An -tu2 -j28 -N2 podklad.bmp | tr -d ' ')
+work=""
+for i in $(seq 50); do
+  work=$(find "$XDG_CACHE_HOME" -name podklad.bmp -size +0)
+  [ -n "$work" ] && break
+  sleep 0.1
+done
+[ -n "$work" ] || xw_fail "podklad.bmp was not written under the cache folder $XDG_CACHE_HOME"
+[ "$(echo "$work" | wc -l)" = 1 ] || xw_fail "more than one podklad.bmp: $work"
+case "$work" in
+  "$XDG_CACHE_HOME"/halvings/*/podklad.bmp) ;;
+  *) xw_fail "podklad.bmp at $work, expected in a folder of its own in $XDG_CACHE_HOME/halvings" ;;
+esac
+[ ! -e podklad.bmp ] || xw_fail "podklad.bmp written in the current folder"
+read -r bw bh < <(od -An -tu4 -j18 -N8 "$work")
+bits=$(od -An -tu2 -j28 -N2 "$work" | tr -d ' ')
 [ "$bw $bh $bits" = "695 647 24" ] || xw_fail "podklad.bmp is $bw x $bh with $bits bits, expected 695 x 647 with 24"
-[ "$(xw_pixel podklad.bmp 116 485)" = "$GREEN" ] || xw_fail "podklad.bmp does not hold the figure"
+[ "$(xw_pixel "$work" 116 485)" = "$GREEN" ] || xw_fail "podklad.bmp does not hold the figure"
 xw_shot start.png
 read -r x y < <(img 579 485); xw_expect start.png "$x" "$y" $GREEN "M's vertex S2"
 read -r x y < <(img 347 84); top1=$(xw_pixel start.png "$x" "$y")
@@ -146,6 +162,8 @@ cp end.png "$scratch_root/end.png"
 
 click_close
 xw_wait_exit "$XW_PID" 10
+[ ! -e "$(dirname "$work")" ] || xw_fail "the working folder $(dirname "$work") is left after the end"
+[ ! -e podklad.bmp ] || xw_fail "podklad.bmp written in the current folder"
 
 # ------------------------------------------------------------------ run 2
 # Closing the drawing window during a wait ends the program at once.
@@ -168,5 +186,36 @@ click_continue
 sleep 0.4
 xw_close "$DRAW"
 xw_wait_exit "$XW_PID" 3
+
+# ------------------------------------------------------------------ run 4
+# A cache folder the program may not write: the error box names the file, and
+# after it the figure is there and the program goes on.  Root writes into any
+# folder, so then the program runs as nobody.
+runner=()
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null || xw_fail "setpriv is needed to run the program as nobody"
+  runner=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+mkdir -p "$scratch_root/readonly_cache/cache"
+chmod 555 "$scratch_root/readonly_cache/cache"
+start_halvings readonly_cache "${runner[@]}"
+BOX=$(xw_wait_window "halvings" 30)
+sleep 0.3
+xw_shot box.png
+[ ! -e podklad.bmp ] || xw_fail "podklad.bmp written in the current folder"
+xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Return
+for i in $(seq 50); do
+  xdotool search --onlyvisible --name "^halvings\$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+wait_image_pixel "M's vertex S1 after the error box" 30 116 485 $GREEN
+kill -0 "$XW_PID" 2>/dev/null || xw_fail "the program ended after the error box"
+click_continue
+wait_image_count "formulas of M1 after the error box" $PASTE_S 23 306 193 390 $DARKRED 100
+xw_close "$DRAW"
+xw_wait_exit "$XW_PID" 5
+chmod 755 "$XDG_CACHE_HOME"
+[ -z "$(find "$XDG_CACHE_HOME" -mindepth 1)" ] || xw_fail "something was written into the read-only cache folder"
 
 echo "halvings window: ok"

@@ -1,0 +1,105 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#ifndef FRACTALS_VERSION
+#define FRACTALS_VERSION "unknown"
+#endif
+
+namespace g2d {
+
+namespace {
+
+bool Czech(CommandLine::Language language) { return language == CommandLine::Language::Czech; }
+
+void Print(std::FILE* stream, const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+  std::fflush(stream);
+}
+
+}  // namespace
+
+CommandLine::CommandLine(QString program, QString summary, Language language)
+    : program_(std::move(program)),
+      summary_(std::move(summary)),
+      language_(language),
+      help_({QStringLiteral("h"), QStringLiteral("help")},
+            Czech(language) ? QStringLiteral("Vypíše tuto nápovědu a skončí.")
+                            : QStringLiteral("Print this help and exit.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")},
+               Czech(language) ? QStringLiteral("Vypíše verzi programu a skončí.")
+                               : QStringLiteral("Print the program's version and exit.")) {
+  // Qt's own compacted short options would read "-help" as "-h -e -l -p".
+  parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  AddOption(help_);
+  AddOption(version_);
+}
+
+void CommandLine::AddOption(const QCommandLineOption& option) {
+  options_.append(option);
+  parser_.addOption(option);
+}
+
+QString CommandLine::HelpText() const {
+  const bool cs = Czech(language_);
+  QString text = (cs ? QStringLiteral("Použití: %1 [VOLBA]\n") : QStringLiteral("Usage: %1 [OPTION]\n")).arg(program_);
+  text += summary_ + QLatin1Char('\n');
+  text += cs ? QStringLiteral("Bez voleb otevře okna programu.\n\nVolby:\n")
+             : QStringLiteral("Without options the program opens its windows.\n\nOptions:\n");
+  QStringList heads;
+  qsizetype width = 0;
+  for (const QCommandLineOption& option : options_) {
+    QStringList names;
+    for (const QString& name : option.names())
+      names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    QString head = names.join(QStringLiteral(", "));
+    if (!option.valueName().isEmpty()) head += QLatin1Char(' ') + option.valueName();
+    width = std::max(width, head.size());
+    heads << head;
+  }
+  for (qsizetype i = 0; i < options_.size(); ++i)
+    text += QStringLiteral("  ") + heads[i].leftJustified(width + 2) + options_[i].description() + QLatin1Char('\n');
+  return text;
+}
+
+int CommandLine::UsageError(const QString& message) const {
+  const QString hint = Czech(language_) ? QStringLiteral("Nápověda: %1 --help\n") : QStringLiteral("Try: %1 --help\n");
+  Print(stderr, program_ + QStringLiteral(": ") + message + QLatin1Char('\n') + hint.arg(program_));
+  return 2;
+}
+
+std::optional<int> CommandLine::Parse(const QStringList& arguments) {
+  const bool cs = Czech(language_);
+  if (!parser_.parse(arguments)) {
+    const QStringList unknown = parser_.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      const QString& name = unknown.constFirst();
+      const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+      return UsageError((cs ? QStringLiteral("neznámá volba „%1“") : QStringLiteral("unknown option '%1'")).arg(shown));
+    }
+    return UsageError(parser_.errorText());
+  }
+  if (parser_.isSet(help_)) {
+    Print(stdout, HelpText());
+    return 0;
+  }
+  if (parser_.isSet(version_)) {
+    Print(stdout, program_ + QStringLiteral(" " FRACTALS_VERSION "\n"));
+    return 0;
+  }
+  if (!parser_.positionalArguments().isEmpty())
+    return UsageError((cs ? QStringLiteral("nečekaný argument „%1“") : QStringLiteral("unexpected argument '%1'"))
+                    .arg(parser_.positionalArguments().constFirst()));
+  return std::nullopt;
+}
+
+std::optional<int> CommandLine::Parse(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return Parse(arguments);
+}
+
+}  // namespace g2d

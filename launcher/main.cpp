@@ -1,0 +1,20 @@
+// fraktaly: the launcher of the suite's five programs.
+#include <QApplication>
+
+#include "CommandLine.h"
+#include "Graph2d.h"
+#include "Launcher.h"
+
+int main(int argc, char* argv[]) {
+  g2d::CommandLine commandLine(QStringLiteral("fraktaly"),
+                               QStringLiteral("Spouštěč pěti výukových programů o fraktálech a rekurzi."),
+                               g2d::CommandLine::Language::Czech);
+  if (const auto status = commandLine.Parse(argc, argv)) return *status;
+
+  g2d::PreferX11WhereAvailable();
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("fraktaly"));
+  launcher::TLauncher window;
+  window.show();
+  return app.exec();
+}

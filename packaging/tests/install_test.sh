@@ -1,0 +1,49 @@
+# Installs the build into a scratch prefix and checks the result: the files
+# against the expected table, every desktop entry and its icons, the
+# AppStream metadata, and every installed program's --version with no display.
+# The scratch prefix stays for the window tests of the installed programs.
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+prefix="$PWD/install_scratch"
+rm -rf "$prefix"
+cmake --install "$FRACTALS_BINARY_DIR" --prefix "$prefix" >/dev/null
+
+# The files, against the table.
+diff -u "$FRACTALS_SOURCE_DIR/packaging/tests/installed_files.txt" \
+  <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ||
+  fail "installed files differ from packaging/tests/installed_files.txt"
+
+# Desktop entries: valid, Czech and English, the categories, an icon in every size.
+for entry in "$prefix"/share/applications/*.desktop; do
+  name=$(basename "$entry" .desktop)
+  desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
+  for key in 'Name=' 'Name\[cs\]=' 'Comment=' 'Comment\[cs\]=' 'Categories=Education;Math;$' "Icon=$name\$"; do
+    grep -Eq "^$key" "$entry" || fail "$name.desktop: no line $key"
+  done
+  exe=$(sed -n 's/^Exec=//p' "$entry")
+  [ -x "$prefix/bin/$exe" ] || fail "$name.desktop starts $exe, which is not in bin/"
+  for size in 48 128 256; do
+    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$name.png"
+    [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || fail "$png is not ${size}x${size}"
+    # Drawn, not blank: more than a handful of colours.
+    colours=$(convert "$png" -format '%k' info:)
+    [ "$colours" -gt 8 ] || fail "$png has only $colours colours"
+  done
+  svg="$prefix/share/icons/hicolor/scalable/apps/$name.svg"
+  grep -q '<svg ' "$svg" && grep -q '<path ' "$svg" || fail "$svg holds no drawing"
+done
+[ "$(ls "$prefix"/share/applications/*.desktop | wc -l)" = 6 ] || fail "expected six desktop entries"
+
+appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "AppStream metadata is not valid"
+
+# Every installed program's --version, without a display.
+for exe in fraktaly growthplot chaosdice binomgrid halvings discmover; do
+  if [ "$exe" = discmover ] && ! grep -qs FRACTALS_VERSION "$FRACTALS_SOURCE_DIR"/discmover/*.cpp; then
+    echo "note: discmover reads no command line in this tree yet; its --version is not checked"
+    continue
+  fi
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$prefix/bin/$exe" --version) ||
+    fail "installed $exe --version failed"
+  [ "$out" = "$exe $FRACTALS_VERSION" ] || fail "installed $exe --version printed '$out'"
+done
+echo "install: ok"
