@@ -127,7 +127,8 @@ xw_shot open.png
 click_panel 165 26  # "Vymaž"
 sleep 0.5
 click_panel 40 $((92 + 24 * 15 + 8))  # "mod 16" in the row of residue 15
-sleep 2
+# The last row drawn: in the sanitizer build the picture takes many seconds.
+XW_SHOT=wait.png xw_wait_pixel $((ix + 6)) $((iy + 699)) 255,0,0 120 "mod 16, row 689 left end"
 xw_shot mod16.png
 xw_expect mod16.png $((ix + 350)) $((iy + 11)) 255,0,0 "mod 16, row 1"
 xw_expect mod16.png $((ix + 6)) $((iy + 699)) 255,0,0 "mod 16, row 689 left end"
