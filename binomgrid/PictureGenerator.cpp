@@ -16,7 +16,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -88,9 +91,95 @@ bool Odd(int n, int k) { return k >= 0 && k <= n && (k & n) == k; }
 
 // ------------------------------------------------------------- text blocks
 
-// Rich text (a small HTML subset) in the box; returns the height it took.
-double Text(QPainter& p, const QRectF& box, const QString& html, double px = 22,
+// What --check finds wrong in the texts; null when pictures are written.
+std::vector<std::string>* Problems = nullptr;
+
+void Problem(const QString& what) {
+  if (Problems != nullptr) Problems->push_back(what.toStdString());
+}
+
+const QChar NoBreakSpace(0x00A0);
+
+// Czech typography for a text of the pictures:
+//  - a one-letter preposition or conjunction (v, k, s, z, o, u, a, i) is
+//    tied to the next word, so it never ends a line;
+//  - a formula written between $ signs is one unbreakable piece (its spaces
+//    become no-break spaces; tags inside it stay as they are).
+QString Czech(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  bool formula = false, tag = false;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('$') && !tag) {
+      formula = !formula;
+      continue;
+    }
+    if (c == QLatin1Char('<')) tag = true;
+    if (c == QLatin1Char('>')) tag = false;
+    out += (formula && !tag && c == QLatin1Char(' ')) ? NoBreakSpace : c;
+  }
+  static const QRegularExpression oneLetter(QStringLiteral("(?<![\\p{L}\\p{N}&;])([vkszouaiVKSZOUAI]) "));
+  out.replace(oneLetter, QStringLiteral("\\1") + NoBreakSpace);
+  return out;
+}
+
+// The formulas of a text, as they show (tags and $ signs gone, no-break spaces).
+QStringList Formulas(const QString& text) {
+  QStringList formulas;
+  static const QRegularExpression marked(QStringLiteral("\\$([^$]*)\\$"));
+  static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+  for (auto it = marked.globalMatch(text); it.hasNext();) {
+    QString f = it.next().captured(1);
+    f.remove(tags);
+    f.replace(QLatin1Char(' '), NoBreakSpace);
+    formulas << f;
+  }
+  return formulas;
+}
+
+// --check: every line of a laid-out text, as it shows.
+void CheckLines(const QTextDocument& doc, const QString& source, double px) {
+  if (Problems == nullptr) return;
+  const double height = doc.size().height();  // lays the text out
+  QStringList lines;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      lines << block.text().mid(line.textStart(), line.textLength());
+    }
+  }
+  const QString where = source.left(50);
+  for (int i = 0; i + 1 < lines.size(); ++i) {
+    // <br> breaks are U+2028 inside one block; such a line may end anywhere.
+    const QString line = lines[i];
+    if (line.endsWith(QChar(0x2028))) continue;
+    const QStringList words = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!words.isEmpty() && words.last().size() == 1 && QStringLiteral("vkszouaiVKSZOUAI").contains(words.last()))
+      Problem(QStringLiteral("\"%1\" ends with \"%2\": %3").arg(line.trimmed(), words.last(), where));
+  }
+  for (const QString& formula : Formulas(source)) {
+    bool whole = false;
+    for (const QString& line : lines) whole = whole || line.contains(formula);
+    if (!whole) Problem(QStringLiteral("formula \"%1\" broken across lines: %2").arg(formula, where));
+  }
+  // The line spacing: 125 % of the font's.
+  if (lines.size() >= 2) {
+    const double natural = QFontMetricsF(Sans(px)).lineSpacing();
+    const double perLine = height / lines.size();
+    if (perLine < 1.15 * natural)
+      Problem(QStringLiteral("lines %1 px apart, the font's own spacing is %2 px: %3")
+                  .arg(perLine, 0, 'f', 1)
+                  .arg(natural, 0, 'f', 1)
+                  .arg(where));
+  }
+}
+
+// Rich text (a small HTML subset, with Czech() applied) in the box; returns
+// the height it took.
+double Text(QPainter& p, const QRectF& box, const QString& source, double px = 22,
             Qt::Alignment align = Qt::AlignLeft) {
+  const QString html = Czech(source);
   QTextDocument doc;
   doc.setDefaultFont(Sans(px));
   doc.setDocumentMargin(0);
@@ -99,8 +188,10 @@ double Text(QPainter& p, const QRectF& box, const QString& html, double px = 22,
       "b { color: #1f3a5f; } .g { color: #008200; font-weight: bold; } .r { color: #d62828; font-weight: bold; }"
       " .b { color: #1e64d2; font-weight: bold; } .o { color: #d27400; font-weight: bold; }"));
   const char* alignName = (align & Qt::AlignHCenter) ? "center" : "left";
-  doc.setHtml(QStringLiteral("<div style='color: #1a1a1a; line-height: 125%%; text-align: %1'>%2</div>")
+  // QString::arg leaves a percent sign alone: "125%" reaches Qt as it stands.
+  doc.setHtml(QStringLiteral("<div style='color: #1a1a1a; line-height: 125%; text-align: %1'>%2</div>")
                   .arg(QLatin1String(alignName), html));
+  CheckLines(doc, source, px);
   p.save();
   p.translate(box.topLeft());
   QAbstractTextDocumentLayout::PaintContext context;
@@ -115,7 +206,7 @@ void Label(QPainter& p, const QRectF& box, const QString& text, double px, const
            int flags = Qt::AlignCenter, bool bold = false) {
   p.setFont(Sans(px, bold));
   p.setPen(colour);
-  p.drawText(box, flags, text);
+  p.drawText(box, flags, Czech(text));
 }
 
 // ---------------------------------------------------------------- formulas
@@ -204,6 +295,7 @@ class Formula {
           local = colour;
           Run(bottom, sub, x + total.w + (w - b.w) / 2, bottomBase, true, local);
           p_.setPen(QPen(colour, std::max(1.5, px * 0.065), Qt::SolidLine, Qt::RoundCap));
+          p_.setBrush(Qt::NoBrush);  // brackets and bars are strokes, whatever brush was left set
           const double x0 = x + total.w, y1 = topBase - a.asc * 0.9, y2 = bottomBase + b.desc;
           if (binom) {
             QPainterPath left, right;
@@ -453,7 +545,7 @@ const std::vector<Slide>& Slides() {
        }},
       {"Kombinační čísla",
        "Číslo na místě <b>k</b> v řádku <b>n</b> (obojí počítáme od nuly) je <b>kombinační číslo</b> "
-       "„n nad k“. Udává, kolika způsoby lze z n věcí vybrat k věcí, když nezáleží na pořadí.",
+       "$„n nad k“$. Udává, kolika způsoby lze z n věcí vybrat k věcí, když nezáleží na pořadí.",
        [](QPainter& p, const QRectF& box) {
          const Grid left{box.left() + 150, box.top() + 44, 76, 76, 36};
          const Grid right{box.right() - 150, box.top() + 44, 76, 76, 36};
@@ -476,7 +568,7 @@ const std::vector<Slide>& Slides() {
          RoundBox(p, QRectF(box.left() + 100, box.top(), 444, 130), QColor(235, 243, 255), Blue);
          Math(p, "{n|k} = [n!|k! · (n − k)!]", 42, box.center().x(), box.top() + 80, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 150, box.width(), 80),
-              "<b>n!</b> (čteme „n faktoriál“) = 1 · 2 · 3 · … · n<br>například 5! = 1 · 2 · 3 · 4 · 5 = 120, a navíc 0! = 1",
+              "<b>n!</b> (čteme „n faktoriál“) $= 1 · 2 · 3 · … · n$<br>například $5! = 1 · 2 · 3 · 4 · 5 = 120$, a navíc $0! = 1$",
               22);
          Math(p, "{5|2} = [5!|2! · 3!] = [120|2 · 6] = ~g10", 34, box.left() + 20, box.top() + 320);
          Math(p, "{6|3} = [6 · 5 · 4|1 · 2 · 3] = [120|6] = ~g20", 34, box.left() + 20, box.top() + 430);
@@ -505,8 +597,8 @@ const std::vector<Slide>& Slides() {
          Math(p, "{n|k} = ~r{n − 1|k − 1}~k + ~b{n − 1|k}", 40, box.center().x(), box.top() + 74, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 140, box.width(), 300),
               "Vybíráme k žáků z n. Sledujme jednu žákyni, třeba Evu:<br>"
-              "• <span class='r'>Eva ve výběru je</span> – zbylých k − 1 vybíráme z n − 1 ostatních;<br>"
-              "• <span class='b'>Eva ve výběru není</span> – všech k vybíráme z n − 1 ostatních.<br>"
+              "• <span class='r'>Eva ve výběru je</span> – zbylých $k − 1$ vybíráme z $n − 1$ ostatních;<br>"
+              "• <span class='b'>Eva ve výběru není</span> – všech k vybíráme z $n − 1$ ostatních.<br>"
               "Obě skupiny výběrů sečteme. To je právě pravidlo trojúhelníku: číslo je součtem dvou čísel "
               "nad ním.",
               22);
@@ -541,8 +633,9 @@ const std::vector<Slide>& Slides() {
               21);
        }},
       {"Proč cesty tvoří trojúhelník",
-       "Do každého bodu se dá přijít jen ze dvou bodů nad ním, proto se počty cest <b>sčítají</b>. "
-       "Cesta do řádku n má n kroků; vybereme, kterých k z nich půjde vpravo: cest je „n nad k“.",
+       "Do bodu uvnitř se dá přijít ze dvou bodů nad ním, do bodu na okraji jen z jednoho; proto se počty "
+       "cest <b>sčítají</b>. Cesta do řádku n má n kroků; vybereme, kterých k z nich půjde vpravo: "
+       "cest je $„n nad k“$.",
        [](QPainter& p, const QRectF& box) {
          // A Galton board: balls bounce left or right on every peg.
          const double cx = box.center().x(), top = box.top() + 10, dx = 58, dy = 28;
@@ -568,7 +661,7 @@ const std::vector<Slide>& Slides() {
          p.drawLine(QPointF(cx - 3.5 * dx, floor), QPointF(cx + 3.5 * dx, floor));
          Label(p, QRectF(box.left(), top + 30, 150, 90), QStringLiteral("Galtonova\ndeska"), 21, Muted,
                Qt::AlignLeft | Qt::AlignTop);
-         Label(p, QRectF(box.right() - 170, top + 30, 170, 120), QStringLiteral("64 kuliček\nse rozdělí\njako řádek 6"),
+         Label(p, QRectF(box.right() - 170, top + 30, 170, 120), QStringLiteral("64 kuliček\nse rozdělí\nv průměru\njako řádek 6"),
                21, Muted, Qt::AlignRight | Qt::AlignTop);
        }},
       {"Binomická věta", "Roznásobíme mocniny dvojčlenu a + b. Koeficienty jsou řádky trojúhelníku:",
@@ -595,11 +688,11 @@ const std::vector<Slide>& Slides() {
          Math(p, "(a + b)^{n} = {n|0}a^{n} + {n|1}a^{n−1}b + … + {n|k}a^{n−k}b^{k} + … + {n|n}b^{n}", 21,
               box.center().x(), box.top() + 66, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 130, box.width(), 200),
-              "Proč? V součinu (a + b)(a + b)…(a + b) vybíráme z každé závorky buď a, nebo b. "
+              "Proč? V součinu $(a + b)(a + b)…(a + b)$ vybíráme z každé závorky buď a, nebo b. "
               "Člen a<sup>n−k</sup>b<sup>k</sup> vznikne tolikrát, kolika způsoby vybereme k závorek, ze kterých "
-              "vezmeme b – tedy <b>„n nad k“</b> způsoby.",
+              "vezmeme b – tedy <b>$„n nad k“$</b> způsoby.",
               22);
-         Text(p, QRectF(box.left(), box.top() + 290, box.width(), 40), "Zkouška pro a = 10, b = 1:", 22);
+         Text(p, QRectF(box.left(), box.top() + 290, box.width(), 40), "Zkouška pro $a = 10$, $b = 1$:", 22);
          Math(p, "11^{2} = 121      11^{3} = 1331      11^{4} = 14641", 32, box.center().x(), box.top() + 380,
               Qt::AlignHCenter, Red);
          Text(p, QRectF(box.left(), box.bottom() - 60, box.width(), 60),
@@ -618,8 +711,8 @@ const std::vector<Slide>& Slides() {
            if (n >= 5 && 2 * k != n && d >= 1) c.fill = pairs[(d - 1) % 4];
            return c;
          });
-         Text(p, QRectF(box.left(), box.bottom() - 110, box.width(), 110),
-              "Vybrat k věcí je totéž jako vybrat n − k věcí, které <i>zůstanou</i>. "
+         Text(p, QRectF(box.left(), box.bottom() - 122, box.width(), 122),
+              "Vybrat k věcí je totéž jako vybrat $n − k$ věcí, které <i>zůstanou</i>. "
               "Proto je trojúhelník souměrný podle svislé osy: čísla stejně vzdálená od levého a od pravého "
               "okraje se rovnají.",
               22);
@@ -640,7 +733,7 @@ const std::vector<Slide>& Slides() {
        }},
       {"Proč právě 2ⁿ",
        "Součet řádku n počítá <b>všechny výběry</b> z n věcí. O každé věci rozhodneme jen <b>ano</b>, nebo "
-       "<b>ne</b>: to je 2 · 2 · … · 2 = 2<sup>n</sup> možností. Pro tři věci A, B, C:",
+       "<b>ne</b>: to je $2 · 2 · … · 2 = 2<sup>n</sup>$ možností. Pro tři věci A, B, C:",
        [](QPainter& p, const QRectF& box) {
          const char* groups[4][3] = {{"∅", "", ""}, {"A", "B", "C"}, {"AB", "AC", "BC"}, {"ABC", "", ""}};
          const char* heads[] = {"nic", "1 věc", "2 věci", "3 věci"};
@@ -673,7 +766,7 @@ const std::vector<Slide>& Slides() {
          const char* names[] = {"jedničky", "přirozená čísla 1, 2, 3, 4, 5, …", "trojúhelníková čísla 1, 3, 6, 10, 15, …",
                                 "čtyřstěnná čísla 1, 4, 10, 20, 35, …"};
          for (int k = 0; k < 4; ++k) {
-           const double y = box.top() + 345 + k * 38;
+           const double y = box.top() + 336 + k * 34;
            p.setPen(QPen(CellLine, 1.5));
            p.setBrush(diag[k]);
            p.drawEllipse(QPointF(box.left() + 24, y + 14), 14, 14);
@@ -700,7 +793,7 @@ const std::vector<Slide>& Slides() {
               Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 370, box.width(), 180),
               "Trojúhelníková čísla 1, 3, 6, 10, 15, … leží v Pascalově trojúhelníku na <b>třetí úhlopříčce</b>. "
-              "Třeba T<sub>4</sub> = 10 stojí v řádku 5 na místě 2.",
+              "Třeba $T<sub>4</sub> = 10$ stojí v řádku 5 na místě 2.",
               22);
        }},
       {"Čtyřstěnná čísla",
@@ -730,8 +823,8 @@ const std::vector<Slide>& Slides() {
            if (n == 5 && k == 3) c.fill = QColor(255, 200, 200), c.line = Red;
            return c;
          });
-         Text(p, QRectF(box.left() + 420, box.top() + 250, 224, 220),
-              "Pravidlo „hokejky“:<br><span class='b'>1 + 3 + 6</span> = <span class='r'>10</span><br><br>"
+         Text(p, QRectF(box.left() + 420, box.top() + 200, 224, 220),
+              "Pravidlo „hokejky“:<br>$<span class='b'>1 + 3 + 6</span> = <span class='r'>10</span>$<br><br>"
               "Součet čísel na úhlopříčce stojí o řádek níž, o místo vpravo.",
               21);
        }},
@@ -783,7 +876,7 @@ const std::vector<Slide>& Slides() {
            p.drawRect(cell);
            Label(p, cell, QString::fromUtf8(labels[i]), 28, Ink, Qt::AlignCenter, true);
          }
-         Text(p, QRectF(x, y + 190, 170, 200), "liché + liché<br>= sudé:<br><b>1 + 1 = 0</b>", 21);
+         Text(p, QRectF(x, y + 190, 170, 200), "liché + liché<br>= sudé:<br><b>$1 + 1 = 0$</b>", 21);
          const Grid g{box.left() + 420, box.top() + 24, 46, 42, 19};
          Cells(p, g, 10, [](int n, int k) {
            Cell c;
@@ -795,14 +888,14 @@ const std::vector<Slide>& Slides() {
        }},
       {"Šestnáct řádků", "",
        [](QPainter& p, const QRectF& box) {
-         const Grid g = FitGrid(QRectF(box.left(), box.top(), box.width(), 470), 16, 40);
+         const Grid g = FitGrid(QRectF(box.left(), box.top(), box.width(), 455), 16, 40);
          Cells(p, g, 16, [](int n, int k) {
            Cell c = OddCell(n, k);
            c.text.clear();
            if (Binom(n, k) % 2 == 0) c.fill = QColor(248, 248, 248), c.line = QColor(215, 220, 228);
            return c;
          });
-         Text(p, QRectF(box.left(), box.bottom() - 76, box.width(), 76),
+         Text(p, QRectF(box.left(), box.bottom() - 82, box.width(), 82),
               "Uprostřed zůstal velký trojúhelník sudých čísel. Kolem něj stojí <b>tři stejné</b> menší "
               "trojúhelníky lichých čísel – a v každém z nich se totéž opakuje.",
               22);
@@ -860,14 +953,14 @@ const std::vector<Slide>& Slides() {
          Sierpinski(p, ab, t[1], bc, 5, Blue);
          Sierpinski(p, ac, bc, t[2], 5, Orange);
          Text(p, QRectF(box.left() + 410, box.top() + 30, 234, 200),
-              "3 kopie<br>v poměru 1 : 2", 24);
+              "3 kopie<br>v poměru $1 : 2$", 24);
          Math(p, "D = [log 3|log 2] ≈ 1,585", 28, box.left() + 410, box.top() + 200);
          Text(p, QRectF(box.left() + 410, box.top() + 250, 234, 200),
               "Tato <b>dimenze</b> leží mezi čárou (1) a plochou (2).", 21);
        }},
       {"Zbytky po dělení jiným číslem",
        "Místo dvojky můžeme dělit libovolným číslem n. I zbytky stačí <b>sčítat</b>: "
-       "zbytek součtu je zbytek součtu zbytků. Například pro n = 3:",
+       "zbytek součtu je zbytek součtu zbytků. Například pro $n = 3$:",
        [](QPainter& p, const QRectF& box) {
          Math(p, "7 + 8 = 15    →    ~r1~k + ~g2~k = 3 → ~k0", 28, box.center().x(), box.top() + 34, Qt::AlignHCenter);
          const Grid g = FitGrid(QRectF(box.left(), box.top() + 62, box.width(), box.height() - 140), 9, 52);
@@ -902,7 +995,7 @@ const std::vector<Slide>& Slides() {
        }},
       {"Lucasova věta",
        "Pro <b>prvočíslo</b> p zapíšeme n i k v soustavě o základu p. Zbytek „n nad k“ po dělení p je "
-       "roven zbytku součinu kombinačních čísel z číslic na stejných místech. Pro p = 2:",
+       "roven zbytku součinu kombinačních čísel z číslic na stejných místech. Pro $p = 2$:",
        [](QPainter& p, const QRectF& box) {
          RoundBox(p, QRectF(box.left(), box.top(), box.width(), 76), QColor(225, 248, 225), DarkGreen);
          Text(p, QRectF(box.left() + 16, box.top() + 8, box.width() - 32, 70),
@@ -929,8 +1022,8 @@ const std::vector<Slide>& Slides() {
          example(box.top() + 100, 13, 4, "{13|4} = 715   ~gliché");
          example(box.top() + 215, 12, 3, "{12|3} = 220   ~rsudé");
          Text(p, QRectF(box.left(), box.top() + 345, box.width(), 58),
-              "Pro p = 3: 7 = 21<sub>3</sub> a 4 = 11<sub>3</sub>, zbytek je „2 nad 1“ · „1 nad 1“ = 2. "
-              "Opravdu: 35 = 11 · 3 + 2.",
+              "Pro $p = 3$: $7 = 21<sub>3</sub>$ a $4 = 11<sub>3</sub>$, zbytek je $„2 nad 1“ · „1 nad 1“ = 2$. "
+              "Opravdu: $35 = 11 · 3 + 2$.",
               21);
        }},
       {"Vyzkoušejte sami",
@@ -943,13 +1036,13 @@ const std::vector<Slide>& Slides() {
            Label(p, QRectF(box.left() + i * 215, box.top() + 198, 214, 30), QStringLiteral("mod %1").arg(moduli[i]), 22,
                  Ink, Qt::AlignCenter, true);
          }
-         Text(p, QRectF(box.left(), box.top() + 236, box.width(), 260),
+         Text(p, QRectF(box.left(), box.top() + 232, box.width(), 260),
               "• Jak vypadají obrázky pro prvočísla 3, 5, 7, 11, 13?<br>"
               "• Co mají společného moduly 2, 4, 8 a 16?<br>"
-              "• Co uvidíte pro 6 = 2 · 3? Najdete v něm obrázky pro 2 a pro 3?<br>"
+              "• Co uvidíte pro $6 = 2 · 3$? Najdete v něm mod 2 a mod 3?<br>"
               "• Kreslete bez mazání: mod 3 přes mod 2. Co znamenají místa, kde zůstala červená?",
-              22);
-         Label(p, QRectF(box.left(), box.bottom() - 50, box.width(), 40),
+              20);
+         Label(p, QRectF(box.left(), box.bottom() - 34, box.width(), 34),
                QStringLiteral("Pokračujte stisknutím klávesy."), 22, BandColour, Qt::AlignCenter, true);
        }},
   };
@@ -1021,11 +1114,15 @@ void DrawAnimationFrame(QPainter& p, int frame) {
     p.restore();
   }
   p.fillRect(QRect(0, 600, Side, 100), BandColour);
+  // Rows are added from the first frame that shows more than the first 16.
+  const bool first16 = step.rows == steps[0].rows;
   const QString caption =
-      frame <= 4    ? QStringLiteral("Lichá čísla jsou zelená; čísla samotná už nepotřebujeme.")
+      first16       ? QStringLiteral("Lichá čísla jsou zelená; čísla samotná už nepotřebujeme.")
       : frame < 14  ? QStringLiteral("Přidáváme další řádky: %1 řádků.").arg(step.rows)
                     : QStringLiteral("512 řádků, každé číslo jeden pixel. Po stisku klávesy "
                                      "obrazec nakreslí počítač řádek po řádku.");
+  if (frame > 1 && caption.startsWith(QStringLiteral("Přidáváme")) && step.rows <= steps[frame - 2].rows)
+    Problem(QStringLiteral("frame %1 says rows are added but shows %2 rows, as before").arg(frame).arg(step.rows));
   Label(p, QRectF(28, 600, 644, 100), caption, 22, Qt::white, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
         true);
 }
@@ -1077,10 +1174,43 @@ bool Render(const std::string& path, const std::function<void(QPainter&)>& draw)
 
 }  // namespace
 
+// A binomial coefficient drawn after a brush was left set: its brackets
+// must be strokes, so no pixel takes the brush's colour.
+void CheckFormulaBrackets() {
+  QImage picture(200, 120, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  {
+    QPainter p(&picture);
+    p.setBrush(QColor(255, 0, 255));
+    Math(p, "{n|k}", 60, 100, 80, Qt::AlignHCenter);
+  }
+  int filled = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) filled += picture.pixelColor(x, y) == QColor(255, 0, 255);
+  if (filled > 0) Problem(QStringLiteral("the brackets of \"{n|k}\" are filled: %1 pixels").arg(filled));
+}
+
+// --check: draws every picture without writing it and reports what breaks
+// the rules of the pictures' texts and captions.
+int Check() {
+  std::vector<std::string> problems;
+  Problems = &problems;
+  QImage picture(Side, Side, QImage::Format_RGB32);
+  QPainter p(&picture);
+  for (int k = 1; k <= binomgrid::SlideCount; ++k) DrawSlide(p, k - 1);
+  DrawNumbersPicture(p);
+  for (int k = 1; k <= binomgrid::AnimationFrames; ++k) DrawAnimationFrame(p, k);
+  CheckFormulaBrackets();
+  Problems = nullptr;
+  for (const std::string& problem : problems) std::fprintf(stderr, "binomgrid_pictures: %s\n", problem.c_str());
+  return problems.empty() ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
   QGuiApplication app(argc, argv);
+  if (argc == 2 && std::string_view(argv[1]) == "--check") return Check();
   if (argc != 2) {
-    std::fprintf(stderr, "usage: binomgrid_pictures FOLDER\n");
+    std::fprintf(stderr, "usage: binomgrid_pictures FOLDER | --check\n");
     return 2;
   }
   std::string folder = argv[1];

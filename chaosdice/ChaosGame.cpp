@@ -155,9 +155,12 @@ void ChaosGame::DrawIFS() {
   host_.ProcessMessages();
   controls_.SwitchToFaceDisplay();
   g2d::HaltFlag = false;
-  ThrowTarget -= ThrowCounter;
-  const int32_t throws = ThrowTarget;  // a nested run changes ThrowTarget, not this count
-  for (int32_t i = 0; i < throws; ++i) {
+  // ThrowTarget is at least the floor and ThrowCounter at most 2^31 - 1: the
+  // difference cannot overflow, and the floor holds it however often a run
+  // finds nothing left to throw.
+  ThrowTarget = std::max(ThrowTarget - ThrowCounter, ThrowTargetFloor);
+  const int64_t throws = ThrowTarget;  // a nested run changes ThrowTarget, not this count
+  for (int64_t i = 0; i < throws; ++i) {
     if (host_.Quitting()) return;
     const int k = ChooseMap(3);
     NextPoint() = g2d::TransformPoint(CurrentPoint(), IfsMaps[k]);

@@ -54,6 +54,7 @@ inline constexpr int AutoCrossUntil = 700;
 inline constexpr int FaceDisplayUntil = 2000;
 inline constexpr int PausedThrows = 1000;             // sleeps of 2000 div t below this
 inline constexpr int PresetPoints = 1000000;
+inline constexpr int64_t ThrowTargetFloor = INT64_MIN / 2;
 inline constexpr double MoveDiscRadius = 0.03;
 inline constexpr double VertexDiscRadius = 0.05;
 inline constexpr uint8_t CrossSize = 10;
@@ -105,7 +106,9 @@ class ChaosGame {
   std::array<g2d::Matrix3, 5> IfsMaps{};  // slots 1..4 (slot 0 unused)
   std::array<double, 5> IfsWeights{};     // slots 1..4 (slot 0 unused)
   int32_t ThrowCounter = 0;
-  int32_t ThrowTarget = 0;
+  // 64 bits, and never below ThrowTargetFloor: every press of the automatic
+  // run lowers it by ThrowCounter, however often it is pressed.
+  int64_t ThrowTarget = 0;
   g2d::Matrix3 AxisMirrorA{}, AxisMirrorB{};
   ChaosRandom Random;
 

@@ -61,25 +61,6 @@ unsigned LettersIn(std::string_view text) {
   return mask;
 }
 
-// Copies the expansion of every character of `rule` from the blocks of the
-// level below; returns the end of what was written.
-char* ExpandRule(std::string_view rule, const WordBuffer& blockF, const WordBuffer& blockG, char* dst) {
-  for (const char c : rule) {
-    if (c == 'F') {
-      const std::string_view b = blockF.View();
-      if (!b.empty()) std::memcpy(dst, b.data(), b.size());
-      dst += b.size();
-    } else if (c == 'G') {
-      const std::string_view b = blockG.View();
-      if (!b.empty()) std::memcpy(dst, b.data(), b.size());
-      dst += b.size();
-    } else {
-      *dst++ = c;
-    }
-  }
-  return dst;
-}
-
 }  // namespace
 
 LetterCounts CountLetters(std::string_view text) {
@@ -201,12 +182,28 @@ struct RewritingPlan {
   LetterCounts axiomCounts, ruleFCounts, ruleGCounts;
   std::vector<uint64_t> blockF, blockG;  // lengths of the expansions of F and G, level by level
 
+  RewritingPlan(std::string_view a, std::string_view f, std::string_view g, int32_t n)
+      : axiom(a), ruleF(f), ruleG(g) {
+    axiomLetters = LettersIn(axiom);
+    ruleFLetters = LettersIn(ruleF);
+    ruleGLetters = LettersIn(ruleG);
+    axiomCounts = CountLetters(axiom);
+    ruleFCounts = CountLetters(ruleF);
+    ruleGCounts = CountLetters(ruleG);
+    blockF.assign(static_cast<size_t>(n) + 1, 1);
+    blockG.assign(static_cast<size_t>(n) + 1, 1);
+    for (int32_t level = 0; level < n; ++level) {
+      const auto expand = [&](const LetterCounts& rule) {
+        return AddSat(rule.other, AddSat(MulSat(rule.f, blockF[level]), MulSat(rule.g, blockG[level])));
+      };
+      blockF[level + 1] = expand(ruleFCounts);
+      blockG[level + 1] = expand(ruleGCounts);
+    }
+  }
+
   // Letters whose blocks the level below needs, given the letters needed here.
   [[nodiscard]] unsigned Below(unsigned mask) const {
     return ((mask & MaskF) ? ruleFLetters : 0u) | ((mask & MaskG) ? ruleGLetters : 0u);
-  }
-  [[nodiscard]] uint64_t BlockBytes(int32_t level, unsigned mask) const {
-    return AddSat((mask & MaskF) ? blockF[level] : 0, (mask & MaskG) ? blockG[level] : 0);
   }
   [[nodiscard]] uint64_t WordLength(int32_t k) const {
     return AddSat(axiomCounts.other, AddSat(MulSat(axiomCounts.f, blockF[k]), MulSat(axiomCounts.g, blockG[k])));
@@ -221,86 +218,177 @@ struct RewritingPlan {
     }
     return masks;
   }
-  // The most memory held at once while generation k is built: two levels of
-  // blocks while a level is made, then the top level and the word.
-  [[nodiscard]] uint64_t PeakBytes(int32_t k) const {
-    if (k == 0) return axiom.size();
-    const std::vector<unsigned> masks = NeededLetters(k);
-    uint64_t peak = 0;
-    for (int32_t level = 0; level + 1 < k; ++level)
-      peak = std::max(peak, AddSat(BlockBytes(level, masks[level]), BlockBytes(level + 1, masks[level + 1])));
-    return std::max(peak, AddSat(BlockBytes(k - 1, masks[k - 1]), WordLength(k)));
+};
+
+// The capacities of the builder's buffers, and the most they hold at once
+// while they grow through the steps of a build.
+struct HeldMemory {
+  uint64_t block[2][2];  // [level parity][0 = F, 1 = G], as GenerationBuilder::blocks_
+  uint64_t out;
+  uint64_t peak;
+
+  [[nodiscard]] uint64_t Total() const {
+    return AddSat(AddSat(AddSat(block[0][0], block[0][1]), AddSat(block[1][0], block[1][1])), out);
+  }
+  // WordBuffer::Resize: a longer text replaces the old memory (freed first),
+  // a shorter one keeps it.
+  void Resize(uint64_t& capacity, uint64_t length) {
+    if (length > capacity) capacity = length;
+    peak = std::max(peak, Total());
   }
 };
 
+// Replays the allocations of GenerationBuilder::Build for generation k.
+uint64_t PeakBytes(const RewritingPlan& plan, int32_t k, HeldMemory held) {
+  held.peak = held.Total();
+  if (k == 0) {
+    held.Resize(held.out, plan.axiom.size());
+    return held.peak;
+  }
+  const std::vector<unsigned> masks = plan.NeededLetters(k);
+  held.Resize(held.block[0][0], 1);
+  held.Resize(held.block[0][1], 1);
+  for (int32_t level = 1; level < k; ++level) {
+    if (masks[level] & MaskF) held.Resize(held.block[level & 1][0], plan.blockF[level]);
+    if (masks[level] & MaskG) held.Resize(held.block[level & 1][1], plan.blockG[level]);
+  }
+  held.Resize(held.out, plan.WordLength(k));
+  return held.peak;
+}
+
+// Copies into the word under construction and asks keepGoing after about
+// every `every` bytes; once it says no, nothing more is written.
+class ProgressCopier {
+ public:
+  ProgressCopier(const std::function<bool()>& keepGoing, size_t every)
+      : keepGoing_(keepGoing), every_(std::max<size_t>(every, 1)) {}
+
+  char* Put(char* dst, std::string_view piece) {
+    while (!piece.empty() && !stopped_) {
+      const size_t n = std::min(piece.size(), every_ - sinceCheck_);
+      std::memcpy(dst, piece.data(), n);
+      dst += n;
+      piece.remove_prefix(n);
+      Count(n);
+    }
+    return dst;
+  }
+  char* Put(char* dst, char c) {
+    if (stopped_) return dst;
+    *dst++ = c;
+    Count(1);
+    return dst;
+  }
+  [[nodiscard]] bool Stopped() const { return stopped_; }
+
+ private:
+  void Count(size_t n) {
+    sinceCheck_ += n;
+    if (sinceCheck_ < every_) return;
+    sinceCheck_ = 0;
+    if (keepGoing_ && !keepGoing_()) stopped_ = true;
+  }
+
+  const std::function<bool()>& keepGoing_;
+  const size_t every_;
+  size_t sinceCheck_ = 0;
+  bool stopped_ = false;
+};
+
+// Copies the expansion of every character of `rule` from the blocks of the
+// level below; returns the end of what was written.
+char* ExpandRule(std::string_view rule, const WordBuffer& blockF, const WordBuffer& blockG, char* dst,
+                 ProgressCopier& copier) {
+  for (const char c : rule) {
+    if (copier.Stopped()) break;
+    if (c == 'F')
+      dst = copier.Put(dst, blockF.View());
+    else if (c == 'G')
+      dst = copier.Put(dst, blockG.View());
+    else
+      dst = copier.Put(dst, c);
+  }
+  return dst;
+}
+
 }  // namespace
 
-GenerationOutcome GenerationBuilder::Build(std::string_view axiom, std::string_view ruleF, std::string_view ruleG,
-                                           int32_t n, uint64_t memoryLimit, WordBuffer& out) {
+uint64_t GenerationBuilder::KeptBytes() const {
+  uint64_t bytes = 0;
+  for (const auto& level : blocks_)
+    for (const WordBuffer& block : level) bytes += block.Capacity();
+  return bytes;
+}
+
+GenerationOutcome GenerationBuilder::Check(std::string_view axiom, std::string_view ruleF, std::string_view ruleG,
+                                           int32_t n, uint64_t memoryLimit, const WordBuffer& out) const {
   n = std::max(n, 0);
-  RewritingPlan plan;
-  plan.axiom = axiom;
-  plan.ruleF = ruleF;
-  plan.ruleG = ruleG;
-  plan.axiomLetters = LettersIn(axiom);
-  plan.ruleFLetters = LettersIn(ruleF);
-  plan.ruleGLetters = LettersIn(ruleG);
-  plan.axiomCounts = CountLetters(axiom);
-  plan.ruleFCounts = CountLetters(ruleF);
-  plan.ruleGCounts = CountLetters(ruleG);
-  plan.blockF.assign(static_cast<size_t>(n) + 1, 1);
-  plan.blockG.assign(static_cast<size_t>(n) + 1, 1);
-  for (int32_t level = 0; level < n; ++level) {
-    const LetterCounts below{plan.blockF[level], plan.blockG[level], 0};
-    const auto expand = [&](const LetterCounts& rule) {
-      return AddSat(rule.other, AddSat(MulSat(rule.f, below.f), MulSat(rule.g, below.g)));
-    };
-    plan.blockF[level + 1] = expand(plan.ruleFCounts);
-    plan.blockG[level + 1] = expand(plan.ruleGCounts);
-  }
+  const RewritingPlan plan(axiom, ruleF, ruleG, n);
+  HeldMemory held{};
+  for (int parity = 0; parity < 2; ++parity)
+    for (int letter = 0; letter < 2; ++letter) held.block[parity][letter] = blocks_[parity][letter].Capacity();
+  held.out = out.Capacity();
 
   GenerationOutcome outcome;
-  const uint64_t peak = plan.PeakBytes(n);
-  if (peak > memoryLimit || peak > SIZE_MAX) {
+  outcome.peakBytes = PeakBytes(plan, n, held);
+  if (outcome.peakBytes > memoryLimit || outcome.peakBytes > SIZE_MAX) {
     outcome.complete = false;
     outcome.refusedLength = plan.WordLength(n);
-    outcome.refusedBytes = peak;
+    outcome.refusedBytes = outcome.peakBytes;
     outcome.largestFitting = -1;
     for (int32_t k = 0; k < n; ++k)
-      if (plan.PeakBytes(k) <= memoryLimit) outcome.largestFitting = k;
-    out.Assign(axiom);  // in memory already as the caller's text
-    return outcome;
+      if (PeakBytes(plan, k, held) <= memoryLimit) outcome.largestFitting = k;
   }
+  return outcome;
+}
 
+GenerationOutcome GenerationBuilder::Build(std::string_view axiom, std::string_view ruleF, std::string_view ruleG,
+                                           int32_t n, uint64_t memoryLimit, WordBuffer& out,
+                                           const std::function<bool()>& keepGoing) {
+  n = std::max(n, 0);
+  GenerationOutcome outcome = Check(axiom, ruleF, ruleG, n, memoryLimit, out);
+  if (!outcome.complete) return outcome;  // nothing touched
+
+  const RewritingPlan plan(axiom, ruleF, ruleG, n);
   const int32_t k = n;
-  const std::vector<unsigned> masks = plan.NeededLetters(k);
+  ProgressCopier copier(keepGoing, ProgressBytes);
   if (k == 0) {
     out.Assign(axiom);
   } else {
+    const std::vector<unsigned> masks = plan.NeededLetters(k);
     blocks_[0][0].Assign("F");
     blocks_[0][1].Assign("G");
-    for (int32_t level = 1; level < k; ++level) {
+    for (int32_t level = 1; level < k && !copier.Stopped(); ++level) {
       const WordBuffer* below = blocks_[(level - 1) & 1];
       WordBuffer* here = blocks_[level & 1];
-      if (masks[level] & MaskF) ExpandRule(ruleF, below[0], below[1], here[0].Resize(plan.blockF[level]));
-      if (masks[level] & MaskG) ExpandRule(ruleG, below[0], below[1], here[1].Resize(plan.blockG[level]));
+      if (masks[level] & MaskF)
+        ExpandRule(ruleF, below[0], below[1], here[0].Resize(plan.blockF[level]), copier);
+      if (masks[level] & MaskG)
+        ExpandRule(ruleG, below[0], below[1], here[1].Resize(plan.blockG[level]), copier);
     }
     // Generation k: every F of the axiom becomes the expansion of RuleF one
     // level down, every G that of RuleG.
-    const WordBuffer* top = blocks_[(k - 1) & 1];
-    char* dst = out.Resize(static_cast<size_t>(plan.WordLength(k)));
-    for (const char c : axiom) {
-      if (c == 'F')
-        dst = ExpandRule(ruleF, top[0], top[1], dst);
-      else if (c == 'G')
-        dst = ExpandRule(ruleG, top[0], top[1], dst);
-      else
-        *dst++ = c;
+    if (!copier.Stopped()) {
+      const WordBuffer* top = blocks_[(k - 1) & 1];
+      char* dst = out.Resize(static_cast<size_t>(plan.WordLength(k)));
+      for (const char c : axiom) {
+        if (copier.Stopped()) break;
+        if (c == 'F')
+          dst = ExpandRule(ruleF, top[0], top[1], dst, copier);
+        else if (c == 'G')
+          dst = ExpandRule(ruleG, top[0], top[1], dst, copier);
+        else
+          dst = copier.Put(dst, c);
+      }
     }
   }
   for (auto& level : blocks_)
     for (WordBuffer& block : level)
       if (block.Capacity() > KeptBlockBytes) block.Release();
+  if (copier.Stopped()) {
+    outcome.abandoned = true;
+    out.Assign(axiom);
+  }
   return outcome;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,9 +71,11 @@ void RewriteWord(std::string_view word, std::string_view ruleF, std::string_view
 // the machine and to the process's control group), at most 2 GiB.
 [[nodiscard]] uint64_t WordMemoryLimit();
 
-// The outcome of GenerationBuilder::Build.
+// The outcome of GenerationBuilder::Check and Build.
 struct GenerationOutcome {
-  bool complete = true;        // false: the memory guard refused, and the output is the axiom
+  bool complete = true;        // false: the memory guard refused; nothing was touched
+  bool abandoned = false;      // the progress callback asked to stop; the output is the axiom
+  uint64_t peakBytes = 0;      // the most memory the builder holds at once for this word
   uint64_t refusedLength = 0;  // characters the refused word would have
   uint64_t refusedBytes = 0;   // memory it would need at its peak
   int32_t largestFitting = 0;  // the most substitutions within the limit (-1: not even the axiom)
@@ -90,21 +93,35 @@ struct GenerationOutcome {
 // result is identical to n applications of RewriteWord.
 //
 // Before anything is built, the exact length of the word and the memory of
-// its blocks are computed.  When they would need more than `memoryLimit`
-// bytes, nothing is built: the output holds the axiom (generation 0, the last
-// one complete) and the outcome tells the size and how many substitutions do
-// fit.  So a refusal is immediate and allocates nothing.
+// its blocks are computed.  The guard counts everything the builder holds at
+// its peak: the blocks of the levels in use, the blocks that earlier levels
+// and earlier builds left in its buffers, and the output buffer with the
+// memory it already has.  When that would exceed `memoryLimit` bytes,
+// nothing is built and nothing is touched (the output keeps its word); the
+// outcome tells the size and how many substitutions do fit.  So a refusal is
+// immediate and allocates nothing.
+//
+// A long build calls keepGoing after about every ProgressBytes copied; when
+// it returns false the build ends at once with the axiom in the output.
 //
 // The axiom and the rules must not point into `out`.  Planning is quadratic
 // in n, which the panel keeps from 0 to 10.
 class GenerationBuilder {
  public:
+  // Only the guard's verdict, exactly as Build would give it.
+  [[nodiscard]] GenerationOutcome Check(std::string_view axiom, std::string_view ruleF, std::string_view ruleG,
+                                        int32_t n, uint64_t memoryLimit, const WordBuffer& out) const;
   GenerationOutcome Build(std::string_view axiom, std::string_view ruleF, std::string_view ruleG, int32_t n,
-                          uint64_t memoryLimit, WordBuffer& out);
+                          uint64_t memoryLimit, WordBuffer& out, const std::function<bool()>& keepGoing = {});
+
+  // The memory the builder keeps between builds (not counting the output).
+  [[nodiscard]] uint64_t KeptBytes() const;
 
   // Blocks larger than this are given back after a build, so that one huge
   // drawing does not keep its memory for the rest of the run.
   static constexpr size_t KeptBlockBytes = size_t{64} << 20;
+
+  size_t ProgressBytes = size_t{8} << 20;
 
  private:
   // Expansions of F and G at the current level and the one being built.

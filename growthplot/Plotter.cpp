@@ -152,6 +152,22 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
     return "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
   if (!EvaluateField(plane, "Random", fields.random, amplitude, message)) return message;
 
+  // The memory guard decides before anything changes: a refused Draw leaves
+  // the window, the colour, the width, the word and the picture as they were.
+  const int32_t n = fields.substCount;
+  const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
+  const GenerationOutcome verdict = builder_.Check(fields.axiom, fields.ruleF, fields.ruleG, n, limit, CurrentWord);
+  if (!verdict.complete) {
+    std::string refusal = "No of Subst. " + std::to_string(n) + " would make a word of " +
+                          FormatCount(verdict.refusedLength) + " characters, needing " +
+                          (verdict.refusedBytes == LengthOverflow ? std::string("more memory than exists")
+                                                                  : FormatBytes(verdict.refusedBytes)) +
+                          " of memory; this machine can spare " + FormatBytes(limit);
+    if (verdict.largestFitting >= 0)
+      refusal += ", enough for " + std::to_string(verdict.largestFitting) + " substitutions at most";
+    return refusal + ". Nothing was drawn.";
+  }
+
   if (!plane.SetWindow(x1, x2, y1, y2))
     return "2D Window: the bounds " + FormatNumber(x1) + " to " + FormatNumber(x2) + " and " + FormatNumber(y1) +
            " to " + FormatNumber(y2) + " do not give a usable window.";
@@ -160,7 +176,6 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   plane.WinYMin = y1;
   plane.WinYMax = y2;
 
-  const int32_t n = fields.substCount;
   const g2d::Rgb colour = LineColourFor(fields.preset, n, {plane.ColourR, plane.ColourG, plane.ColourB});
   plane.ColourR = colour.r;
   plane.ColourG = colour.g;
@@ -174,34 +189,37 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   RandomAmplitude = amplitude;
   StepLength = StepLengthFor(LengthFactor, n);
 
-  const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
+  // A rewriting of hundreds of megabytes takes a while: the window keeps
+  // answering, and Stop, a new Draw or the program's end abandon it.
+  const auto keepGoing = [this, &host] {
+    host.ProcessMessages();
+    return !host.Quitting() && !StopFlag;
+  };
+  builder_.ProgressBytes = rewritingProgressBytes;
   GenerationOutcome outcome;
   try {
-    outcome = builder_.Build(fields.axiom, RuleF, RuleG, n, limit, CurrentWord);
+    outcome = builder_.Build(fields.axiom, RuleF, RuleG, n, limit, CurrentWord, keepGoing);
   } catch (const std::bad_alloc&) {
     CurrentWord.Assign(fields.axiom);
     return "No of Subst. " + std::to_string(n) +
            ": there is not enough memory to rewrite the axiom that often. Nothing was drawn.";
   }
-  if (!outcome.complete) {
-    std::string message = "No of Subst. " + std::to_string(n) + " would make a word of " +
-                          FormatCount(outcome.refusedLength) + " characters, needing " +
-                          (outcome.refusedBytes == LengthOverflow ? std::string("more memory than exists")
-                                                                  : FormatBytes(outcome.refusedBytes)) +
-                          " of memory; this machine can spare " + FormatBytes(limit);
-    if (outcome.largestFitting >= 0)
-      message += ", enough for " + std::to_string(outcome.largestFitting) + " substitutions at most";
-    return message + ". Nothing was drawn.";
-  }
+  if (!outcome.complete) return "No of Subst. " + std::to_string(n) + ": the word does not fit. Nothing was drawn.";
+  if (outcome.abandoned) return {};
 
-  // The deepest bracket nesting the walk may save, within the same memory.
-  turtle_.stackLimit = std::max<uint64_t>(limit / sizeof(TurtleState), 1024);
+  // The bracket stack takes what the budget leaves beside the word and the
+  // builder's blocks.
+  const uint64_t held = CurrentWord.Capacity() + builder_.KeptBytes();
+  turtle_.stackLimit = static_cast<size_t>(std::max<uint64_t>(limit > held ? (limit - held) / sizeof(TurtleState) : 0,
+                                                              MinimumStackStates));
   ++walksBegun_;
   lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, host, panel);
   host.RepaintNow();  // the finished (or stopped) picture, whatever was paced
   if (lastWalk_.end == WalkResult::End::StackLimit)
-    return "The brackets of the word nest more than " + FormatCount(turtle_.stackLimit) +
-           " deep, more than this machine can keep; the drawing stopped there.";
+    return "The brackets of the word nest deeper than " + FormatCount(turtle_.DeepestNesting()) +
+           ": the memory left for saving the turtle's states (" +
+           FormatBytes(uint64_t{turtle_.stackLimit} * sizeof(TurtleState)) +
+           " beside the word) is used up. The drawing stopped there.";
   return {};
 }
 

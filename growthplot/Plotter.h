@@ -71,8 +71,13 @@ class LSystemPlotter : public WalkGlobals {
   [[nodiscard]] const WalkResult& LastWalk() const { return lastWalk_; }
   [[nodiscard]] int64_t WalksBegun() const { return walksBegun_; }
 
-  // The memory limit of the rewriting; 0 asks WordMemoryLimit() at each Draw.
+  // The memory budget of the word, the builder's blocks and the bracket
+  // stack together; 0 asks WordMemoryLimit() at each Draw.
   uint64_t memoryLimit = 0;
+  // Messages run after about this many bytes of rewriting.
+  size_t rewritingProgressBytes = size_t{8} << 20;
+  // The bracket stack may always save this many states.
+  static constexpr size_t MinimumStackStates = 1024;
 
  private:
   std::string DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,

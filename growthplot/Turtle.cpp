@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <new>
 #include <climits>
 #include <cmath>
 
@@ -91,11 +92,36 @@ class HeadingTrig {
 
 }  // namespace
 
+bool Turtle::MakeRoomOnStack() {
+  const size_t capacity = stack_.capacity();
+  if (stack_.size() < capacity) return true;
+  // While the vector moves to new storage it holds both; both must fit.
+  if (capacity >= stackLimit) return false;
+  const size_t grown = std::min(std::max<size_t>(2 * capacity, 64), stackLimit - capacity);
+  if (grown <= capacity) return false;
+  try {
+    stack_.reserve(grown);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
 WalkResult Turtle::DrawWord(std::string_view word, WalkGlobals& globals, UniformRandom& random,
                             g2d::DrawingPlane& plane, g2d::Host& host, const PanelState& panel) {
+  WalkResult result = Walk(word, globals, random, plane, host, panel);
+  // A deep word's stack is not kept for the rest of the run.
+  if (stack_.capacity() > KeptStackStates) std::vector<TurtleState>().swap(stack_);
+  return result;
+}
+
+WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRandom& random,
+                        g2d::DrawingPlane& plane, g2d::Host& host, const PanelState& panel) {
   WalkResult result;
   double X = 0.0, Y = 0.0, Heading = 0.0;
   stack_.clear();
+  if (stack_.capacity() > stackLimit) std::vector<TurtleState>().swap(stack_);
+  deepest_ = 0;
 
   const double L = globals.StepLength;
   const double delta = globals.AngleStep;
@@ -190,12 +216,13 @@ WalkResult Turtle::DrawWord(std::string_view word, WalkGlobals& globals, Uniform
         Heading += delta;
         break;
       case '(':
-        if (stack_.size() >= stackLimit) {
+        if (!MakeRoomOnStack()) {
           result.end = WalkResult::End::StackLimit;
           result.characters = i;
           return result;
         }
         stack_.push_back({X, Y, Heading, globals.LineWidth});
+        deepest_ = std::max(deepest_, stack_.size());
         break;
       case ')':
         // A ")" with nothing to restore is ignored.

@@ -108,12 +108,24 @@ class Turtle {
   WalkResult DrawWord(std::string_view word, WalkGlobals& globals, UniformRandom& random, g2d::DrawingPlane& plane,
                       g2d::Host& host, const PanelState& panel);
 
-  // The bracket stack grows as needed up to this many saved states; a
-  // deeper word ends the walk with End::StackLimit.
+  // The bracket stack may take the memory of this many saved states, counting
+  // the moment when it grows and holds its old and its new storage at once;
+  // a word that would need more ends the walk with End::StackLimit, as does
+  // a refused allocation.  A large stack is given back after the walk.
   size_t stackLimit = size_t{1} << 26;
+  // The deepest nesting the last walk saved.
+  [[nodiscard]] size_t DeepestNesting() const { return deepest_; }
 
  private:
+  static constexpr size_t KeptStackStates = size_t{1} << 15;
+
+  WalkResult Walk(std::string_view word, WalkGlobals& globals, UniformRandom& random, g2d::DrawingPlane& plane,
+                  g2d::Host& host, const PanelState& panel);
+  // Room for one more saved state within stackLimit; false when there is none.
+  bool MakeRoomOnStack();
+
   std::vector<TurtleState> stack_;
+  size_t deepest_ = 0;
 };
 
 }  // namespace growthplot

@@ -11,8 +11,6 @@ namespace halvings {
 
 namespace {
 
-const double HalfSqrt3 = std::sqrt(3.0) / 2.0;
-
 g2d::HPoint Midpoint(const g2d::HPoint& a, const g2d::HPoint& b) {
   return {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, 1.0};
 }
@@ -64,17 +62,6 @@ Triangle Phase::CopyOfSide(double n) const {
       return {{-n / 2, -h, 1}, {n / 2, -h, 1}, {0, 0, 1}};
   }
 }
-
-// Colours: M1 dark red, M2 blue, M3 purple.  The windows are 1.5 sides wide
-// and keep M on the same pixels in all three phases.
-const std::array<Phase, 3> Phases{{
-    {1, -0.25 * FigureSide, 1.25 * FigureSide, -0.35 * FigureSide, regions::Text1, regions::Label1,
-     {90, 20, 0}},
-    {2, -1.25 * FigureSide, 0.25 * FigureSide, -0.35 * FigureSide, regions::Text2, regions::Label2,
-     {20, 0, 200}},
-    {3, -0.75 * FigureSide, 0.75 * FigureSide, -(0.35 + HalfSqrt3) * FigureSide, regions::Text3,
-     regions::Label3, {200, 0, 200}},
-}};
 
 WorldWindow PhaseWindow(const Phase& phase, int w, int h) {
   const double width = phase.xmax - phase.xmin;

@@ -72,8 +72,21 @@ struct Phase {
   [[nodiscard]] Triangle CopyOfSide(double n) const;
 };
 
+// sqrt(3) / 2, the height of a triangle of side 1.
+inline constexpr double HalfSqrt3 = 0x1.bb67ae8584caap-1;
+
 // Phase 1 (centre S1, window W1, also the window of M), 2 (S2, W2), 3 (S3, W3).
-extern const std::array<Phase, 3> Phases;
+// Colours: M1 dark red, M2 blue, M3 purple.  The windows are 1.5 sides wide
+// and keep M on the same pixels in all three phases.  Constant, so that
+// tables of other files may read it while their own globals initialise.
+inline constexpr std::array<Phase, 3> Phases{{
+    {1, -0.25 * FigureSide, 1.25 * FigureSide, -0.35 * FigureSide, regions::Text1, regions::Label1,
+     {90, 20, 0}},
+    {2, -1.25 * FigureSide, 0.25 * FigureSide, -0.35 * FigureSide, regions::Text2, regions::Label2,
+     {20, 0, 200}},
+    {3, -0.75 * FigureSide, 0.75 * FigureSide, -(0.35 + HalfSqrt3) * FigureSide, regions::Text3,
+     regions::Label3, {200, 0, 200}},
+}};
 
 // The phase's window on a w x h image: both axes get the same scale, so
 // ymax = ymin + (xmax - xmin) * h / w.

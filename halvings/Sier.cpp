@@ -1,5 +1,6 @@
 #include "Sier.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QImage>
 
@@ -19,7 +20,6 @@ const char* const ExplanationResource = ":/halvings/explanation.bmp";
 TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Control Panel "));
   resize(203, 101);
-  setAttribute(Qt::WA_QuitOnClose, false);  // closing the panel only hides it
 
   Button1 = new QPushButton(QStringLiteral("Continue"), this);
   Button1->setGeometry(7, 7, 75, 25);
@@ -60,8 +60,10 @@ void TControlPanel::SetDraw2D() {
   g2d::RunGuarded(this, [this] { LoadExplanation(); });
 
   // The panel stands over the empty top left corner of the drawing window
-  // and stays above it when the drawing window is clicked.
-  setParent(Draw2D, Qt::Window | Qt::FramelessWindowHint);
+  // and must stay above it when the picture is clicked: a tool window
+  // transient for the drawing window, which window managers keep on top of
+  // it.
+  setParent(Draw2D, Qt::Tool | Qt::FramelessWindowHint);
   move(PanelLeft, PanelTop);
 
   presentation_ = std::make_unique<halvings::Presentation>(*Draw2D, Draw2D->WindowHost(),
@@ -95,6 +97,13 @@ void TControlPanel::Continue() {
 }
 
 void TControlPanel::Button2Click() { g2d::QuitApplication(); }
+
+void TControlPanel::closeEvent(QCloseEvent* event) {
+  // Without the panel nothing on the screen could continue or end the
+  // presentation: closing it (Alt+F4) ends the program.
+  QWidget::closeEvent(event);
+  g2d::QuitApplication();
+}
 
 void TControlPanel::WaitForContinue() {
   ContinueFlag = pressHeld_;

@@ -1,5 +1,7 @@
 // The control panel of halvings: "Continue", its twin and "Close", above the
-// top left corner of the drawing window, which it creates.
+// top left corner of the drawing window, which it creates.  It is a tool
+// window of the drawing window, kept above it; closing either ends the
+// program.
 #pragma once
 
 #include <QPushButton>
@@ -39,6 +41,7 @@ class TControlPanel : public QWidget, private halvings::PanelPieces {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ShowContinueTwin() override;

@@ -1,6 +1,7 @@
 # binomgrid in a real window.  Run 1: the compact panel and the drawing window,
 # the first numbers after "Trojúhelník" and a key press, then closing the
-# drawing window during the animation ends the program.  Run 2: a whole presentation
+# drawing window during the animation (a frame before the last on the screen
+# as it is closed) ends the program.  Run 2: a whole presentation
 # by key presses, the open panel, a modulus, "Vymaž", and "Konec" during a
 # wait of a second presentation.
 source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
@@ -70,13 +71,29 @@ n=$(ink row1b.png 361 44 20 24)
 [ "$n" -gt 5 ] || xw_fail "no 1 at (367, 44) after the second key"
 
 # On to the animation: the rest of the numbers, the slides, the picture of
-# the numbers, and the key that starts the frames; close the window at once.
+# the numbers, and the key that starts the frames.  A screenshot taken right
+# before the close must show one of the frames 1 to 13: the animation was
+# still running when the window was closed.
 for i in $(seq $((136 - 3 + 27 + 1))); do xdotool key --clearmodifiers space; sleep 0.08; done
 sleep 0.5
 xdotool key --clearmodifiers space
-sleep 0.1
+sleep 0.12
+xw_shot closing.png
 xw_close "$draw"  # during the animation
 xw_wait_exit "$XW_PID" 10
+# Which frame the screenshot shows: the frame file closest to the image.
+frames="$(dirname "$program")/Data/Anim"
+convert closing.png -crop "700x700+$ix+$iy" +repage closing_image.png
+best=0 best_error=1
+for k in $(seq -w 1 14); do
+  # compare exits with 1 when the images differ at all, which they do.
+  error=$( (compare -metric RMSE closing_image.png "$frames/S_Ci$k.jpg" null: 2>&1 || true) | sed 's/.*(\(.*\))/\1/')
+  if awk -v e="$error" -v b="$best_error" 'BEGIN { exit !(e < b) }'; then best=$((10#$k)) best_error=$error; fi
+done
+awk -v e="$best_error" 'BEGIN { exit !(e < 0.08) }' ||
+  xw_fail "the screenshot before the close shows no frame of the animation (closest: frame $best, error $best_error)"
+[ "$best" -lt 14 ] || xw_fail "the animation had ended (frame 14 shown) before the window was closed"
+echo "closed during frame $best of 14"
 echo "run 1: ok"
 
 # ------------------------------------------------------------------ run 2
@@ -110,7 +127,8 @@ xw_shot open.png
 click_panel 165 26  # "Vymaž"
 sleep 0.5
 click_panel 40 $((92 + 24 * 15 + 8))  # "mod 16" in the row of residue 15
-sleep 2
+# The last row drawn: in the sanitizer build the picture takes many seconds.
+XW_SHOT=wait.png xw_wait_pixel $((ix + 6)) $((iy + 699)) 255,0,0 120 "mod 16, row 689 left end"
 xw_shot mod16.png
 xw_expect mod16.png $((ix + 350)) $((iy + 11)) 255,0,0 "mod 16, row 1"
 xw_expect mod16.png $((ix + 6)) $((iy + 699)) 255,0,0 "mod 16, row 689 left end"

@@ -378,17 +378,49 @@ TEST_F(GameTest, ChooseMapFollowsTheWeights) {
     EXPECT_NEAR(count[k] / double(Draws), game.IfsWeights[k], 0.003) << "map " << k;
 }
 
+// The fixed seed's first numbers, pinned: xoshiro256** seeded through
+// splitmix64 from ChaosRandom::DefaultSeed, worked out apart from this code.
+// Two generators agreeing with each other would not show a seed taken from
+// the clock.
 TEST(ChaosRandom, ReplaysTheSameSequenceFromTheFixedSeed) {
-  ChaosRandom a, b, other(1);
-  bool differs = false;
+  ChaosRandom bits;
+  EXPECT_EQ(bits.NextBits(), 0xd96e675c5e5ce34eULL);
+  EXPECT_EQ(bits.NextBits(), 0x8accae474b3c5f01ULL);
+  EXPECT_EQ(bits.NextBits(), 0x0d15e1c334489145ULL);
+  EXPECT_EQ(bits.NextBits(), 0x9d0f071ee4aeca4cULL);
+  // Uniform() takes the top 53 bits as a fraction of 2^53.
+  ChaosRandom reals;
+  EXPECT_EQ(reals.Uniform(), 0x1.b2dcceb8bcb9cp-1);
+  EXPECT_EQ(reals.Uniform(), 0x1.15995c8e9678bp-1);
+  EXPECT_EQ(reals.Uniform(), 0x1.a2bc38668912p-5);
   for (int i = 0; i < 100000; ++i) {
-    const double x = a.Uniform();
-    ASSERT_EQ(x, b.Uniform());
+    const double x = reals.Uniform();
     ASSERT_GE(x, 0.0);
     ASSERT_LT(x, 1.0);
-    differs = differs || x != other.Uniform();
   }
-  EXPECT_TRUE(differs);
+}
+
+// Each press of the automatic run lowers ThrowTarget by ThrowCounter, also
+// when nothing is left to throw.  30 000 presses after a complete run take it
+// to -3 000 000 000, past the 32-bit range, without a throw; the floor holds
+// it at the far end.
+TEST_F(GameTest, ThrowTargetCannotOverflowHoweverOftenTheRunIsPressed) {
+  game.ThrowCounter = 100000;  // as after the first automatic run
+  game.ThrowTarget = 0;
+  host.onMessages = [&] {
+    if (game.ThrowCounter > 100000) host.quitting = true;  // a wrapped target would throw
+  };
+  for (int press = 0; press < 30000; ++press) game.DrawIFS();
+  EXPECT_EQ(game.ThrowCounter, 100000) << "no throw was made";
+  EXPECT_EQ(game.ThrowTarget, -3000000000LL);
+  EXPECT_EQ(controls.presetShows, 30000);
+
+  game.ThrowTarget = ThrowTargetFloor + 5;
+  game.ThrowCounter = INT32_MAX;
+  game.DrawIFS();
+  game.DrawIFS();
+  EXPECT_EQ(game.ThrowTarget, ThrowTargetFloor);
+  EXPECT_EQ(game.ThrowCounter, INT32_MAX);
 }
 
 TEST_F(GameTest, ReadCoordinateGivesTheValueOrTheReason) {

@@ -3,10 +3,37 @@
 // step length.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "LSystem.h"
+
+// Every array allocation of this test program is counted: the words and
+// blocks of the builder are the only arrays it makes, so the live bytes show
+// what the builder holds at each moment.
+namespace {
+size_t liveArrayBytes = 0;
+size_t peakArrayBytes = 0;
+constexpr size_t ArrayHeader = 16;  // keeps the size, and the alignment of new[]
+}  // namespace
+
+void* operator new[](size_t size) {
+  auto* block = static_cast<unsigned char*>(std::malloc(size + ArrayHeader));
+  if (block == nullptr) throw std::bad_alloc();
+  *reinterpret_cast<size_t*>(block) = size;
+  liveArrayBytes += size;
+  peakArrayBytes = std::max(peakArrayBytes, liveArrayBytes);
+  return block + ArrayHeader;
+}
+void operator delete[](void* p) noexcept {
+  if (p == nullptr) return;
+  auto* block = static_cast<unsigned char*>(p) - ArrayHeader;
+  liveArrayBytes -= *reinterpret_cast<size_t*>(block);
+  std::free(block);
+}
+void operator delete[](void* p, size_t) noexcept { operator delete[](p); }
 
 namespace growthplot {
 namespace {
@@ -134,17 +161,98 @@ TEST(GenerationBuilder, MemoryGuardRefusesBeforeBuilding) {
   GenerationBuilder builder;
   WordBuffer out;
   out.Assign("earlier word");
-  // Koch: generation 4 fits in 1500 bytes with its blocks (596 + 148),
-  // generation 5 (2388 characters) does not, nor does 10.
+  // Koch: generation 4 fits in 1500 bytes with its blocks (596 + 148 + 36 +
+  // the first two), generation 5 (2388 characters) does not, nor does 10.
+  const size_t arraysBefore = peakArrayBytes = liveArrayBytes;
   const GenerationOutcome outcome = builder.Build("F", "F+F--F+F", "G", 10, 1500, out);
+  EXPECT_EQ(peakArrayBytes, arraysBefore) << "a refusal allocates nothing";
   EXPECT_FALSE(outcome.complete);
   EXPECT_EQ(outcome.refusedLength, StepByStep("F", "F+F--F+F", "G", 10).size());
   EXPECT_GT(outcome.refusedBytes, outcome.refusedLength);
   EXPECT_EQ(outcome.largestFitting, 4);
-  EXPECT_EQ(out.View(), "F") << "the axiom, generation 0, is the last complete one";
+  EXPECT_EQ(out.View(), "earlier word") << "a refusal touches nothing";
   // Within the limit the same call builds the word.
   EXPECT_TRUE(builder.Build("F", "F+F--F+F", "G", 4, 1500, out).complete);
   EXPECT_EQ(out.View(), StepByStep("F", "F+F--F+F", "G", 4));
+}
+
+// The guard's peak is what the builder really holds at its most: measured
+// through the allocations, for fresh and for reused buffers, it is exact, so
+// a limit one byte below it refuses and the peak itself builds.
+TEST(GenerationBuilder, MemoryGuardCountsEveryBlockHeldAtThePeak) {
+  struct Build {
+    const char* name;
+    std::string axiom, ruleF, ruleG;
+    int n;
+  };
+  // One builder and one output through the whole sequence, as in the program.
+  const std::vector<Build> sequence = {
+      // The last step holds the word, the top blocks and the blocks of the
+      // level below them, which the builder has not given back yet.
+      {"koch_5_fresh", "F", "F+F--F+F", "G", 5},
+      {"plant_2_6_both_letters", "F", "G(+F)G(-F)+F", "GG", 6},
+      // A small word after large ones: the output and the blocks keep the
+      // memory of the earlier words.
+      {"koch_9", "F", "F+F--F+F", "G", 9},
+      {"sierp_1_3_after_koch_9", "F", "G-F-G", "F+G+F", 3},
+      {"axiom_only_after_large_words", "F+F", "FF", "GG", 0},
+      {"g_blocks_stop_growing", "FG", "FFFF", "x", 6},
+  };
+  GenerationBuilder builder;
+  WordBuffer out;
+  for (const Build& b : sequence) {
+    SCOPED_TRACE(b.name);
+    const uint64_t heldBefore = out.Capacity() + builder.KeptBytes();
+    const GenerationOutcome verdict = builder.Build(b.axiom, b.ruleF, b.ruleG, b.n, 0, out);
+    ASSERT_FALSE(verdict.complete);
+
+    const size_t liveBefore = peakArrayBytes = liveArrayBytes;
+    const GenerationOutcome outcome = builder.Build(b.axiom, b.ruleF, b.ruleG, b.n, UINT64_MAX, out);
+    ASSERT_TRUE(outcome.complete);
+    const uint64_t measured = peakArrayBytes - liveBefore + heldBefore;
+    EXPECT_EQ(verdict.refusedBytes, measured);
+    EXPECT_EQ(outcome.peakBytes, measured);
+    EXPECT_EQ(out.View(), StepByStep(b.axiom, b.ruleF, b.ruleG, b.n));
+    EXPECT_FALSE(builder.Check(b.axiom, b.ruleF, b.ruleG, b.n, outcome.peakBytes - 1, out).complete);
+  }
+}
+
+// The builder asks to go on every ProgressBytes copied: the word comes out
+// whole however often it asks, and a "no" ends the build with the axiom.
+TEST(GenerationBuilder, ProgressCallsLeaveTheWordWholeOrAbandonIt) {
+  struct Case {
+    const char* name;
+    std::string axiom, ruleF, ruleG;
+    int n;
+    size_t every;
+  };
+  const std::vector<Case> cases = {
+      {"every_byte", "F--F--F", "F+F--F+F", "G", 4, 1},
+      {"every_7_bytes", "F", "G(+F)G(-F)+F", "GG", 5, 7},
+      {"every_256_bytes", "F-G-G", "F-G+F+G-F", "GG", 5, 256},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string expected = StepByStep(c.axiom, c.ruleF, c.ruleG, c.n);
+    GenerationBuilder builder;
+    builder.ProgressBytes = c.every;
+    WordBuffer out;
+    long calls = 0;
+    const GenerationOutcome whole =
+        builder.Build(c.axiom, c.ruleF, c.ruleG, c.n, UINT64_MAX, out, [&calls] { return ++calls > 0; });
+    EXPECT_TRUE(whole.complete);
+    EXPECT_FALSE(whole.abandoned);
+    EXPECT_EQ(out.View(), expected);
+    EXPECT_GE(calls, static_cast<long>(expected.size() / c.every));
+
+    out.Assign("earlier word");
+    calls = 0;
+    const GenerationOutcome stopped =
+        builder.Build(c.axiom, c.ruleF, c.ruleG, c.n, UINT64_MAX, out, [&calls] { return ++calls < 2; });
+    EXPECT_TRUE(stopped.abandoned);
+    EXPECT_EQ(calls, 2) << "nothing more is copied after the \"no\"";
+    EXPECT_EQ(out.View(), c.axiom);
+  }
 }
 
 TEST(GenerationBuilder, MemoryGuardCountsOnlyBlocksInUse) {
@@ -165,8 +273,8 @@ TEST(GenerationBuilder, LengthsBeyond64BitsSaturate) {
   const GenerationOutcome outcome = builder.Build("F", "FFFFFFFFFF", "G", 40, 1u << 20, out);
   EXPECT_FALSE(outcome.complete);
   EXPECT_EQ(outcome.refusedLength, LengthOverflow);
-  EXPECT_EQ(outcome.largestFitting, 5);  // 10^5 F and the block of 10^4
-  EXPECT_EQ(out.View(), "F");
+  EXPECT_EQ(outcome.largestFitting, 5);  // 10^5 F and the blocks of 10^4, 10^3 ...
+  EXPECT_EQ(out.View(), "") << "untouched";
   // A limit that no length reaches: the saturated lengths are refused.
   EXPECT_FALSE(builder.Build("F", "FFFFFFFFFF", "G", 40, UINT64_MAX - 1, out).complete);
   EXPECT_EQ(RewrittenLength({UINT64_MAX / 2, 1, 0}, 3, 1), LengthOverflow);

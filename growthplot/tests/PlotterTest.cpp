@@ -323,15 +323,124 @@ TEST(Draw, MemoryGuardStopsWithTheSizeBeforeBuilding) {
   d.fields.substCount = 7;
   const std::string message = d.Draw();
   // Koch: generation k has 4 L(k-1) + 4 characters: 1, 8, 36, 148, 596, 2388,
-  // 9556, 38228.  N = 7 needs the word and the F block of level 6, 47 784
-  // bytes; generation 4 (596 + 148 bytes) is the largest within 2000 bytes.
+  // 9556, 38228.  N = 7 holds the word, the F blocks of levels 6 and 5 in
+  // their two buffers and the G block of level 0 at once, 50 173 bytes;
+  // generation 4 (596 + 148 + 36 + 1 + 1 bytes) is the largest within 2000.
   EXPECT_EQ(message,
-            "No of Subst. 7 would make a word of 38,228 characters, needing 46.7 KB of memory; this machine can "
+            "No of Subst. 7 would make a word of 38,228 characters, needing 49.0 KB of memory; this machine can "
             "spare 2.0 KB, enough for 4 substitutions at most. Nothing was drawn.");
-  EXPECT_EQ(d.plotter.CurrentWord.View(), "F") << "nothing beyond the axiom was built";
   EXPECT_TRUE(d.segments.empty());
   EXPECT_EQ(d.plotter.WalksBegun(), 0);
   EXPECT_EQ(d.Count(g2d::White), 700L * 700L);
+}
+
+// A Draw that the memory guard refuses leaves everything as the Draw before
+// it left it: window, colour, width, the stored values and the word.
+TEST(Draw, RefusedDrawChangesNothing) {
+  DrawFixture d;
+  ASSERT_EQ(d.Draw(), "");
+  const g2d::Surface image = d.plane.Image();
+  const LSystemPlotter& p = d.plotter;
+  const auto state = [&d, &p] {
+    const g2d::DrawingPlane& plane = d.plane;
+    return std::vector<double>{plane.ScaleX,        plane.OffsetX,         plane.ScaleY,         plane.OffsetY,
+                               plane.WinXMin,       plane.WinXMax,         plane.WinYMin,        plane.WinYMax,
+                               double(plane.ColourR), double(plane.ColourG), double(plane.ColourB),
+                               double(p.LineWidth), p.StepLength,          p.AngleStep,          p.LengthFactor,
+                               double(p.SubstCount), p.RandomAmplitude};
+  };
+  const std::vector<double> before = state();
+  const std::string word(p.CurrentWord.View());
+
+  d.plotter.memoryLimit = 2000;
+  d.fields = PresetFields(Preset::Plant3, 7);  // another window, colour, width, angle and word
+  d.fields.random = "0.5";
+  const std::string message = d.Draw();
+  EXPECT_NE(message.find("Nothing was drawn"), std::string::npos) << message;
+  EXPECT_EQ(state(), before);
+  EXPECT_EQ(p.CurrentWord.View(), word);
+  EXPECT_EQ(p.RuleF, "F+F--F+F");
+  EXPECT_EQ(p.RuleG, "G");
+  EXPECT_TRUE(d.plane.Image() == image);
+  EXPECT_EQ(p.WalksBegun(), 1);
+}
+
+// The rewriting of a large word lets messages run: the program's end and
+// Stop abandon it before any walk, a Draw pressed meanwhile starts afresh.
+TEST(Draw, MessagesRunDuringTheRewriting) {
+  enum class User { Quits, Stops, DrawsAgain };
+  const struct {
+    const char* name;
+    User user;
+    int64_t walks;
+    size_t segments;
+  } rows[] = {
+      {"the_program_ends", User::Quits, 0, 0},
+      {"stop", User::Stops, 0, 0},
+      {"draw_again_with_n_2", User::DrawsAgain, 1, 16},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    DrawFixture d;
+    d.plotter.rewritingProgressBytes = 1024;
+    d.fields.substCount = 7;  // a word of 38 228 characters
+    int turnsInRewriting = 0;
+    size_t segments = 0;
+    d.host.onMessages = [&] {
+      if (d.plotter.WalksBegun() > 0) {
+        ++segments;
+        return;
+      }
+      if (++turnsInRewriting > 1) return;
+      switch (row.user) {
+        case User::Quits:
+          d.host.quitting = true;
+          break;
+        case User::Stops:
+          d.plotter.Stop();
+          break;
+        case User::DrawsAgain:
+          d.fields.substCount = 2;
+          EXPECT_EQ(d.Draw(), "");
+          break;
+      }
+    };
+    EXPECT_EQ(d.Draw(), "");
+    EXPECT_GE(turnsInRewriting, 1);
+    EXPECT_EQ(d.plotter.WalksBegun(), row.walks);
+    EXPECT_EQ(segments, row.segments);
+    if (row.walks == 0) {
+      EXPECT_EQ(d.Count(g2d::White), 700L * 700L);
+      EXPECT_EQ(d.plotter.CurrentWord.View(), "F") << "an abandoned rewriting leaves the axiom";
+    } else {
+      EXPECT_EQ(d.plotter.LastWalk().end, WalkResult::End::Finished);
+      EXPECT_EQ(d.plotter.CurrentWord.Size(), 36u);
+    }
+    EXPECT_FALSE(d.plotter.Drawing());
+  }
+}
+
+// The bracket stack shares the budget with the word: 3100 nested brackets
+// would fit in 100 000 bytes alone (3125 states of 32 bytes), but not beside
+// the 3101 bytes of the word.  The message names the cause.
+TEST(Draw, BracketStackCountsAgainstTheSameBudget) {
+  DrawFixture d;
+  d.plotter.memoryLimit = 100000;
+  d.fields.axiom = std::string(3100, '(') + "F";
+  d.fields.substCount = 0;
+  const std::string message = d.Draw();
+  EXPECT_EQ(d.plotter.LastWalk().end, WalkResult::End::StackLimit);
+  EXPECT_TRUE(d.segments.empty());
+  // (100 000 - 3101) / 32 = 3028 states; growing from 1024 to 2004 saved
+  // states holds both storages, and a further step would exceed 3028.
+  EXPECT_EQ(message,
+            "The brackets of the word nest deeper than 2,004: the memory left for saving the turtle's states "
+            "(94.6 KB beside the word) is used up. The drawing stopped there.");
+  // Within the budget the same word is walked to its end.
+  d.plotter.memoryLimit = 200000;
+  EXPECT_EQ(d.Draw(), "");
+  EXPECT_EQ(d.plotter.LastWalk().end, WalkResult::End::Finished);
+  EXPECT_EQ(d.segments.size(), 1u);
 }
 
 TEST(Draw, StopWhenIdleHasNoEffectOnTheNextDraw) {
@@ -388,13 +497,42 @@ TEST(Draw, ProgramsEndDuringAWalkEndsTheDraw) {
   EXPECT_EQ(d.plotter.LastWalk().end, WalkResult::End::Quitting);
 }
 
+// All nine rows as the panel must write them, typed out here, not taken from
+// the program's own table.
 TEST(Presets, TableValues) {
-  // Spot checks of rows that differ from the others in kind.
-  EXPECT_EQ(PresetFor(Preset::Plant4).substCount, -1) << "Plant 4 leaves N";
-  EXPECT_EQ(PresetFor(Preset::Plant3).angle, "22,5");
-  EXPECT_EQ(PresetFor(Preset::Sierp2).angle, "120");
-  EXPECT_EQ(StartValues().y1, "-0.5");
-  EXPECT_EQ(PresetFor(Preset::KochCurve).y1, "-0.4");
+  struct Row {
+    const char* caption;
+    const char *axiom, *ruleF, *ruleG, *length, *angle;
+    int n;  // -1: left as it is
+    const char *x1, *x2, *y1, *y2;
+  };
+  const Row rows[] = {
+      {"Koch Curve", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.4", "0.7"},
+      {"Koch Island", "F--F--F", "F+F--F+F", "G", "1/3", "60", 2, "-0.3", "0.9", "-0.1", "1.1"},
+      {"Plant 1", "F", "G(+F)G(-F)+F", "G", "2/3", "20", 5, "-1", "1", "-0.1", "1.9"},
+      {"Plant 2", "F", "G(+F)G(-F)+F", "GG", "0.49", "20", 8, "-1", "1", "-0.1", "1.9"},
+      {"Plant 3", "F", "G-((F)+F)+G(+GF)-F", "GG", "20/46", "22,5", 7, "-0.6", "0.6", "-0.1", "1.1"},
+      {"Plant 4", "F", "G(+F)(-F)GF", "GG", "0.455", "26", -1, "-0.6", "0.6", "-0.1", "1.1"},
+      {"Sierp. Curve 1", "F", "G-F-G", "F+G+F", "1/2", "60", 2, "-0.1", "1.1", "-0.1", "1.1"},
+      {"Sierp. Curve 2", "F-G-G", "F-G+F+G-F", "GG", "1/2", "120", 2, "-0.1", "1.1", "-0.1", "1.1"},
+      {"", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.5", "0.7"},  // start values
+  };
+  for (int i = 0; i <= PresetCount; ++i) {
+    const Row& r = rows[i];
+    const PresetValues& v = i < PresetCount ? PresetFor(static_cast<Preset>(i)) : StartValues();
+    SCOPED_TRACE(i < PresetCount ? r.caption : "start values");
+    EXPECT_EQ(v.caption, r.caption);
+    EXPECT_EQ(v.axiom, r.axiom);
+    EXPECT_EQ(v.ruleF, r.ruleF);
+    EXPECT_EQ(v.ruleG, r.ruleG);
+    EXPECT_EQ(v.length, r.length);
+    EXPECT_EQ(v.angle, r.angle);
+    EXPECT_EQ(v.substCount, r.n);
+    EXPECT_EQ(v.x1, r.x1);
+    EXPECT_EQ(v.x2, r.x2);
+    EXPECT_EQ(v.y1, r.y1);
+    EXPECT_EQ(v.y2, r.y2);
+  }
   // Every preset draws without an error at its own N.
   for (int i = 0; i < PresetCount; ++i) {
     DrawFixture d;

@@ -66,7 +66,6 @@ TEST(Turtle, Symbols) {
       {"minus_turns_clockwise", "-F", 1, {{0, 0, 1, 0}}},
       {"plus_turns_counterclockwise", "+F", 1, {{0, 0, -1, 0}}},
       {"f_moves_without_drawing", "fF", 1, {{0, 1, 0, 2}}},
-      {"heading_accumulates_past_360", "-----F", 1, {{0, 0, 1, 0}}},
       {"negative_length_steps_backwards", "F", -1, {{0, 0, 0, -1}}},
       {"zero_length", "FF", 0, {{0, 0, 0, 0}, {0, 0, 0, 0}}},
       {"unknown_characters_ignored", "x F?g", 1, {{0, 0, 0, 1}}},
@@ -173,23 +172,60 @@ TEST(Turtle, CurvePresetsRotateTheDrawnSegment) {
   }
 }
 
-TEST(Turtle, SixRandomNumbersPerStepInTheirOrder) {
+// The heading never wraps: five right turns of 72 000 000 018 degrees give
+// 360 000 000 090 degrees, which is 90 degrees on the circle.  In radians the
+// accumulated value is too large for its direction to come out exactly
+// right, so the step lands measurably away from where a heading reduced to
+// 90 degrees would put it.
+TEST(Turtle, HeadingAccumulatesPast360) {
+  constexpr long double DegreesToRadians = 3.14159265358979323846264338327950288L / 180;
+  const auto radians = [&](double degrees) { return static_cast<double>(degrees * DegreesToRadians); };
+  const double accumulated = radians(360000000090.0), reduced = radians(90.0);
+  // The test can tell the two apart.
+  ASSERT_GT(std::abs(std::cos(accumulated) - std::cos(reduced)), 1e-9);
+
   WalkFixture w;
-  w.globals.RandomAmplitude = 0.25;
-  w.globals.StepLength = 0.5;
-  UniformRandom expected = w.random;
-  // "f" draws no random number; the step then starts at (0, 0.5).
-  w.Walk("fF");
-  const double R = 0.25, L = 0.5;
-  const double r1 = expected.Next(), r2 = expected.Next(), r3 = expected.Next();
-  const double r4 = expected.Next(), r5 = expected.Next(), r6 = expected.Next();
-  const double x = 0 + (r1 - 0.5) * R + (L + (r2 - 0.5) * R) * std::sin(0 + (r3 - 0.5) * R);
-  const double y = 0.5 + (r4 - 0.5) * R + (L + (r5 - 0.5) * R) * std::cos(0 + (r6 - 0.5) * R);
+  w.globals.AngleStep = 72000000018.0;
+  w.Walk("-----F");
   ASSERT_EQ(w.segments.size(), 1u);
-  ExpectPoint(w.segments[0].p, 0, 0.5, "unshifted start");
-  EXPECT_DOUBLE_EQ(w.segments[0].q.x, x);
-  EXPECT_DOUBLE_EQ(w.segments[0].q.y, y);
-  EXPECT_EQ(w.random.Next(), expected.Next()) << "exactly six numbers drawn";
+  EXPECT_NEAR(w.segments[0].q.x, std::sin(accumulated), 1e-15);
+  EXPECT_NEAR(w.segments[0].q.y, std::cos(accumulated), 1e-15);
+}
+
+// A drawing step with R = 0.25: six numbers r1 .. r6 in this order,
+// X' = X + (r1 - 0.5) R + (L + (r2 - 0.5) R) sin(h + (r3 - 0.5) R) and
+// Y' = Y + (r4 - 0.5) R + (L + (r5 - 0.5) R) cos(h + (r6 - 0.5) R), for
+// headings 0, 90 (right), -90 (left) and 180.
+TEST(Turtle, SixRandomNumbersPerStepInTheirOrder) {
+  const struct {
+    const char* word;
+    double heading;     // degrees, when the step is taken
+    double startY;      // "f" moves without a random number
+  } rows[] = {
+      {"fF", 0, 0.5},
+      {"-F", 90, 0},
+      {"+F", -90, 0},
+      {"--F", 180, 0},
+  };
+  const double R = 0.25, L = 0.5;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.word);
+    WalkFixture w;
+    w.globals.RandomAmplitude = R;
+    w.globals.StepLength = L;
+    UniformRandom expected = w.random;
+    w.Walk(row.word);
+    const double r1 = expected.Next(), r2 = expected.Next(), r3 = expected.Next();
+    const double r4 = expected.Next(), r5 = expected.Next(), r6 = expected.Next();
+    const double h = row.heading * 3.14159265358979323846 / 180;
+    const double x = 0 + (r1 - 0.5) * R + (L + (r2 - 0.5) * R) * std::sin(h + (r3 - 0.5) * R);
+    const double y = row.startY + (r4 - 0.5) * R + (L + (r5 - 0.5) * R) * std::cos(h + (r6 - 0.5) * R);
+    ASSERT_EQ(w.segments.size(), 1u);
+    ExpectPoint(w.segments[0].p, 0, row.startY, "unshifted start");
+    EXPECT_NEAR(w.segments[0].q.x, x, 1e-15);
+    EXPECT_NEAR(w.segments[0].q.y, y, 1e-15);
+    EXPECT_EQ(w.random.Next(), expected.Next()) << "exactly six numbers drawn";
+  }
 
   // With R = 0 the six numbers are drawn all the same.
   WalkFixture exact;

@@ -174,36 +174,39 @@ class TestForm1 : public QObject {
     QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Finished);
   }
 
+  // The presets as the panel must write them, row by row, typed out here.
   void presets_data() {
-    QTest::addColumn<int>("preset");
-    QTest::addColumn<int>("n");  // -1: left as it was
-    for (int i = 0; i < growthplot::PresetCount; ++i) {
-      const growthplot::PresetValues& v = growthplot::PresetFor(static_cast<Preset>(i));
-      QTest::newRow(std::string(v.caption).c_str()) << i << v.substCount;
-    }
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("fields");  // Axiom, F->, G->, Length, Angle, x from, x to, y from, y to
+    QTest::addColumn<int>("n");               // -1: left as it was
+    const auto row = [](const char* caption, QStringList fields, int n) {
+      QTest::newRow(caption) << QString(caption) << fields << n;
+    };
+    row("Koch Curve", {"F", "F+F--F+F", "G", "1/3", "60", "-0.1", "1.1", "-0.4", "0.7"}, 2);
+    row("Koch Island", {"F--F--F", "F+F--F+F", "G", "1/3", "60", "-0.3", "0.9", "-0.1", "1.1"}, 2);
+    row("Sierp. Curve 1", {"F", "G-F-G", "F+G+F", "1/2", "60", "-0.1", "1.1", "-0.1", "1.1"}, 2);
+    row("Sierp. Curve 2", {"F-G-G", "F-G+F+G-F", "GG", "1/2", "120", "-0.1", "1.1", "-0.1", "1.1"}, 2);
+    row("Plant 1", {"F", "G(+F)G(-F)+F", "G", "2/3", "20", "-1", "1", "-0.1", "1.9"}, 5);
+    row("Plant 2", {"F", "G(+F)G(-F)+F", "GG", "0.49", "20", "-1", "1", "-0.1", "1.9"}, 8);
+    row("Plant 3", {"F", "G-((F)+F)+G(+GF)-F", "GG", "20/46", "22,5", "-0.6", "0.6", "-0.1", "1.1"}, 7);
+    row("Plant 4", {"F", "G(+F)(-F)GF", "GG", "0.455", "26", "-0.6", "0.6", "-0.1", "1.1"}, -1);
   }
   void presets() {
-    QFETCH(int, preset);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, fields);
     QFETCH(int, n);
-    const growthplot::PresetValues& v = growthplot::PresetFor(static_cast<Preset>(preset));
-    const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
     // Start from another preset, an unusual N and a Random value of the user's.
-    Check(preset == 0 ? "Koch Island" : "Koch Curve");
+    Check(caption == "Koch Curve" ? "Koch Island" : "Koch Curve");
     form->SpinEdit1->setValue(9);
     Type(Edit("Random"), "0.01");
-    Check(std::string(v.caption).c_str());
-    QCOMPARE(Edit("Axiom")->text(), text(v.axiom));
-    QCOMPARE(Edit("Production rule F->")->text(), text(v.ruleF));
-    QCOMPARE(Edit("Production rule G->")->text(), text(v.ruleG));
-    QCOMPARE(Edit("Length")->text(), text(v.length));
-    QCOMPARE(Edit("Angle")->text(), text(v.angle));
-    QCOMPARE(Edit("x from")->text(), text(v.x1));
-    QCOMPARE(Edit("x to")->text(), text(v.x2));
-    QCOMPARE(Edit("y from")->text(), text(v.y1));
-    QCOMPARE(Edit("y to")->text(), text(v.y2));
+    Check(caption.toUtf8().constData());
+    const char* names[] = {"Axiom", "Production rule F->", "Production rule G->", "Length", "Angle",
+                           "x from", "x to", "y from", "y to"};
+    for (int i = 0; i < 9; ++i) QCOMPARE(Edit(names[i])->text(), fields[i]);
     QCOMPARE(form->SpinEdit1->value(), n >= 0 ? n : 9);
     QCOMPARE(Edit("Random")->text(), QStringLiteral("0.01"));
-    QCOMPARE(form->Panel().checked, static_cast<Preset>(preset));
+    const std::string_view checked = growthplot::PresetFor(form->Panel().checked).caption;
+    QCOMPARE(QString::fromUtf8(checked.data(), qsizetype(checked.size())), caption);
     Type(Edit("Random"), "0");
   }
 
@@ -346,9 +349,26 @@ class TestForm1 : public QObject {
     form->show();
   }
 
-  // Last: the program's end cannot be undone.
-  void exitEndsTheProgram() {
-    Click("Exit");
+  // Last: the program's end cannot be undone.  Exit pressed while Koch
+  // Island at N = 10 is being walked ends the walk long before its
+  // 3 145 728 segments, and both windows close.
+  void exitDuringALongDrawingEndsTheProgram() {
+    Check("Koch Island");
+    form->SpinEdit1->setValue(10);
+    const int64_t walks = Plotter.WalksBegun();
+    QTimer timer;
+    timer.setInterval(2);
+    connect(&timer, &QTimer::timeout, this, [this, &timer, walks] {
+      if (Plotter.WalksBegun() == walks) return;  // still rewriting
+      timer.stop();
+      Click("Exit");
+    });
+    timer.start();
+    Click("Draw");
+    QCOMPARE(Plotter.WalksBegun(), walks + 1);
+    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Quitting);
+    QVERIFY(Plotter.LastWalk().segments > 0);
+    QVERIFY2(Plotter.LastWalk().segments < 3145728, qPrintable(QString::number(Plotter.LastWalk().segments)));
     QVERIFY(g2d::ApplicationQuitting());
     QVERIFY(!Draw2D->isVisible());
     QVERIFY(!form->isVisible());

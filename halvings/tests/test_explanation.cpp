@@ -3,6 +3,7 @@
 // of the figure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,11 +60,12 @@ TEST(Explanation, GreyLineAlongTheRightAndBottomEdges) {
   const Surface& p = Picture();
   for (int y = 0; y < ex::Height; ++y) ASSERT_EQ(p.Pixel(ex::Width - 1, y), ex::EdgeGrey) << "row " << y;
   for (int x = 0; x < ex::Width; ++x) ASSERT_EQ(p.Pixel(x, ex::Height - 1), ex::EdgeGrey) << "column " << x;
-  for (const ex::Item& item : ex::Items) {
-    EXPECT_LT(item.paste.right, ex::Width - 1) << item.name << ": no paste reaches the grey line";
-    EXPECT_LT(item.paste.bottom, ex::Height - 1) << item.name;
-  }
 }
+
+// No paste reaches the grey line.
+static_assert(std::ranges::all_of(ex::Items, [](const ex::Item& item) {
+  return item.paste.right < ex::Width - 1 && item.paste.bottom < ex::Height - 1;
+}));
 
 TEST(Explanation, EveryItemInsideItsBoxAndItsPasteRegion) {
   const Surface& p = Picture();

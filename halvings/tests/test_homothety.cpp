@@ -24,9 +24,9 @@ namespace ex = halvings::explanation;
 
 constexpr int W = 695, H = 647;
 constexpr Rgb Green = halvings::FigureColour;
-const Rgb M1Colour = halvings::Phases[0].colour;
-const Rgb M2Colour = halvings::Phases[1].colour;
-const Rgb M3Colour = halvings::Phases[2].colour;
+constexpr Rgb M1Colour = halvings::Phases[0].colour;
+constexpr Rgb M2Colour = halvings::Phases[1].colour;
+constexpr Rgb M3Colour = halvings::Phases[2].colour;
 const double S = std::sqrt(3.0) / 2;
 
 std::filesystem::path FreshDir(const std::string& name) {
@@ -159,19 +159,69 @@ TEST(DrawSierpinski, DepthOneLeavesTheMiddleTriangle) {
   EXPECT_EQ(plane.Image().Pixel(50, 63), g2d::White) << "middle";
 }
 
-TEST(DrawSierpinski, FigureIsTheUnionOfItsThreeHalvedCopies) {
-  // M at depth 7 and its three parts at depth 6 are the same triangles.
-  const Surface m = FigureOnWhite();
-  g2d::DrawingPlane parts(W, H);
+// M is the union of its three images under the homotheties of ratio 0.5,
+// and each image is M halved.  The reference does not come from
+// DrawSierpinski: cut M into 128 rows of upright triangles of side 4,
+// counted from S3 at the top; triangle j of row i belongs to M exactly when
+// the binomial coefficient C(i, j) is odd (every bit of j set in i).  The
+// reference fills those triangles from their corners, worked out directly.
+Surface ParityReference(int firstRow, int lastRow, const std::function<bool(int, int)>& take) {
+  constexpr int Rows = 128;
+  constexpr double Side = halvings::FigureSide / double(Rows);
+  const double h = Side * S;
+  g2d::DrawingPlane plane(W, H);
   const halvings::WorldWindow w = halvings::PhaseWindow(halvings::Phases[0], W, H);
-  parts.SetWindow(w.xmin, w.xmax, w.ymin, w.ymax);
+  plane.SetWindow(w.xmin, w.xmax, w.ymin, w.ymax);
+  for (int i = firstRow; i <= lastRow; ++i)
+    for (int j = 0; j <= i; ++j) {
+      if ((j & i) != j || !take(i, j)) continue;
+      const double apexX = 256 - Side / 2 * i + Side * j, apexY = 512 * S - i * h;
+      plane.FillTriangle({apexX - Side / 2, apexY - h, 1}, {apexX + Side / 2, apexY - h, 1}, {apexX, apexY, 1},
+                         Green.r, Green.g, Green.b);
+    }
+  return plane.Image();
+}
+
+int Differences(const Surface& a, const Surface& b) {
+  int n = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) n += a.Pixel(x, y) != b.Pixel(x, y);
+  return n;
+}
+
+TEST(DrawSierpinski, FigureIsTheUnionOfItsThreeHalvedCopies) {
+  const Surface m = FigureOnWhite();
+  const Surface reference = ParityReference(0, 127, [](int, int) { return true; });
+  EXPECT_EQ(Differences(m, reference), 0);
+
+  // The three copies, each drawn alone with DrawSierpinski at depth 6, are
+  // the three thirds of the reference; together they are M pixel for pixel.
   const g2d::HPoint s1{0, 0, 1}, s2{512, 0, 1}, s3{256, 512 * S, 1};
   const g2d::HPoint m12{256, 0, 1}, m13{128, 256 * S, 1}, m23{384, 256 * S, 1};
-  for (const halvings::Triangle& t : {halvings::Triangle{s1, m12, m13}, halvings::Triangle{m12, s2, m23},
-                                      halvings::Triangle{m13, m23, s3}})
-    halvings::DrawSierpinski(parts, t, halvings::ImageDepth, Green);
-  EXPECT_TRUE(parts.Image() == m);
+  const struct {
+    const char* name;
+    halvings::Triangle copy;
+    int firstRow, lastRow;
+    std::function<bool(int, int)> take;  // which triangles of those rows
+  } copies[] = {
+      {"M1 at S1", {s1, m12, m13}, 64, 127, [](int i, int j) { return j <= i - 64; }},
+      {"M2 at S2", {m12, s2, m23}, 64, 127, [](int, int j) { return j >= 64; }},
+      {"M3 at S3", {m13, m23, s3}, 0, 63, [](int, int) { return true; }},
+  };
+  const halvings::WorldWindow w = halvings::PhaseWindow(halvings::Phases[0], W, H);
+  g2d::DrawingPlane all(W, H);
+  all.SetWindow(w.xmin, w.xmax, w.ymin, w.ymax);
+  for (const auto& c : copies) {
+    g2d::DrawingPlane alone(W, H);
+    alone.SetWindow(w.xmin, w.xmax, w.ymin, w.ymax);
+    halvings::DrawSierpinski(alone, c.copy, halvings::ImageDepth, Green);
+    halvings::DrawSierpinski(all, c.copy, halvings::ImageDepth, Green);
+    EXPECT_EQ(Differences(alone.Image(), ParityReference(c.firstRow, c.lastRow, c.take)), 0) << c.name;
+  }
+  EXPECT_EQ(Differences(all.Image(), m), 0);
 }
+
+TEST(Figure, HalfSqrt3IsTheRoundedRoot) { EXPECT_EQ(halvings::HalfSqrt3, std::sqrt(3.0) / 2); }
 
 TEST(Figure, VerticesFallOnTheirPixels) {
   const Surface m = FigureOnWhite();

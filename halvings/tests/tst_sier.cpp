@@ -135,7 +135,9 @@ void TestSier::setsUpBothWindows() {
   QCOMPARE(Draw2D->Image2Surface().Width(), 697);
   QCOMPARE(Draw2D->Image2Surface().Height(), 649);
   QVERIFY(Draw2D->isVisible());
-  QCOMPARE(panel_->parentWidget(), static_cast<QWidget*>(Draw2D));  // stays above it
+  // A tool window of the drawing window: window managers keep it above.
+  QCOMPARE(panel_->parentWidget(), static_cast<QWidget*>(Draw2D));
+  QCOMPARE(panel_->windowType(), Qt::Tool);
   QCOMPARE(Buttons(*panel_), (ButtonState{true, false, false}));
   QCOMPARE(panel_->Button1->accessibleName(), QStringLiteral("Continue"));
   QCOMPARE(panel_->Button3->accessibleName(), QStringLiteral("Continue"));

@@ -1,11 +1,13 @@
 # halvings in a real window, started in scratch folders: the green figure and
 # its background file "podklad.bmp" (in a folder of its own under the cache
 # folder, never in the current one, gone when the program ends), a cache
-# folder it may not write (the error box, the program going on), the
+# folder it may not write (the error box, the program going on), the panel
+# staying above the drawing window when the picture is clicked, the
 # presentation clicked through to
 # "Close" with its formulas and coloured images, a click made during the
-# frames answering the next wait, and closing the drawing window during a
-# wait or during the frames ending the program at once.
+# frames answering the next wait, closing the drawing window during a wait or
+# during the frames ending the program at once, and closing the panel with
+# Alt+F4 ending it too.
 source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
 
 program="$FRACTALS_BINARY_DIR/halvings/halvings"
@@ -110,6 +112,24 @@ n=$(image_count start.png 100 60 600 500 $GREEN)
 [ "$n" -gt 15000 ] || xw_fail "only $n green pixels in the figure"
 [ "$(continue_caption start.png)" -gt 20 ] || xw_fail "no \"Continue\" at the start"
 [ "$(close_caption start.png)" -eq 0 ] || xw_fail "\"Close\" shown at the start"
+
+# A click into the picture leaves the panel above the drawing window: in the
+# window manager's stacking order (bottom to top) the panel comes later, and
+# "Continue" is still on the screen.
+stacking_index() {  # WINDOW-ID: its place in the stacking order, from 0 at the bottom
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | tr ' ' '\n' |
+    awk -v id="$(printf '0x%x' "$1")" 'tolower($0) == id { print NR - 1; found = 1 } END { if (!found) print -1 }'
+}
+for spot in "400 300" "600 600" "250 150"; do
+  read -r x y < <(img $spot)
+  xw_click "$x" "$y"
+  sleep 0.5
+  d=$(stacking_index "$DRAW") p=$(stacking_index "$PANEL")
+  [ "$d" -ge 0 ] && [ "$p" -ge 0 ] || xw_fail "panel ($p) or drawing window ($d) missing from _NET_CLIENT_LIST_STACKING"
+  [ "$p" -gt "$d" ] || xw_fail "after a click at image ($spot) the drawing window ($d) stands over the panel ($p)"
+  xw_shot clicked.png
+  [ "$(continue_caption clicked.png)" -gt 20 ] || xw_fail "\"Continue\" hidden after a click at image ($spot)"
+done
 
 # Phase 1: the formulas, the label S1, then the frames.
 click_continue
@@ -217,5 +237,14 @@ xw_close "$DRAW"
 xw_wait_exit "$XW_PID" 5
 chmod 755 "$XDG_CACHE_HOME"
 [ -z "$(find "$XDG_CACHE_HOME" -mindepth 1)" ] || xw_fail "something was written into the read-only cache folder"
+
+# ------------------------------------------------------------------ run 5
+# Closing the panel with Alt+F4 ends the program: nothing else on the screen
+# could continue or end the presentation.
+start_halvings close_panel
+wait_image_pixel "M's vertex S1" 30 116 485 $GREEN
+xdotool windowactivate --sync "$PANEL" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+F4
+xw_wait_exit "$XW_PID" 3
 
 echo "halvings window: ok"
