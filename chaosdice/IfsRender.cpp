@@ -146,8 +146,11 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
                       const IfsDrawOptions& options, g2d::Xoshiro256& random) {
   IfsDrawResult result;
   if (!window.Usable() || ifs.maps.empty() || ifs.maps.size() > static_cast<size_t>(MaxIfsMaps)) return result;
-  plane.SetWindow(window.xmin, window.xmax, window.ymin, window.ymax);
+  if (!plane.SetWindow(window.xmin, window.xmax, window.ymin, window.ymax)) return result;
   plane.FillBackground(255, 255, 255);
+  // Whatever ran while messages were let run may have drawn another picture
+  // with another window; then this run ends rather than draw into it.
+  const std::array<double, 4> mapping{plane.ScaleX, plane.OffsetX, plane.ScaleY, plane.OffsetY};
 
   const MapChooser chooser(ifs);
   const auto rows = Rows(ifs);
@@ -178,7 +181,8 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
       break;
     }
     host.ProcessMessages();
-    if (done < total && (host.Quitting() || (options.stopRequested && options.stopRequested()))) {
+    const std::array<double, 4> now{plane.ScaleX, plane.OffsetX, plane.ScaleY, plane.OffsetY};
+    if (done < total && (host.Quitting() || now != mapping || (options.stopRequested && options.stopRequested()))) {
       result.stopped = true;
       break;
     }

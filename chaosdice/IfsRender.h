@@ -55,7 +55,7 @@ struct IfsDrawOptions {
 
 struct IfsDrawResult {
   int plotted = 0;       // points computed (drawn when inside the window)
-  bool stopped = false;  // by stopRequested or the program ending
+  bool stopped = false;  // by stopRequested, the program ending or another picture
   bool escaped = false;  // the point ran off to infinity or NaN
   g2d::HPoint last{0, 0, 1};
 };
@@ -63,7 +63,8 @@ struct IfsDrawResult {
 // Sets the world window (nothing when it is not usable), fills the image
 // white and plots the points, repainting on the presets' schedule and
 // letting window messages run after every block; repaints once more at the
-// end.  Needs an IFS as ReadIfsCells or the file reader give it.
+// end.  Stops between blocks when asked to, when the program is ending, or
+// when a handler that ran meanwhile set another world window.  Needs an IFS as ReadIfsCells or the file reader give it.
 IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs, const IfsWindow& window,
                       const IfsDrawOptions& options, g2d::Xoshiro256& random);
 

@@ -99,14 +99,16 @@ TEST(IfsDraw, StopsBetweenBlocks) {
     const char* name;
     int stopAfterAsks;  // -1: the program is ending
     int plotted;
-  } rows[] = {{"first block", 1, 10}, {"after 1000 points", 100, 1000}, {"program ending", -1, 10}};
+  } rows[] = {{"first block", 1, 10}, {"after 1000 points", 100, 1000}, {"program ending", -1, 10},
+              {"another picture meanwhile", -2, 10}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     Canvas t;
     int asks = 0;
     IfsDrawOptions options;
     options.stopRequested = [&] { return ++asks >= row.stopAfterAsks && row.stopAfterAsks > 0; };
-    if (row.stopAfterAsks < 0) t.host.onMessages = [&] { t.host.quitting = true; };
+    if (row.stopAfterAsks == -1) t.host.onMessages = [&] { t.host.quitting = true; };
+    if (row.stopAfterAsks == -2) t.host.onMessages = [&] { t.plane.SetWindow(0, 1, 0, 1); };
     const IfsDrawResult r = DrawIfs(t.plane, t.host, Fern(), {-3, 3, 0, 10}, options, t.random);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.plotted, row.plotted);
