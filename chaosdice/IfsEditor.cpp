@@ -15,8 +15,10 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "Evaluator.h"
 #include "Graph2d.h"

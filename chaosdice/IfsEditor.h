@@ -8,7 +8,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "ChaosRandom.h"
 #include "DrawingPlane.h"
