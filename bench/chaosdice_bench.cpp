@@ -13,6 +13,7 @@
 #include "ChaosRandom.h"
 #include "DrawingPlane.h"
 #include "Host.h"
+#include "IfsRender.h"
 
 namespace {
 
@@ -94,6 +95,79 @@ void BM_AutomaticRun(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 100000);
 }
 BENCHMARK(BM_AutomaticRun)->Name("AutomaticRun")->Unit(benchmark::kMillisecond);
+
+
+// A custom IFS of four maps (the fern), 10^8 points, on a 700 x 700 and a
+// 4000 x 4000 image: one colour, colour by map, and the bare loop of the same
+// random choices and products writing one byte per point into a buffer of
+// the image's size.
+chaosdice::Ifs BenchFern() {
+  chaosdice::Ifs ifs;
+  ifs.maps = {{0, 0, 0, 0.16, 0, 0, 0.01, {0, 0, 200}},
+              {0.85, 0.04, -0.04, 0.85, 0, 1.6, 0.85, {200, 0, 0}},
+              {0.2, -0.26, 0.23, 0.22, 0, 1.6, 0.07, {0, 150, 0}},
+              {-0.15, 0.28, 0.26, 0.24, 0, 0.44, 0.07, {230, 130, 0}}};
+  return ifs;
+}
+constexpr chaosdice::IfsWindow BenchFernWindow{-2.75, 3.2, -0.5, 10.5};
+constexpr int CustomPoints = 100'000'000;
+
+void CustomIfs(benchmark::State& state, bool byMap) {
+  const int size = static_cast<int>(state.range(0));
+  g2d::DrawingPlane plane(size, size);
+  g2d::HeadlessHost host;
+  chaosdice::ChaosRandom random;
+  const chaosdice::Ifs ifs = BenchFern();
+  chaosdice::IfsDrawOptions options;
+  options.points = CustomPoints;
+  options.colourByMap = byMap;
+  for (auto _ : state) {
+    const auto result = chaosdice::DrawIfs(plane, host, ifs, BenchFernWindow, options, random);
+    benchmark::DoNotOptimize(result.plotted);
+    benchmark::DoNotOptimize(plane.Image().Bits());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * CustomPoints);
+}
+void BM_CustomIfs(benchmark::State& state) { CustomIfs(state, false); }
+void BM_CustomIfsByMap(benchmark::State& state) { CustomIfs(state, true); }
+BENCHMARK(BM_CustomIfs)->Name("CustomIfs")->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CustomIfsByMap)->Name("CustomIfsByMap")->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void BM_CustomBareLoop(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  g2d::DrawingPlane plane(size, size);
+  plane.SetWindow(BenchFernWindow.xmin, BenchFernWindow.xmax, BenchFernWindow.ymin, BenchFernWindow.ymax);
+  const chaosdice::Ifs ifs = BenchFern();
+  const chaosdice::MapChooser chooser(ifs);
+  std::array<std::array<double, 6>, 4> maps{};
+  for (int k = 0; k < 4; ++k) {
+    const auto& m = ifs.maps[k];
+    maps[k] = {m.a, m.b, m.e, m.c, m.d, m.f};
+  }
+  const double sx = plane.ScaleX, ox = plane.OffsetX, sy = plane.ScaleY, oy = plane.OffsetY;
+  const unsigned side = static_cast<unsigned>(size);
+  std::vector<uint8_t> buffer(static_cast<size_t>(size) * size);
+  chaosdice::ChaosRandom random;
+  double x = 0, y = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < CustomPoints; ++i) {
+      const auto& m = maps[chooser.Choose(random.Uniform())];
+      const double nx = x * m[0] + y * m[1] + m[2];
+      const double ny = x * m[3] + y * m[4] + m[5];
+      x = nx;
+      y = ny;
+      const int px = static_cast<int>(sx * x + ox), py = static_cast<int>(oy - sy * y);
+      if (static_cast<unsigned>(px) < side && static_cast<unsigned>(py) < side) {
+        buffer[static_cast<size_t>(py) * side + px] = 1;
+      }
+    }
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * CustomPoints);
+}
+BENCHMARK(BM_CustomBareLoop)->Name("CustomBareLoop")->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

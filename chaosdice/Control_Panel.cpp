@@ -10,6 +10,9 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include "IfsEditor.h"
+#include "PresetByMap.h"
+
 TControlPanel* ControlPanel = nullptr;
 
 namespace {
@@ -159,6 +162,14 @@ void TControlPanel::CreateControls() {
   for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->hide();
 
   Button5 = button("Button5", QStringLiteral("Konec"), {12, 486, 237, 32});
+
+  ButtonCustomIfs = button("ButtonCustomIfs", QString::fromUtf8("Vlastní IFS…"), {12, 432, 237, 26});
+  ButtonCustomIfs->hide();
+  CheckBoxColourByMap = new QCheckBox(QString::fromUtf8("Barvit podle zobrazení"), this);
+  CheckBoxColourByMap->setObjectName(QStringLiteral("CheckBoxColourByMap"));
+  CheckBoxColourByMap->setAccessibleName(CheckBoxColourByMap->text());
+  CheckBoxColourByMap->setGeometry(12, 460, 237, 24);
+  CheckBoxColourByMap->hide();
 }
 
 void TControlPanel::ConnectControls() {
@@ -187,6 +198,7 @@ void TControlPanel::ConnectControls() {
   onClick(Button6, &TControlPanel::Button6Click);
   onClick(Button7, &TControlPanel::Button7Click);
   onClick(Button5, &TControlPanel::Button5Click);
+  onClick(ButtonCustomIfs, &TControlPanel::CustomIfsClick);
 }
 
 void TControlPanel::Handle(void (TControlPanel::*handler)()) {
@@ -249,10 +261,28 @@ void TControlPanel::DrawIFS() {
   if (runDepth_ == 0 && endRequested_) g2d::QuitApplication();
 }
 
-void TControlPanel::Button3Click() { game_->RunPreset(1); }
-void TControlPanel::Button4Click() { game_->RunPreset(2); }
-void TControlPanel::Button6Click() { game_->RunPreset(3); }
-void TControlPanel::Button7Click() { game_->RunPreset(4); }
+void TControlPanel::Button3Click() { Preset(1); }
+void TControlPanel::Button4Click() { Preset(2); }
+void TControlPanel::Button6Click() { Preset(3); }
+void TControlPanel::Button7Click() { Preset(4); }
+
+void TControlPanel::Preset(int n) {
+  if (CheckBoxColourByMap->isChecked()) {
+    chaosdice::RunPresetByMap(*game_, *draw2D_, *host_, n);
+  } else {
+    game_->RunPreset(n);
+  }
+}
+
+void TControlPanel::CustomIfsClick() {
+  if (ifsEditor_ == nullptr) {
+    ifsEditor_ = new TIfsEditor(*draw2D_, *host_, [this] { return CheckBoxColourByMap->isChecked(); }, this);
+    ifsEditor_->setWindowFlag(Qt::Window);
+  }
+  ifsEditor_->show();
+  ifsEditor_->raise();
+  ifsEditor_->activateWindow();
+}
 
 void TControlPanel::Button5Click() {
   if (RunActive())
@@ -297,5 +327,6 @@ void TControlPanel::ShowFace(int face) {
 }
 
 void TControlPanel::ShowPresetButtons() {
-  for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->show();
+  for (QPushButton* b : {Button3, Button4, Button6, Button7, ButtonCustomIfs}) b->show();
+  CheckBoxColourByMap->show();
 }

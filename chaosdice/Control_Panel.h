@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class TIfsEditor;
 
 class TControlPanel : public QWidget, private chaosdice::GameControls {
   Q_OBJECT
@@ -55,6 +56,9 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   QPushButton* Button6;
   QPushButton* Button7;
   QPushButton* Button5;
+  // Beyond the game: the custom IFS editor and colour by map, shown with the presets.
+  QPushButton* ButtonCustomIfs;
+  QCheckBox* CheckBoxColourByMap;
 
   [[nodiscard]] chaosdice::ChaosGame& Game() { return *game_; }
   [[nodiscard]] TDraw2D& DrawingWindow() { return *draw2D_; }
@@ -75,6 +79,7 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   void Button6Click();
   void Button7Click();
   void Button5Click();
+  void CustomIfsClick();
 
  private:
   class PanelHost;
@@ -90,6 +95,8 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   void ConnectControls();
   // Runs a handler guarded; the image shows what it drew once messages run.
   void Handle(void (TControlPanel::*handler)());
+  // Preset n, coloured by map while "Barvit podle zobrazení" is checked.
+  void Preset(int n);
 
   std::array<QRadioButton*, 6> faces_{};
   std::array<QRadioButton*, 6> faceCopies_{};
@@ -97,6 +104,7 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   std::unique_ptr<PanelHost> host_;
   std::unique_ptr<chaosdice::ChaosGame> game_;
   g2d::Host* hostOverride_;
+  TIfsEditor* ifsEditor_ = nullptr;
   int runDepth_ = 0;
   bool endRequested_ = false;
 };

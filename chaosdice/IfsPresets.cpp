@@ -195,3 +195,40 @@ void ChaosGame::IteratePresetGeneral(int first, int mapCount, Rgb colour, int& n
 }
 
 }  // namespace chaosdice
+
+// The preset rows for drawings that colour by map (PresetByMap.h).
+#include "PresetByMap.h"
+
+namespace chaosdice {
+
+PresetDefinition PresetDefinitionOf(int n) {
+  PresetDefinition p;
+  if (n == 4) {
+    p.mapCount = 3;
+    p.weights = {1.0 / 3.0, 1.0 / 3.0, 1.0 / 3.0, 0};
+    p.maps[0].at(1, 1) = 0.5;
+    p.maps[0].at(2, 2) = 0.5;
+    p.maps[0].at(3, 3) = 1.0;
+    p.maps[1] = g2d::HomothetyMatrix(TriangleB, 0.5);
+    p.maps[2] = g2d::HomothetyMatrix(TriangleC, 0.5);
+    p.xmin = p.ymin = -0.5;
+    p.xmax = p.ymax = 6.5;
+    p.colour = {0, 0, 0};
+    return p;
+  }
+  if (n < 1 || n > 3) return p;
+  const PresetRow& row = TablePresets[n - 1];
+  p.mapCount = row.mapCount;
+  for (int k = 0; k < row.mapCount; ++k) {
+    p.weights[k] = row.weights[k];
+    p.maps[k] = ToMatrix(row.maps[k]);
+  }
+  p.xmin = row.xmin;
+  p.xmax = row.xmax;
+  p.ymin = row.ymin;
+  p.ymax = row.ymax;
+  p.colour = row.colour;
+  return p;
+}
+
+}  // namespace chaosdice

@@ -1,0 +1,475 @@
+#include "IfsEditor.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "Evaluator.h"
+#include "Graph2d.h"
+#include "IfsFile.h"
+#include "IfsGallery.h"
+
+namespace {
+
+constexpr int ColourColumn = 7;
+constexpr int MaxErrorLines = 20;
+
+// The shortest text that reads back as the same number.
+QString Number(double v) {
+  std::array<char, 32> buffer{};
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+  return ec == std::errc() ? QString::fromLatin1(buffer.data(), static_cast<int>(end - buffer.data()))
+                           : QStringLiteral("0");
+}
+
+QString Hex(g2d::Rgb c) { return QColor(c.r, c.g, c.b).name(); }
+
+}  // namespace
+
+TIfsEditor::TIfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bool()> colourByMap,
+                       QWidget* parent)
+    : QDialog(parent), plane_(plane), host_(host), colourByMap_(std::move(colourByMap)) {
+  setObjectName(QStringLiteral("IfsEditor"));
+  setWindowTitle(QString::fromUtf8("Vlastní IFS"));
+  setModal(false);
+  CreateControls();
+  ConnectControls();
+  Load(chaosdice::FindGalleryEntry("fern")->ifs);
+}
+
+void TIfsEditor::CreateControls() {
+  const auto button = [this](const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAccessibleName(caption);
+    b->setAutoDefault(false);
+    return b;
+  };
+  const auto field = [this](const char* name, const QString& label) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setAccessibleName(label);
+    e->setMaxLength(1000);
+    return e;
+  };
+
+  Table = new QTableWidget(0, 8, this);
+  Table->setObjectName(QStringLiteral("Table"));
+  Table->setAccessibleName(QString::fromUtf8("Zobrazení"));
+  Table->setHorizontalHeaderLabels({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                                    QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("p"),
+                                    QString::fromUtf8("barva")});
+  Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  Table->setMinimumSize(560, 220);
+
+  AddRowButton = button("AddRowButton", QString::fromUtf8("Přidat řádek"));
+  RemoveRowButton = button("RemoveRowButton", QString::fromUtf8("Odebrat řádek"));
+  DuplicateRowButton = button("DuplicateRowButton", QString::fromUtf8("Zdvojit řádek"));
+  AreaButton = button("AreaButton", QString::fromUtf8("Pravděpodobnosti podle obsahu"));
+
+  GalleryBox = new QComboBox(this);
+  GalleryBox->setObjectName(QStringLiteral("GalleryBox"));
+  GalleryBox->setAccessibleName(QString::fromUtf8("Galerie"));
+  GalleryBox->addItem(QString::fromUtf8("Galerie…"));
+  for (const chaosdice::GalleryEntry& entry : chaosdice::IfsGallery()) {
+    GalleryBox->addItem(QString::fromStdString(entry.ifs.name), QString::fromUtf8(entry.key.data(), int(entry.key.size())));
+    GalleryBox->setItemData(GalleryBox->count() - 1, QString::fromUtf8(entry.source.data(), int(entry.source.size())),
+                            Qt::ToolTipRole);
+  }
+
+  PointsBox = new QSpinBox(this);
+  PointsBox->setObjectName(QStringLiteral("PointsBox"));
+  PointsBox->setRange(1, chaosdice::MaxIfsPoints);
+  PointsBox->setValue(chaosdice::DefaultIfsPoints);
+  PointsBox->setGroupSeparatorShown(true);
+  PointsBox->setAccessibleName(QString::fromUtf8("Počet bodů"));
+  auto* pointsLabel = new QLabel(QString::fromUtf8("Počet bodů"), this);
+  pointsLabel->setBuddy(PointsBox);
+
+  XMinEdit = field("XMinEdit", QString::fromUtf8("x od"));
+  XMaxEdit = field("XMaxEdit", QString::fromUtf8("x do"));
+  YMinEdit = field("YMinEdit", QString::fromUtf8("y od"));
+  YMaxEdit = field("YMaxEdit", QString::fromUtf8("y do"));
+
+  DrawButton = button("DrawButton", QStringLiteral("Kreslit"));
+  StopButton = button("StopButton", QStringLiteral("Stop"));
+  StopButton->setEnabled(false);
+  FitButton = button("FitButton", QString::fromUtf8("Přizpůsobit okno"));
+  OpenButton = button("OpenButton", QString::fromUtf8("Otevřít…"));
+  SaveButton = button("SaveButton", QString::fromUtf8("Uložit…"));
+
+  Messages = new QLabel(this);
+  Messages->setObjectName(QStringLiteral("Messages"));
+  Messages->setWordWrap(true);
+  Messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* rows = new QHBoxLayout;
+  for (QWidget* w : {static_cast<QWidget*>(AddRowButton), static_cast<QWidget*>(RemoveRowButton),
+                     static_cast<QWidget*>(DuplicateRowButton), static_cast<QWidget*>(AreaButton)}) {
+    rows->addWidget(w);
+  }
+  auto* window = new QGridLayout;
+  window->addWidget(pointsLabel, 0, 0);
+  window->addWidget(PointsBox, 0, 1);
+  window->addWidget(GalleryBox, 0, 2, 1, 2);
+  int column = 0;
+  for (QLineEdit* e : {XMinEdit, XMaxEdit, YMinEdit, YMaxEdit}) {
+    auto* label = new QLabel(e->accessibleName(), this);
+    label->setBuddy(e);
+    auto* pair = new QHBoxLayout;
+    pair->addWidget(label);
+    pair->addWidget(e);
+    window->addLayout(pair, 1, column++);
+  }
+  auto* actions = new QHBoxLayout;
+  for (QPushButton* b : {DrawButton, StopButton, FitButton, OpenButton, SaveButton}) actions->addWidget(b);
+  auto* all = new QVBoxLayout(this);
+  all->addWidget(Table);
+  all->addLayout(rows);
+  all->addLayout(window);
+  all->addLayout(actions);
+  all->addWidget(Messages);
+}
+
+void TIfsEditor::ConnectControls() {
+  const auto onClick = [this](QPushButton* b, void (TIfsEditor::*handler)()) {
+    connect(b, &QPushButton::clicked, this, [this, handler] { g2d::RunGuarded(this, [this, handler] { (this->*handler)(); }); });
+  };
+  onClick(AddRowButton, &TIfsEditor::AddRowClick);
+  onClick(RemoveRowButton, &TIfsEditor::RemoveRowClick);
+  onClick(DuplicateRowButton, &TIfsEditor::DuplicateRowClick);
+  onClick(AreaButton, &TIfsEditor::AreaClick);
+  onClick(DrawButton, &TIfsEditor::DrawClick);
+  onClick(StopButton, &TIfsEditor::StopClick);
+  onClick(FitButton, &TIfsEditor::FitClick);
+  onClick(OpenButton, &TIfsEditor::OpenClick);
+  onClick(SaveButton, &TIfsEditor::SaveClick);
+  connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+    if (column != ColourColumn) return;
+    const g2d::Rgb c = Colour(row);
+    const QColor chosen = QColorDialog::getColor(QColor(c.r, c.g, c.b), this, QString::fromUtf8("Barva zobrazení"));
+    if (chosen.isValid()) {
+      SetColour(row, {static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
+                      static_cast<uint8_t>(chosen.blue())});
+    }
+  });
+  connect(GalleryBox, &QComboBox::activated, this, [this](int index) {
+    if (index <= 0) return;
+    const chaosdice::GalleryEntry* entry = chaosdice::FindGalleryEntry(GalleryBox->itemData(index).toString().toStdString());
+    if (entry != nullptr) Load(entry->ifs);
+    GalleryBox->setCurrentIndex(0);
+  });
+}
+
+// ------------------------------------------------------------------ the table
+
+void TIfsEditor::SetColour(int row, g2d::Rgb colour) {
+  auto* item = new QTableWidgetItem(Hex(colour));
+  item->setBackground(QColor(colour.r, colour.g, colour.b));
+  item->setForeground(colour.r + colour.g + colour.b > 384 ? Qt::black : Qt::white);
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  item->setData(Qt::UserRole, QColor(colour.r, colour.g, colour.b));
+  Table->setItem(row, ColourColumn, item);
+}
+
+g2d::Rgb TIfsEditor::Colour(int row) const {
+  const QTableWidgetItem* item = Table->item(row, ColourColumn);
+  const QColor c = item != nullptr ? item->data(Qt::UserRole).value<QColor>() : QColor(Qt::black);
+  return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+}
+
+void TIfsEditor::SetRow(int row, const chaosdice::IfsMap& m) {
+  const std::array<double, 7> values{m.a, m.b, m.c, m.d, m.e, m.f, m.p};
+  for (int column = 0; column < 7; ++column) Table->setItem(row, column, new QTableWidgetItem(Number(values[column])));
+  SetColour(row, m.colour);
+}
+
+void TIfsEditor::UpdateRowButtons() {
+  AddRowButton->setEnabled(Table->rowCount() < chaosdice::MaxIfsMaps);
+  DuplicateRowButton->setEnabled(Table->rowCount() < chaosdice::MaxIfsMaps);
+  RemoveRowButton->setEnabled(Table->rowCount() > 1);
+}
+
+void TIfsEditor::AddRowClick() {
+  const int row = Table->rowCount();
+  if (row >= chaosdice::MaxIfsMaps) return;
+  Table->insertRow(row);
+  SetRow(row, {0.5, 0, 0, 0.5, 0, 0, 0, chaosdice::MapPalette[row % chaosdice::MaxIfsMaps]});
+  Table->setCurrentCell(row, 0);
+  UpdateRowButtons();
+}
+
+void TIfsEditor::RemoveRowClick() {
+  if (Table->rowCount() <= 1) return;
+  const int row = Table->currentRow() >= 0 ? Table->currentRow() : Table->rowCount() - 1;
+  Table->removeRow(row);
+  UpdateRowButtons();
+}
+
+void TIfsEditor::DuplicateRowClick() {
+  const int rows = Table->rowCount();
+  if (rows >= chaosdice::MaxIfsMaps || rows == 0) return;
+  const int row = Table->currentRow() >= 0 ? Table->currentRow() : rows - 1;
+  Table->insertRow(row + 1);
+  for (int column = 0; column < ColourColumn; ++column) {
+    const QTableWidgetItem* item = Table->item(row, column);
+    Table->setItem(row + 1, column, new QTableWidgetItem(item != nullptr ? item->text() : QString()));
+  }
+  SetColour(row + 1, Colour(row));
+  Table->setCurrentCell(row + 1, 0);
+  UpdateRowButtons();
+}
+
+chaosdice::IfsReading TIfsEditor::Read() const {
+  std::vector<chaosdice::MapCells> cells;
+  for (int row = 0; row < Table->rowCount(); ++row) {
+    chaosdice::MapCells c;
+    for (int column = 0; column < 7; ++column) {
+      const QTableWidgetItem* item = Table->item(row, column);
+      std::string text = item != nullptr ? item->text().toStdString() : std::string();
+      if (column < 6) {
+        c.coefficients[column] = std::move(text);
+      } else {
+        c.probability = std::move(text);
+      }
+    }
+    c.colour = Colour(row);
+    cells.push_back(std::move(c));
+  }
+  chaosdice::IfsReading reading = chaosdice::ReadIfsCells(cells);
+  reading.ifs.name = name_.toStdString();
+  return reading;
+}
+
+void TIfsEditor::Load(const chaosdice::Ifs& ifs) {
+  Table->setRowCount(0);
+  for (const chaosdice::IfsMap& m : ifs.maps) {
+    const int row = Table->rowCount();
+    if (row >= chaosdice::MaxIfsMaps) break;
+    Table->insertRow(row);
+    SetRow(row, m);
+  }
+  name_ = QString::fromStdString(ifs.name);
+  UpdateRowButtons();
+  const std::optional<chaosdice::IfsWindow> window =
+      ifs.window && ifs.window->Usable()
+          ? ifs.window
+          : chaosdice::FitIfsWindow(ifs, static_cast<double>(plane_.ImageWidth()) / std::max(1, plane_.ImageHeight()));
+  if (window) SetWindowFields(*window);
+  Show({name_}, false);
+  MarkRows({});
+}
+
+// -------------------------------------------------------------- the window
+
+std::optional<chaosdice::IfsWindow> TIfsEditor::ReadWindow(QStringList* problems) const {
+  std::array<double, 4> v{};
+  bool ok = true;
+  const std::array<QLineEdit*, 4> fields{XMinEdit, XMaxEdit, YMinEdit, YMaxEdit};
+  for (int k = 0; k < 4; ++k) {
+    std::string error;
+    v[k] = g2d::Evaluate(fields[k]->text().toStdString(), error);
+    if (error.empty() && !std::isfinite(v[k])) error = chaosdice::ifsmsg::NotFinite;
+    if (!error.empty()) {
+      *problems << fields[k]->accessibleName() + QStringLiteral(": ") + QString::fromStdString(error);
+      ok = false;
+    }
+  }
+  if (!ok) return std::nullopt;
+  const chaosdice::IfsWindow window{v[0], v[1], v[2], v[3]};
+  if (!window.Usable()) {
+    *problems << QString::fromUtf8("Okno: musí být x od < x do a y od < y do");
+    return std::nullopt;
+  }
+  return window;
+}
+
+void TIfsEditor::SetWindowFields(const chaosdice::IfsWindow& w) {
+  XMinEdit->setText(QString::number(w.xmin, 'g', 6));
+  XMaxEdit->setText(QString::number(w.xmax, 'g', 6));
+  YMinEdit->setText(QString::number(w.ymin, 'g', 6));
+  YMaxEdit->setText(QString::number(w.ymax, 'g', 6));
+}
+
+void TIfsEditor::Show(const QStringList& lines, bool error) {
+  QStringList shown = lines.mid(0, MaxErrorLines);
+  if (lines.size() > MaxErrorLines) shown << QString::fromUtf8("… a další (%1)").arg(lines.size() - MaxErrorLines);
+  Messages->setText(shown.join(QLatin1Char('\n')));
+  Messages->setStyleSheet(error ? QStringLiteral("color: #b00000") : QString());
+}
+
+void TIfsEditor::MarkRows(const std::vector<int>& nonContracting) {
+  for (int row = 0; row < Table->rowCount(); ++row) {
+    const bool marked = std::find(nonContracting.begin(), nonContracting.end(), row + 1) != nonContracting.end();
+    auto* header = new QTableWidgetItem(marked ? QStringLiteral("%1 !").arg(row + 1) : QString::number(row + 1));
+    if (marked) header->setToolTip(QString::fromUtf8("Zobrazení není kontrakce"));
+    Table->setVerticalHeaderItem(row, header);
+  }
+}
+
+// --------------------------------------------------------------- handlers
+
+void TIfsEditor::AreaClick() {
+  // The probability cells do not matter here: read the maps with any.
+  for (int row = 0; row < Table->rowCount(); ++row) {
+    if (Table->item(row, 6) == nullptr || Table->item(row, 6)->text().trimmed().isEmpty()) {
+      Table->setItem(row, 6, new QTableWidgetItem(QStringLiteral("1")));
+    }
+  }
+  chaosdice::IfsReading reading = Read();
+  if (!reading.Ok()) {
+    QStringList errors;
+    for (const std::string& e : reading.errors) errors << QString::fromStdString(e);
+    Show(errors, true);
+    return;
+  }
+  chaosdice::ProbabilitiesFromAreas(reading.ifs);
+  for (int row = 0; row < Table->rowCount(); ++row) {
+    Table->setItem(row, 6, new QTableWidgetItem(QString::number(reading.ifs.maps[row].p, 'g', 10)));
+  }
+  Show({QString::fromUtf8("Pravděpodobnosti podle obsahu |ad − bc| nastaveny.")}, false);
+}
+
+void TIfsEditor::DrawClick() {
+  if (running_) return;
+  const chaosdice::IfsReading reading = Read();
+  QStringList problems;
+  for (const std::string& e : reading.errors) problems << QString::fromStdString(e);
+  const std::optional<chaosdice::IfsWindow> window = ReadWindow(&problems);
+  if (!problems.isEmpty()) {
+    Show(problems, true);  // nothing is drawn
+    return;
+  }
+  QStringList lines;
+  for (const std::string& n : reading.notes) lines << QString::fromStdString(n);
+  for (const std::string& w : reading.warnings) lines << QString::fromStdString(w);
+  MarkRows(reading.nonContracting);
+  Show(lines, false);
+
+  chaosdice::IfsDrawOptions options;
+  options.points = PointsBox->value();
+  options.colourByMap = colourByMap_ && colourByMap_();
+  options.stopRequested = [this] { return stop_; };
+  running_ = true;
+  stop_ = false;
+  DrawButton->setEnabled(false);
+  StopButton->setEnabled(true);
+  lastRun_ = chaosdice::DrawIfs(plane_, host_, reading.ifs, *window, options, random_);
+  running_ = false;
+  DrawButton->setEnabled(true);
+  StopButton->setEnabled(false);
+  if (lastRun_.stopped) {
+    lines << QString::fromUtf8("Kreslení zastaveno po %L1 bodech.").arg(lastRun_.plotted);
+  }
+  if (lastRun_.escaped) {
+    lines << QString::fromUtf8("Bod utekl do nekonečna po %L1 bodech; obrázek je neúplný.").arg(lastRun_.plotted);
+  }
+  Show(lines, false);
+}
+
+void TIfsEditor::FitClick() {
+  const chaosdice::IfsReading reading = Read();
+  if (!reading.Ok()) {
+    QStringList errors;
+    for (const std::string& e : reading.errors) errors << QString::fromStdString(e);
+    Show(errors, true);
+    return;
+  }
+  const auto window = chaosdice::FitIfsWindow(
+      reading.ifs, static_cast<double>(plane_.ImageWidth()) / std::max(1, plane_.ImageHeight()));
+  if (!window) {
+    Show({QString::fromUtf8("Body utíkají do nekonečna; okno nelze přizpůsobit.")}, true);
+    return;
+  }
+  SetWindowFields(*window);
+  Show({QString::fromUtf8("Okno přizpůsobeno obrázku.")}, false);
+}
+
+bool TIfsEditor::OpenFile(const QString& path, const QString& entry) {
+  const chaosdice::IfsFileReading reading = chaosdice::ReadIfsFile(path.toStdString());
+  if (!reading.Ok()) {
+    QStringList errors;
+    for (const chaosdice::IfsFileError& e : reading.errors) errors << QString::fromStdString(e.Text());
+    Show(errors, true);
+    if (errors.size() > MaxErrorLines) {
+      errors = errors.mid(0, MaxErrorLines);
+      errors << QString::fromUtf8("…");
+    }
+    g2d::ShowErrorBox(this, errors.join(QLatin1Char('\n')));
+  }
+  if (reading.entries.empty()) return false;
+  QStringList names;
+  for (const chaosdice::Ifs& ifs : reading.entries) names << QString::fromStdString(ifs.name);
+  int chosen = 0;
+  if (!entry.isEmpty()) {
+    chosen = static_cast<int>(names.indexOf(entry));
+    if (chosen < 0) {
+      Show({QString::fromUtf8("V souboru není IFS „%1“.").arg(entry)}, true);
+      return false;
+    }
+  } else if (names.size() > 1) {
+    bool ok = false;
+    const QString name = QInputDialog::getItem(this, QString::fromUtf8("Vybrat IFS"),
+                                               QString::fromUtf8("Soubor obsahuje více IFS:"), names, 0, false, &ok);
+    if (!ok) return false;
+    chosen = static_cast<int>(names.indexOf(name));
+    if (chosen < 0) return false;
+  }
+  Load(reading.entries[static_cast<size_t>(chosen)]);
+  return true;
+}
+
+void TIfsEditor::OpenClick() {
+  const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8("Otevřít IFS"), QString(),
+                                                    QString::fromUtf8("Soubory IFS (*.ifs);;Všechny soubory (*)"));
+  if (!path.isEmpty()) OpenFile(path);
+}
+
+bool TIfsEditor::SaveFile(const QString& path) {
+  chaosdice::IfsReading reading = Read();
+  QStringList problems;
+  for (const std::string& e : reading.errors) problems << QString::fromStdString(e);
+  const std::optional<chaosdice::IfsWindow> window = ReadWindow(&problems);
+  if (!problems.isEmpty()) {
+    Show(problems, true);
+    return false;
+  }
+  if (name_.trimmed().isEmpty()) name_ = QFileInfo(path).completeBaseName();
+  reading.ifs.name = name_.toStdString();
+  reading.ifs.window = window;
+  std::string error;
+  if (!chaosdice::WriteIfsFile(path.toStdString(), {reading.ifs}, error)) {
+    Show({QString::fromStdString(error)}, true);
+    g2d::ShowErrorBox(this, QString::fromStdString(error));
+    return false;
+  }
+  Show({QString::fromUtf8("Uloženo do %1.").arg(QFileInfo(path).fileName())}, false);
+  return true;
+}
+
+void TIfsEditor::SaveClick() {
+  const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Uložit IFS"), name_ + QStringLiteral(".ifs"),
+                                                    QString::fromUtf8("Soubory IFS (*.ifs);;Všechny soubory (*)"));
+  if (!path.isEmpty()) SaveFile(path);
+}
+
+void TIfsEditor::hideEvent(QHideEvent* event) {
+  stop_ = true;  // a run in progress ends with the editor
+  QDialog::hideEvent(event);
+}

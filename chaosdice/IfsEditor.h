@@ -1,0 +1,98 @@
+// The editor of a custom IFS ("Vlastní IFS…"): a table of 1 to 16 maps
+// (a .. f and the probability as expressions, and a colour), row
+// operations, probabilities from the maps' areas, the number of points and
+// the world window, drawing into the drawing window, fitting the window to
+// the attractor, and the classic IFS files.  The presets and the game are
+// untouched by it, apart from the picture it draws.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "ChaosRandom.h"
+#include "DrawingPlane.h"
+#include "Host.h"
+#include "IfsModel.h"
+#include "IfsRender.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+
+class TIfsEditor : public QDialog {
+ public:
+  // colourByMap: whether "Barvit podle zobrazení" is checked at the moment.
+  TIfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bool()> colourByMap,
+             QWidget* parent = nullptr);
+
+  QTableWidget* Table;  // columns a, b, c, d, e, f, p, colour
+  QPushButton* AddRowButton;
+  QPushButton* RemoveRowButton;
+  QPushButton* DuplicateRowButton;
+  QPushButton* AreaButton;
+  QComboBox* GalleryBox;
+  QSpinBox* PointsBox;
+  QLineEdit* XMinEdit;
+  QLineEdit* XMaxEdit;
+  QLineEdit* YMinEdit;
+  QLineEdit* YMaxEdit;
+  QPushButton* DrawButton;
+  QPushButton* StopButton;
+  QPushButton* FitButton;
+  QPushButton* OpenButton;
+  QPushButton* SaveButton;
+  QLabel* Messages;
+
+  // Handlers.
+  void AddRowClick();
+  void RemoveRowClick();
+  void DuplicateRowClick();
+  void AreaClick();
+  void DrawClick();
+  void StopClick() { stop_ = true; }
+  void FitClick();
+  void OpenClick();
+  void SaveClick();
+
+  // The table and the window from an IFS (a window of its own, else fitted).
+  void Load(const chaosdice::Ifs& ifs);
+  // Reads the file; with several entries, the one named entry, or the user
+  // picks one.  Errors go to an error box.  False when nothing was loaded.
+  bool OpenFile(const QString& path, const QString& entry = {});
+  bool SaveFile(const QString& path);
+  // What the table says now.
+  [[nodiscard]] chaosdice::IfsReading Read() const;
+  [[nodiscard]] bool Running() const { return running_; }
+  [[nodiscard]] const chaosdice::IfsDrawResult& LastRun() const { return lastRun_; }
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void CreateControls();
+  void ConnectControls();
+  void SetRow(int row, const chaosdice::IfsMap& map);
+  void SetColour(int row, g2d::Rgb colour);
+  [[nodiscard]] g2d::Rgb Colour(int row) const;
+  void UpdateRowButtons();
+  // The four window fields, read by the evaluator; errors into *problems.
+  [[nodiscard]] std::optional<chaosdice::IfsWindow> ReadWindow(QStringList* problems) const;
+  void SetWindowFields(const chaosdice::IfsWindow& window);
+  void Show(const QStringList& lines, bool error);
+  void MarkRows(const std::vector<int>& nonContracting);
+
+  g2d::DrawingPlane& plane_;
+  g2d::Host& host_;
+  std::function<bool()> colourByMap_;
+  chaosdice::ChaosRandom random_;
+  chaosdice::IfsDrawResult lastRun_;
+  QString name_;
+  bool running_ = false;
+  bool stop_ = false;
+};

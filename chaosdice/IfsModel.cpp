@@ -1,0 +1,128 @@
+// Custom IFS: reading the editor's cells, probabilities, contraction.
+#include "IfsModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "Evaluator.h"
+
+namespace chaosdice {
+
+const std::array<g2d::Rgb, MaxIfsMaps> MapPalette{{
+    {0, 0, 200},     {200, 0, 0},     {0, 150, 0},     {230, 130, 0},
+    {140, 0, 170},   {0, 150, 160},   {120, 80, 30},   {230, 0, 140},
+    {90, 90, 90},    {100, 180, 0},   {0, 90, 230},    {190, 160, 0},
+    {160, 60, 60},   {60, 60, 150},   {0, 200, 110},   {250, 90, 60},
+}};
+
+bool IfsWindow::Usable() const {
+  return std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(ymin) && std::isfinite(ymax) &&
+         xmin < xmax && ymin < ymax;
+}
+
+double AreaFactor(const IfsMap& m) { return std::fabs(m.a * m.d - m.b * m.c); }
+
+double LargestSingularValue(const IfsMap& m) {
+  // The squares of the singular values are the eigenvalues of A^T A:
+  // (s +- sqrt(s^2 - 4 det^2)) / 2 with s the sum of the squared entries.
+  const double s = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+  const double det = m.a * m.d - m.b * m.c;
+  const double disc = std::max(0.0, s * s - 4 * det * det);
+  return std::sqrt((s + std::sqrt(disc)) / 2);
+}
+
+namespace {
+
+double ProbabilitySum(const Ifs& ifs) {
+  double sum = 0;
+  for (const IfsMap& m : ifs.maps) sum += m.p;
+  return sum;
+}
+
+std::string Format(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g", v);
+  return buffer;
+}
+
+}  // namespace
+
+bool NormaliseProbabilities(Ifs& ifs) {
+  const double sum = ProbabilitySum(ifs);
+  if (!(sum > 0) || !std::isfinite(sum)) return false;
+  for (IfsMap& m : ifs.maps) m.p /= sum;
+  return true;
+}
+
+bool ProbabilitiesNeedNormalising(const Ifs& ifs) { return std::fabs(ProbabilitySum(ifs) - 1.0) > 1e-9; }
+
+void ProbabilitiesFromAreas(Ifs& ifs) {
+  if (ifs.maps.empty()) return;
+  double largest = 0;
+  for (const IfsMap& m : ifs.maps) largest = std::max(largest, AreaFactor(m));
+  if (!(largest > 0) || !std::isfinite(largest)) {
+    for (IfsMap& m : ifs.maps) m.p = 1.0 / static_cast<double>(ifs.maps.size());
+    return;
+  }
+  const double floor = 0.01 * largest;
+  for (IfsMap& m : ifs.maps) m.p = std::max(AreaFactor(m), floor);
+  NormaliseProbabilities(ifs);
+}
+
+IfsReading ReadIfsCells(const std::vector<MapCells>& rows) {
+  IfsReading reading;
+  if (rows.empty()) {
+    reading.errors.emplace_back(ifsmsg::NoMaps);
+    return reading;
+  }
+  if (rows.size() > static_cast<size_t>(MaxIfsMaps)) {
+    reading.errors.emplace_back(ifsmsg::TooManyMaps);
+    return reading;
+  }
+  static constexpr std::array<const char*, 7> ColumnNames{"a", "b", "c", "d", "e", "f", "p"};
+  std::vector<IfsMap> maps;
+  for (size_t row = 0; row < rows.size(); ++row) {
+    const MapCells& cells = rows[row];
+    std::array<double, 7> values{};
+    for (int column = 0; column < 7; ++column) {
+      const std::string& text = column < 6 ? cells.coefficients[column] : cells.probability;
+      std::string error;
+      const double v = g2d::Evaluate(text, error);
+      if (error.empty() && !std::isfinite(v)) error = ifsmsg::NotFinite;
+      if (error.empty() && column == 6 && v < 0) error = ifsmsg::NegativeProbability;
+      if (!error.empty()) {
+        reading.errors.push_back("Řádek " + std::to_string(row + 1) + ", sloupec " + ColumnNames[column] +
+                                 ": " + error);
+      }
+      values[column] = v;
+    }
+    maps.push_back({values[0], values[1], values[2], values[3], values[4], values[5], values[6], cells.colour});
+  }
+  if (!reading.errors.empty()) return reading;
+
+  reading.ifs.maps = std::move(maps);
+  const double sum = ProbabilitySum(reading.ifs);
+  if (!(sum > 0) || !std::isfinite(sum)) {
+    reading.errors.emplace_back(ifsmsg::ZeroSum);
+    reading.ifs.maps.clear();
+    return reading;
+  }
+  if (ProbabilitiesNeedNormalising(reading.ifs)) {
+    NormaliseProbabilities(reading.ifs);
+    reading.notes.push_back("Pravděpodobnosti dávaly součet " + Format(sum) +
+                            ", a proto byly vyděleny součtem, aby dávaly 1.");
+  }
+  for (size_t row = 0; row < reading.ifs.maps.size(); ++row) {
+    const double s = LargestSingularValue(reading.ifs.maps[row]);
+    if (s >= 1) {
+      reading.nonContracting.push_back(static_cast<int>(row + 1));
+      reading.warnings.push_back("Zobrazení v řádku " + std::to_string(row + 1) +
+                                 " není kontrakce (největší singulární hodnota " + Format(s) +
+                                 " ≥ 1): obrázek může utéct z okna.");
+    }
+  }
+  return reading;
+}
+
+}  // namespace chaosdice

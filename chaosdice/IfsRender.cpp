@@ -1,0 +1,234 @@
+// Drawing a custom IFS, and fitting its window.
+#include "IfsRender.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "ChaosGame.h"
+
+namespace chaosdice {
+
+namespace {
+
+// nearbyint for |v| < 2^51 in the default rounding mode, as the presets
+// round: a half goes to the even neighbour.
+inline double RoundHalfEven(double v) {
+  constexpr double Shift = 0x1.8p52;
+  return (v + Shift) - Shift;
+}
+
+bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+struct Coefficients {
+  double a, b, e, c, d, f;
+};
+
+std::array<Coefficients, MaxIfsMaps> Rows(const Ifs& ifs) {
+  std::array<Coefficients, MaxIfsMaps> rows{};
+  for (size_t k = 0; k < ifs.maps.size() && k < rows.size(); ++k) {
+    const IfsMap& m = ifs.maps[k];
+    rows[k] = {m.a, m.b, m.e, m.c, m.d, m.f};
+  }
+  return rows;
+}
+
+// Points first..last of the run: the tight loop, with the pixel mapping of
+// PutPixel (the same expressions, halves rounded to even).
+template <bool ByMap>
+void Plot(g2d::DrawingPlane& plane, const MapChooser& chooser, const std::array<Coefficients, MaxIfsMaps>& rows,
+          const std::array<g2d::Rgb, MaxIfsMaps>& colours, int count, double& xInOut, double& yInOut,
+          g2d::Xoshiro256& randomInOut) {
+  g2d::Surface& image = plane.Image();
+  const int width = image.Width(), height = image.Height();
+  const size_t stride = static_cast<size_t>(image.Stride());
+  uint8_t* const bits = image.Bits();
+  const double scaleX = plane.ScaleX, offsetX = plane.OffsetX;
+  const double scaleY = plane.ScaleY, offsetY = plane.OffsetY;
+  const double limitX = width + 1.0, limitY = height + 1.0;
+  // Local copies whose address is never taken, so that the compiler need not
+  // reload them after every byte written into the image.
+  g2d::Xoshiro256 random = randomInOut;
+  const MapChooser choose = chooser;
+  const g2d::Rgb single = colours[0];
+  double x = xInOut, y = yInOut;
+  for (int i = 0; i < count; ++i) {
+    const int k = choose.Choose(random.Uniform());
+    const Coefficients& m = rows[k];
+    const double nx = x * m.a + y * m.b + m.e;
+    const double ny = x * m.c + y * m.d + m.f;
+    x = nx;
+    y = ny;
+    const double sx = scaleX * x + offsetX;
+    const double sy = offsetY - scaleY * y;
+    if (sx > -1.0 && sx < limitX && sy > -1.0 && sy < limitY) {  // false for NaN
+      const int px = static_cast<int>(RoundHalfEven(sx));
+      const int py = static_cast<int>(RoundHalfEven(sy));
+      if (static_cast<unsigned>(px) < static_cast<unsigned>(width) &&
+          static_cast<unsigned>(py) < static_cast<unsigned>(height)) {
+        const g2d::Rgb c = ByMap ? colours[k] : single;
+        uint8_t* p = bits + static_cast<size_t>(py) * stride + 3 * static_cast<size_t>(px);
+        p[0] = c.b;
+        p[1] = c.g;
+        p[2] = c.r;
+      }
+    }
+  }
+  randomInOut = random;
+  xInOut = x;
+  yInOut = y;
+}
+
+}  // namespace
+
+MapChooser::MapChooser(const Ifs& ifs) {
+  const int n = std::clamp(static_cast<int>(ifs.maps.size()), 1, MaxIfsMaps);
+  count_ = n;
+  double sum = 0;
+  for (int k = 0; k < n && k < static_cast<int>(ifs.maps.size()); ++k) sum += std::max(0.0, ifs.maps[k].p);
+  std::array<double, MaxIfsMaps> scaled{};
+  for (int k = 0; k < n; ++k) {
+    const double p = k < static_cast<int>(ifs.maps.size()) ? std::max(0.0, ifs.maps[k].p) : 0.0;
+    scaled[k] = sum > 0 ? p / sum * n : 1.0;
+  }
+  // Vose's construction: a column that holds less than its share is topped
+  // up from one that holds more.
+  std::vector<int> small, large;
+  for (int k = 0; k < n; ++k) (scaled[k] < 1.0 ? small : large).push_back(k);
+  for (int k = 0; k <= MaxIfsMaps; ++k) {
+    threshold_[k] = 1.0;
+    alias_[k] = std::min(k, n - 1);
+  }
+  while (!small.empty() && !large.empty()) {
+    const int s = small.back(), l = large.back();
+    small.pop_back();
+    large.pop_back();
+    threshold_[s] = scaled[s];
+    alias_[s] = l;
+    scaled[l] -= 1.0 - scaled[s];
+    (scaled[l] < 1.0 ? small : large).push_back(l);
+  }
+  // What is left holds its share up to rounding.
+  threshold_[MaxIfsMaps] = 0.0;
+  alias_[MaxIfsMaps] = n - 1;
+  if (n < MaxIfsMaps) {
+    threshold_[n] = 0.0;
+    alias_[n] = n - 1;
+  }
+}
+
+g2d::HPoint IfsStartPoint(const Ifs& ifs, g2d::Xoshiro256& random) {
+  if (ifs.maps.empty()) return {0, 0, 1};
+  const IfsMap& m = *std::max_element(ifs.maps.begin(), ifs.maps.end(),
+                                      [](const IfsMap& l, const IfsMap& r) { return l.p < r.p; });
+  // (I - A) z = t
+  const double det = (1 - m.a) * (1 - m.d) - m.b * m.c;
+  if (std::fabs(det) > 1e-9) {
+    const double x = (m.e * (1 - m.d) + m.b * m.f) / det;
+    const double y = ((1 - m.a) * m.f + m.c * m.e) / det;
+    if (Finite(x, y)) return {x, y, 1};
+  }
+  const MapChooser chooser(ifs);
+  const auto rows = Rows(ifs);
+  double x = 0, y = 0;
+  for (int i = 0; i < 64; ++i) {
+    const Coefficients& c = rows[chooser.Choose(random.Uniform())];
+    const double nx = x * c.a + y * c.b + c.e;
+    y = x * c.c + y * c.d + c.f;
+    x = nx;
+  }
+  return {x, y, 1};
+}
+
+IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs, const IfsWindow& window,
+                      const IfsDrawOptions& options, g2d::Xoshiro256& random) {
+  IfsDrawResult result;
+  if (!window.Usable() || ifs.maps.empty() || ifs.maps.size() > static_cast<size_t>(MaxIfsMaps)) return result;
+  if (!plane.SetWindow(window.xmin, window.xmax, window.ymin, window.ymax)) return result;
+  plane.FillBackground(255, 255, 255);
+  // Whatever ran while messages were let run may have drawn another picture
+  // with another window; then this run ends rather than draw into it.
+  const std::array<double, 4> mapping{plane.ScaleX, plane.OffsetX, plane.ScaleY, plane.OffsetY};
+
+  const MapChooser chooser(ifs);
+  const auto rows = Rows(ifs);
+  std::array<g2d::Rgb, MaxIfsMaps> colours{};
+  colours.fill(options.colour);
+  if (options.colourByMap) {
+    for (size_t k = 0; k < ifs.maps.size(); ++k) colours[k] = ifs.maps[k].colour;
+  }
+  const int total = std::clamp(options.points, 0, MaxIfsPoints);
+  const g2d::HPoint start = IfsStartPoint(ifs, random);
+  double x = start.x, y = start.y;
+  int done = 0;
+  int nextRepaint = NextPresetRepaint(0);
+  while (done < total) {
+    const int end = std::min(nextRepaint, total);
+    if (options.colourByMap) {
+      Plot<true>(plane, chooser, rows, colours, end - done, x, y, random);
+    } else {
+      Plot<false>(plane, chooser, rows, colours, end - done, x, y, random);
+    }
+    done = end;
+    if (done == nextRepaint) {
+      host.Repaint();
+      nextRepaint = NextPresetRepaint(done);
+    }
+    if (!Finite(x, y)) {
+      result.escaped = true;
+      break;
+    }
+    host.ProcessMessages();
+    const std::array<double, 4> now{plane.ScaleX, plane.OffsetX, plane.ScaleY, plane.OffsetY};
+    if (done < total && (host.Quitting() || now != mapping || (options.stopRequested && options.stopRequested()))) {
+      result.stopped = true;
+      break;
+    }
+  }
+  host.RepaintNow();
+  result.plotted = done;
+  result.last = {x, y, 1};
+  return result;
+}
+
+std::optional<IfsWindow> FitIfsWindow(const Ifs& ifs, double aspect, int points) {
+  if (ifs.maps.empty() || ifs.maps.size() > static_cast<size_t>(MaxIfsMaps)) return std::nullopt;
+  if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1.0;
+  g2d::Xoshiro256 random(0x464954ULL);
+  const MapChooser chooser(ifs);
+  const auto rows = Rows(ifs);
+  const g2d::HPoint start = IfsStartPoint(ifs, random);
+  double x = start.x, y = start.y;
+  if (!Finite(x, y)) return std::nullopt;
+  double xmin = x, xmax = x, ymin = y, ymax = y;
+  for (int i = 0; i < points; ++i) {
+    const Coefficients& c = rows[chooser.Choose(random.Uniform())];
+    const double nx = x * c.a + y * c.b + c.e;
+    y = x * c.c + y * c.d + c.f;
+    x = nx;
+    xmin = std::min(xmin, x);
+    xmax = std::max(xmax, x);
+    ymin = std::min(ymin, y);
+    ymax = std::max(ymax, y);
+  }
+  if (!Finite(x, y) || !Finite(xmax - xmin, ymax - ymin)) return std::nullopt;
+  double w = xmax - xmin, h = ymax - ymin;
+  const double cx = xmin + w / 2, cy = ymin + h / 2;
+  // A point or a segment still gets a window of some size.
+  const double floor = std::max({std::max(w, h) * 1e-3, (std::fabs(cx) + std::fabs(cy)) * 1e-9, 1e-9});
+  if (w < floor && h < floor) w = h = std::max(floor, 1.0);
+  if (w / h < aspect) {
+    w = h * aspect;
+  } else {
+    h = w / aspect;
+  }
+  w *= 1.1;  // 5 % on either side
+  h *= 1.1;
+  IfsWindow window{cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2};
+  if (!window.Usable()) return std::nullopt;
+  return window;
+}
+
+}  // namespace chaosdice

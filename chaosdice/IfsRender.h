@@ -1,0 +1,76 @@
+// Drawing a custom IFS by random iteration, as the presets are drawn: white
+// picture, the world window, points plotted one pixel each, the presets'
+// repaint schedule; unlike the presets the run lets window messages run and
+// can be stopped.  And the window that frames an IFS's attractor.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "DrawingPlane.h"
+#include "Geometry.h"
+#include "Host.h"
+#include "IfsModel.h"
+#include "Random.h"
+
+namespace chaosdice {
+
+inline constexpr int DefaultIfsPoints = 1'000'000;
+inline constexpr int MaxIfsPoints = 100'000'000;
+
+// Picks a map with the IFS's probabilities from one uniform r in [0, 1),
+// in constant time (Walker's alias method): r * n splits into a column i
+// and a fraction, which keeps i when below the column's threshold and takes
+// the column's alias otherwise.
+class MapChooser {
+ public:
+  // Needs 1 to 16 maps with probabilities >= 0 and a positive sum.
+  explicit MapChooser(const Ifs& ifs);
+  [[nodiscard]] int Choose(double r) const {
+    const double u = r * count_;
+    const int i = static_cast<int>(u);
+    return u - i < threshold_[i] ? i : alias_[i];
+  }
+  [[nodiscard]] int Count() const { return static_cast<int>(count_); }
+
+ private:
+  double count_ = 1;
+  // One column beyond the last, in case r * n rounds up to n.
+  std::array<double, MaxIfsMaps + 1> threshold_{};
+  std::array<int, MaxIfsMaps + 1> alias_{};
+};
+
+// A point on the attractor to start from: the fixed point of the most
+// probable map when it has one, else the origin moved by 64 steps.
+[[nodiscard]] g2d::HPoint IfsStartPoint(const Ifs& ifs, g2d::Xoshiro256& random);
+
+struct IfsDrawOptions {
+  int points = DefaultIfsPoints;  // clamped to 0..MaxIfsPoints
+  bool colourByMap = false;       // each point in its map's colour
+  g2d::Rgb colour{0, 0, 0};       // all points, when not by map
+  // Asked between blocks of points (at every scheduled repaint): true stops.
+  std::function<bool()> stopRequested;
+};
+
+struct IfsDrawResult {
+  int plotted = 0;       // points computed (drawn when inside the window)
+  bool stopped = false;  // by stopRequested, the program ending or another picture
+  bool escaped = false;  // the point ran off to infinity or NaN
+  g2d::HPoint last{0, 0, 1};
+};
+
+// Sets the world window (nothing when it is not usable), fills the image
+// white and plots the points, repainting on the presets' schedule and
+// letting window messages run after every block; repaints once more at the
+// end.  Stops between blocks when asked to, when the program is ending, or
+// when a handler that ran meanwhile set another world window.  Needs an IFS as ReadIfsCells or the file reader give it.
+IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs, const IfsWindow& window,
+                      const IfsDrawOptions& options, g2d::Xoshiro256& random);
+
+// The window that frames the attractor: the bounds of a short run of
+// `points` points, widened to the image's aspect ratio width / height and
+// given a margin of 5 % on every side.  None when the run escapes.
+[[nodiscard]] std::optional<IfsWindow> FitIfsWindow(const Ifs& ifs, double aspect = 1.0, int points = 100000);
+
+}  // namespace chaosdice

@@ -1,0 +1,32 @@
+// The preset iterated function systems drawn with each point in the colour
+// of the map that produced it ("Barvit podle zobrazení"), and the preset rows
+// that such a drawing needs.
+#pragma once
+
+#include <array>
+
+#include "ChaosGame.h"
+#include "DrawingPlane.h"
+#include "Geometry.h"
+#include "Host.h"
+#include "Surface.h"
+
+namespace chaosdice {
+
+struct PresetDefinition {
+  int mapCount = 0;
+  std::array<double, 4> weights{};
+  std::array<g2d::Matrix3, 4> maps{};  // as RunPreset stores them in IfsMaps
+  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  g2d::Rgb colour{};  // the preset's one colour
+};
+
+// Preset n = 1..4 (defined beside the presets, IfsPresets.cpp).
+[[nodiscard]] PresetDefinition PresetDefinitionOf(int n);
+
+// RunPreset(n), step for step, except that map k plots in MapPalette[k - 1]:
+// the same points, random numbers and repaints, and the same game state
+// afterwards (maps, weights, points, ThrowTarget, MarkerColour).
+void RunPresetByMap(ChaosGame& game, g2d::DrawingPlane& plane, g2d::Host& host, int n);
+
+}  // namespace chaosdice

@@ -1,0 +1,195 @@
+// Drawing a custom IFS: colour by map, the repaint schedule and stopping,
+// runaway points, the map choice, and the fitted window.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "ChaosGame.h"
+#include "ChaosRandom.h"
+#include "DrawingPlane.h"
+#include "Host.h"
+#include "IfsRender.h"
+
+namespace chaosdice {
+namespace {
+
+using g2d::Rgb;
+
+constexpr Rgb Red{200, 0, 0}, Blue{0, 0, 200}, White{255, 255, 255};
+
+// Two maps with disjoint images: the strips 0 <= x <= 0.45 and 0.55 <= x <= 1
+// of the unit square, which the attractor fills from top to bottom.
+Ifs TwoStrips() {
+  Ifs ifs;
+  ifs.maps = {{0.45, 0, 0, 0.9, 0, 0, 0.3, Red}, {0.45, 0, 0, 0.9, 0.55, 0.1, 0.7, Blue}};
+  return ifs;
+}
+
+Ifs Fern() {
+  Ifs ifs;
+  ifs.maps = {{0, 0, 0, 0.16, 0, 0, 0.01, {}},
+              {0.85, 0.04, -0.04, 0.85, 0, 1.6, 0.85, {}},
+              {0.2, -0.26, 0.23, 0.22, 0, 1.6, 0.07, {}},
+              {-0.15, 0.28, 0.26, 0.24, 0, 0.44, 0.07, {}}};
+  return ifs;
+}
+
+struct Canvas {
+  g2d::DrawingPlane plane{200, 200};
+  g2d::HeadlessHost host;
+  ChaosRandom random;
+  std::map<std::array<int, 3>, int> Colours(bool leftHalf) const {
+    std::map<std::array<int, 3>, int> counts;
+    const g2d::Surface& s = plane.Image();
+    for (int y = 0; y < s.Height(); ++y) {
+      for (int x = 0; x < s.Width(); ++x) {
+        if ((x < s.Width() / 2) != leftHalf) continue;
+        const Rgb c = s.Pixel(x, y);
+        if (c != White) ++counts[{c.r, c.g, c.b}];
+      }
+    }
+    return counts;
+  }
+};
+
+TEST(IfsDraw, ColourByMapPaintsEachMapsPointsInItsColour) {
+  Canvas t;
+  IfsDrawOptions options;
+  options.points = 200000;
+  options.colourByMap = true;
+  const IfsDrawResult r = DrawIfs(t.plane, t.host, TwoStrips(), {-0.1, 1.1, -0.1, 1.1}, options, t.random);
+  EXPECT_EQ(r.plotted, 200000);
+  const auto left = t.Colours(true), right = t.Colours(false);
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(right.size(), 1u);
+  EXPECT_EQ(left.begin()->first, (std::array<int, 3>{Red.r, Red.g, Red.b}));
+  EXPECT_EQ(right.begin()->first, (std::array<int, 3>{Blue.r, Blue.g, Blue.b}));
+  EXPECT_GT(left.begin()->second, 1000);
+  EXPECT_GT(right.begin()->second, 1000);
+}
+
+TEST(IfsDraw, OneColourWhenNotByMap) {
+  Canvas t;
+  IfsDrawOptions options;
+  options.points = 50000;
+  options.colour = {0, 120, 0};
+  DrawIfs(t.plane, t.host, TwoStrips(), {-0.1, 1.1, -0.1, 1.1}, options, t.random);
+  auto all = t.Colours(true);
+  for (const auto& [c, n] : t.Colours(false)) all[c] += n;
+  ASSERT_EQ(all.size(), 1u);
+  EXPECT_EQ(all.begin()->first, (std::array<int, 3>{0, 120, 0}));
+}
+
+TEST(IfsDraw, RepaintsOnThePresetsScheduleAndLetsMessagesRun) {
+  Canvas t;
+  IfsDrawOptions options;
+  const IfsDrawResult r = DrawIfs(t.plane, t.host, Fern(), {-3, 3, 0, 10}, options, t.random);
+  EXPECT_EQ(r.plotted, DefaultIfsPoints);
+  EXPECT_FALSE(r.stopped);
+  EXPECT_FALSE(r.escaped);
+  EXPECT_EQ(t.host.repaints, 239 + 1) << "every due point and once at the end";
+  EXPECT_EQ(t.host.messageTurns, 239);
+}
+
+TEST(IfsDraw, StopsBetweenBlocks) {
+  const struct {
+    const char* name;
+    int stopAfterAsks;  // -1: the program is ending
+    int plotted;
+  } rows[] = {{"first block", 1, 10}, {"after 1000 points", 100, 1000}, {"program ending", -1, 10},
+              {"another picture meanwhile", -2, 10}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Canvas t;
+    int asks = 0;
+    IfsDrawOptions options;
+    options.stopRequested = [&] { return ++asks >= row.stopAfterAsks && row.stopAfterAsks > 0; };
+    if (row.stopAfterAsks == -1) t.host.onMessages = [&] { t.host.quitting = true; };
+    if (row.stopAfterAsks == -2) t.host.onMessages = [&] { t.plane.SetWindow(0, 1, 0, 1); };
+    const IfsDrawResult r = DrawIfs(t.plane, t.host, Fern(), {-3, 3, 0, 10}, options, t.random);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.plotted, row.plotted);
+  }
+}
+
+TEST(IfsDraw, RunawayPointEndsTheRunAndWindowMustBeUsable) {
+  Canvas t;
+  Ifs away;
+  away.maps = {{3, 0, 0, 3, 1, 1, 0.5, {}}, {0.5, 0, 0, 0.5, 0, 0, 0.5, {}}};
+  IfsDrawResult r = DrawIfs(t.plane, t.host, away, {-1, 1, -1, 1}, {}, t.random);
+  EXPECT_TRUE(r.escaped);
+  EXPECT_LT(r.plotted, 20000);
+  EXPECT_FALSE(FitIfsWindow(away).has_value());
+
+  r = DrawIfs(t.plane, t.host, Fern(), {1, 1, 0, 10}, {}, t.random);
+  EXPECT_EQ(r.plotted, 0);
+}
+
+TEST(IfsDraw, PointCountIsClamped) {
+  Canvas t;
+  IfsDrawOptions options;
+  options.points = -5;
+  EXPECT_EQ(DrawIfs(t.plane, t.host, Fern(), {-3, 3, 0, 10}, options, t.random).plotted, 0);
+}
+
+TEST(MapChooser, FrequenciesFollowTheProbabilities) {
+  const std::vector<std::vector<double>> cases = {
+      {1}, {0.01, 0.85, 0.07, 0.07}, {0, 1, 0}, {0.5, 0.25, 0.125, 0.125},
+      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}};
+  for (const auto& probabilities : cases) {
+    Ifs ifs;
+    double sum = 0;
+    for (double p : probabilities) {
+      ifs.maps.push_back({0.5, 0, 0, 0.5, 0, 0, p, {}});
+      sum += p;
+    }
+    const MapChooser chooser(ifs);
+    std::vector<int> hits(probabilities.size());
+    ChaosRandom random;
+    constexpr int Draws = 400000;
+    for (int i = 0; i < Draws; ++i) ++hits.at(chooser.Choose(random.Uniform()));
+    for (size_t k = 0; k < probabilities.size(); ++k) {
+      const double expected = probabilities[k] / sum;
+      EXPECT_NEAR(hits[k] / double(Draws), expected, 0.005) << "map " << k << " of " << probabilities.size();
+      if (expected == 0) {
+        EXPECT_EQ(hits[k], 0);
+      }
+    }
+    EXPECT_LT(chooser.Choose(std::nextafter(1.0, 0.0)), static_cast<int>(probabilities.size()));
+  }
+}
+
+TEST(FitWindow, ContainsTheAttractorWithASmallMargin) {
+  Ifs line;  // a segment: all points on y = 0
+  line.maps = {{0.5, 0, 0, 0, 0, 0, 0.5, {}}, {0.5, 0, 0, 0, 0.5, 0, 0.5, {}}};
+  for (const auto& [name, ifs, aspect] : {std::tuple{"fern", Fern(), 1.0}, std::tuple{"fern, wide image", Fern(), 2.0},
+                                          std::tuple{"segment", line, 1.0}}) {
+    SCOPED_TRACE(name);
+    const auto window = FitIfsWindow(ifs, aspect);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_NEAR((window->xmax - window->xmin) / (window->ymax - window->ymin), aspect, 1e-9);
+    // Another run of the same IFS stays inside.
+    g2d::Xoshiro256 random(77);
+    const MapChooser chooser(ifs);
+    double x = 0, y = 0, xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
+    for (int i = 0; i < 1000000; ++i) {
+      const IfsMap& m = ifs.maps[chooser.Choose(random.Uniform())];
+      const double nx = m.a * x + m.b * y + m.e;
+      y = m.c * x + m.d * y + m.f;
+      x = nx;
+      if (i < 50) continue;
+      ASSERT_TRUE(window->Contains(x, y)) << i << ": " << x << ", " << y;
+      xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+    }
+    // The margin is small: the attractor spans most of the window along its longer side.
+    const double spanX = (xmax - xmin) / (window->xmax - window->xmin);
+    const double spanY = (ymax - ymin) / (window->ymax - window->ymin);
+    EXPECT_GT(std::max(spanX, spanY), 0.85);
+  }
+}
+
+}  // namespace
+}  // namespace chaosdice

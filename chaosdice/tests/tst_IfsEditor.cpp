@@ -1,0 +1,161 @@
+// The custom IFS editor driven through its controls on a headless plane:
+// drawing, errors that draw nothing, the contraction mark, row operations,
+// probabilities by area, stopping, colour by map, and files.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+#include "IfsEditor.h"
+#include "IfsFile.h"
+#include "IfsGallery.h"
+
+class TestIfsEditor : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<g2d::DrawingPlane> plane_;
+  std::unique_ptr<g2d::HeadlessHost> host_;
+  std::unique_ptr<TIfsEditor> editor_;
+  bool byMap_ = false;
+
+  TIfsEditor& editor() { return *editor_; }
+  void setCell(int row, int column, const QString& text) { editor().Table->item(row, column)->setText(text); }
+  int nonWhite() const {
+    int n = 0;
+    const g2d::Surface& s = plane_->Image();
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) n += s.Pixel(x, y) != g2d::White;
+    return n;
+  }
+
+ private slots:
+  void init() {
+    plane_ = std::make_unique<g2d::DrawingPlane>(200, 200);
+    host_ = std::make_unique<g2d::HeadlessHost>();
+    byMap_ = false;
+    editor_ = std::make_unique<TIfsEditor>(*plane_, *host_, [this] { return byMap_; });
+    editor_->PointsBox->setValue(20000);
+  }
+  void cleanup() { editor_.reset(); }
+
+  void startsWithTheFernAndDrawsIt() {
+    QCOMPARE(editor().Table->rowCount(), 4);
+    QCOMPARE(editor().Table->item(1, 0)->text(), QStringLiteral("0.85"));
+    QTest::mouseClick(editor().DrawButton, Qt::LeftButton);
+    QCOMPARE(editor().LastRun().plotted, 20000);
+    QVERIFY(nonWhite() > 2000);
+    std::set<std::array<int, 3>> colours;
+    const g2d::Surface& s = plane_->Image();
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) colours.insert({s.Pixel(x, y).r, s.Pixel(x, y).g, s.Pixel(x, y).b});
+    QCOMPARE(colours.size(), size_t(2));  // white and black
+  }
+
+  void badCellsNameRowAndColumnAndDrawNothing() {
+    plane_->Image().Fill(g2d::Rgb{1, 2, 3});
+    setCell(1, 2, QStringLiteral("1/0"));
+    editor().XMaxEdit->setText(QStringLiteral("2*"));
+    QTest::mouseClick(editor().DrawButton, Qt::LeftButton);
+    QVERIFY2(editor().Messages->text().contains(QString::fromUtf8("Řádek 2, sloupec c: Dělení nulou")),
+             qPrintable(editor().Messages->text()));
+    QVERIFY(editor().Messages->text().contains(QString::fromUtf8("x do: ")));
+    QCOMPARE(plane_->Image().Pixel(100, 100), (g2d::Rgb{1, 2, 3}));
+    QCOMPARE(host_->repaints, 0L);
+  }
+
+  void stretchingMapIsMarkedAndSumIsNormalised() {
+    setCell(2, 0, QStringLiteral("1.5"));
+    setCell(0, 6, QStringLiteral("1"));
+    QTest::mouseClick(editor().DrawButton, Qt::LeftButton);
+    const QString text = editor().Messages->text();
+    QVERIFY2(text.contains(QString::fromUtf8("řádku 3 není kontrakce")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("součet 1.99")), qPrintable(text));
+    QCOMPARE(editor().Table->verticalHeaderItem(2)->text(), QStringLiteral("3 !"));
+    QCOMPARE(editor().Table->verticalHeaderItem(1)->text(), QStringLiteral("2"));
+  }
+
+  void rowOperations() {
+    editor().Table->setCurrentCell(2, 0);
+    QTest::mouseClick(editor().DuplicateRowButton, Qt::LeftButton);
+    QCOMPARE(editor().Table->rowCount(), 5);
+    for (int column = 0; column < 8; ++column)
+      QCOMPARE(editor().Table->item(3, column)->text(), editor().Table->item(2, column)->text());
+    while (editor().AddRowButton->isEnabled()) QTest::mouseClick(editor().AddRowButton, Qt::LeftButton);
+    QCOMPARE(editor().Table->rowCount(), 16);
+    QVERIFY(!editor().DuplicateRowButton->isEnabled());
+    while (editor().RemoveRowButton->isEnabled()) QTest::mouseClick(editor().RemoveRowButton, Qt::LeftButton);
+    QCOMPARE(editor().Table->rowCount(), 1);
+    QVERIFY(editor().Read().Ok());
+  }
+
+  void probabilitiesByArea() {
+    setCell(0, 6, QString());
+    QTest::mouseClick(editor().AreaButton, Qt::LeftButton);
+    const chaosdice::IfsReading r = editor().Read();
+    QVERIFY(r.Ok());
+    QVERIFY(r.notes.empty());
+    QVERIFY(std::abs(r.ifs.maps[1].p - 0.7241 / (0.007241 + 0.7241 + 0.1038 + 0.1088)) < 1e-9);
+    QVERIFY(r.ifs.maps[0].p > 0);
+  }
+
+  void stopEndsTheRun() {
+    editor().PointsBox->setValue(chaosdice::MaxIfsPoints);
+    host_->onMessages = [this] {
+      if (host_->messageTurns == 3) QTest::mouseClick(editor().StopButton, Qt::LeftButton);
+    };
+    QTest::mouseClick(editor().DrawButton, Qt::LeftButton);
+    QVERIFY(editor().LastRun().stopped);
+    QCOMPARE(editor().LastRun().plotted, 30);
+    QVERIFY(editor().DrawButton->isEnabled());
+    QVERIFY(!editor().StopButton->isEnabled());
+  }
+
+  void colourByMapUsesTheTableColours() {
+    byMap_ = true;
+    QTest::mouseClick(editor().DrawButton, Qt::LeftButton);
+    std::set<std::array<int, 3>> expected{{255, 255, 255}};
+    for (const auto& m : chaosdice::FindGalleryEntry("fern")->ifs.maps) expected.insert({m.colour.r, m.colour.g, m.colour.b});
+    std::set<std::array<int, 3>> seen;
+    const g2d::Surface& s = plane_->Image();
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) seen.insert({s.Pixel(x, y).r, s.Pixel(x, y).g, s.Pixel(x, y).b});
+    QCOMPARE(seen, expected);
+  }
+
+  void filesRoundTripAndPickAnEntry() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mine.ifs"));
+    setCell(0, 3, QStringLiteral("1/5"));
+    editor().XMinEdit->setText(QStringLiteral("-6"));
+    QVERIFY(editor().SaveFile(path));
+    const chaosdice::IfsFileReading saved = chaosdice::ReadIfsFile(path.toStdString());
+    QVERIFY(saved.Ok());
+    QCOMPARE(saved.entries.size(), size_t(1));
+    QCOMPARE(saved.entries[0].maps[0].d, 0.2);
+    QCOMPARE(saved.entries[0].window->xmin, -6.0);
+
+    // A file of several entries: the one asked for.
+    const QString many = dir.filePath(QStringLiteral("many.ifs"));
+    std::string error;
+    QVERIFY(chaosdice::WriteIfsFile(many.toStdString(),
+                                    {chaosdice::FindGalleryEntry("koch")->ifs, chaosdice::FindGalleryEntry("tree")->ifs},
+                                    error));
+    QVERIFY(editor().OpenFile(many, QString::fromUtf8("Strom")));
+    QCOMPARE(editor().Table->rowCount(), 4);
+    QCOMPARE(editor().Table->item(3, 0)->text(), QStringLiteral("0.1"));
+    QCOMPARE(editor().YMaxEdit->text(), QStringLiteral("0.49"));
+    QVERIFY(!editor().OpenFile(many, QStringLiteral("missing")));
+    QVERIFY(editor().OpenFile(path));
+    QCOMPARE(editor().Table->item(0, 3)->text(), QStringLiteral("0.2"));
+  }
+};
+
+QTEST_MAIN(TestIfsEditor)
+#include "tst_IfsEditor.moc"

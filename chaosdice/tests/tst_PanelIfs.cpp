@@ -1,0 +1,97 @@
+// The control panel's way into the custom IFS: the editor's button and the
+// colour-by-map box appear with the presets, the box starts unchecked and
+// colours the presets by map while checked, and the editor draws into the
+// drawing window.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QtTest>
+
+#include <memory>
+#include <set>
+
+#include "Control_Panel.h"
+#include "IfsEditor.h"
+#include "IfsModel.h"
+
+class TestPanelIfs : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<g2d::HeadlessHost> host_;
+  std::unique_ptr<TControlPanel> panel_;
+
+  std::set<std::array<int, 3>> colours() {
+    std::set<std::array<int, 3>> seen;
+    const g2d::Surface& s = panel_->DrawingWindow().Image();
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) seen.insert({s.Pixel(x, y).r, s.Pixel(x, y).g, s.Pixel(x, y).b});
+    return seen;
+  }
+
+  void offerPresets() {
+    panel_->Game().ThrowCounter = panel_->Game().ThrowTarget;  // a run with nothing left to throw
+    QTest::mouseClick(panel_->CheckBox2, Qt::LeftButton, {}, QPoint(8, panel_->CheckBox2->height() / 2));
+    QTest::mouseClick(panel_->Button2, Qt::LeftButton);
+  }
+
+ private slots:
+  void init() {
+    host_ = std::make_unique<g2d::HeadlessHost>();
+    panel_ = std::make_unique<TControlPanel>(host_.get());
+    ControlPanel = panel_.get();
+    panel_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
+  }
+  void cleanup() {
+    panel_.reset();
+    host_.reset();
+  }
+
+  void appearWithThePresets() {
+    QVERIFY(!panel_->ButtonCustomIfs->isVisible());
+    QVERIFY(!panel_->CheckBoxColourByMap->isVisible());
+    offerPresets();
+    QVERIFY(panel_->ButtonCustomIfs->isVisible());
+    QVERIFY(panel_->CheckBoxColourByMap->isVisible());
+    QVERIFY(!panel_->CheckBoxColourByMap->isChecked());
+    QCOMPARE(panel_->ButtonCustomIfs->text(), QString::fromUtf8("Vlastní IFS…"));
+    QCOMPARE(panel_->CheckBoxColourByMap->text(), QString::fromUtf8("Barvit podle zobrazení"));
+  }
+
+  void presetsByMapOnlyWhileChecked() {
+    offerPresets();
+    QTest::mouseClick(panel_->CheckBoxColourByMap, Qt::LeftButton, {}, QPoint(8, 12));
+    QVERIFY(panel_->CheckBoxColourByMap->isChecked());
+    QTest::mouseClick(panel_->Button6, Qt::LeftButton);  // preset 3, four maps
+    std::set<std::array<int, 3>> expected{{255, 255, 255}};
+    for (int k = 0; k < 4; ++k) {
+      const g2d::Rgb c = chaosdice::MapPalette[k];
+      expected.insert({c.r, c.g, c.b});
+    }
+    QCOMPARE(colours(), expected);
+    QCOMPARE(panel_->Game().MarkerColour(), (g2d::Rgb{0, 150, 0}));
+
+    QTest::mouseClick(panel_->CheckBoxColourByMap, Qt::LeftButton, {}, QPoint(8, 12));
+    QTest::mouseClick(panel_->Button6, Qt::LeftButton);
+    QCOMPARE(colours(), (std::set<std::array<int, 3>>{{255, 255, 255}, {0, 150, 0}}));
+  }
+
+  void editorDrawsIntoTheDrawingWindow() {
+    offerPresets();
+    QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
+    auto* editor = panel_->findChild<TIfsEditor*>();
+    QVERIFY(editor != nullptr);
+    QVERIFY(editor->isVisible());
+    editor->PointsBox->setValue(50000);
+    QTest::mouseClick(editor->DrawButton, Qt::LeftButton);
+    QCOMPARE(editor->LastRun().plotted, 50000);
+    QCOMPARE(colours(), (std::set<std::array<int, 3>>{{255, 255, 255}, {0, 0, 0}}));
+    // A second click shows the same editor.
+    QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
+    QCOMPARE(panel_->findChildren<TIfsEditor*>().size(), 1);
+  }
+};
+
+QTEST_MAIN(TestPanelIfs)
+#include "tst_PanelIfs.moc"
