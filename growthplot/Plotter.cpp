@@ -151,12 +151,16 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   if (!ParseAngle(fields.angle, angle))
     return "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
   if (!EvaluateField(plane, "Random", fields.random, amplitude, message)) return message;
+  std::vector<LetterRule> extraRules;
+  if (!ParseRules(fields.extraRules, extraRules, message)) return "Other rules, " + message;
+  RuleSet rules(fields.ruleF, fields.ruleG);
+  for (const LetterRule& rule : extraRules) rules.Set(rule.letter, rule.text);
 
   // The memory guard decides before anything changes: a refused Draw leaves
   // the window, the colour, the width, the word and the picture as they were.
   const int32_t n = fields.substCount;
   const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
-  const GenerationOutcome verdict = builder_.Check(fields.axiom, fields.ruleF, fields.ruleG, n, limit, CurrentWord);
+  const GenerationOutcome verdict = builder_.Check(fields.axiom, rules, n, limit, CurrentWord);
   if (!verdict.complete) {
     std::string refusal = "No of Subst. " + std::to_string(n) + " would make a word of " +
                           FormatCount(verdict.refusedLength) + " characters, needing " +
@@ -182,6 +186,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   plane.ColourB = colour.b;
   RuleF = fields.ruleF;
   RuleG = fields.ruleG;
+  ExtraRules = std::move(extraRules);
   LengthFactor = length;
   AngleStep = angle;
   SubstCount = n;
@@ -198,7 +203,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   builder_.ProgressBytes = rewritingProgressBytes;
   GenerationOutcome outcome;
   try {
-    outcome = builder_.Build(fields.axiom, RuleF, RuleG, n, limit, CurrentWord, keepGoing);
+    outcome = builder_.Build(fields.axiom, rules, n, limit, CurrentWord, keepGoing);
   } catch (const std::bad_alloc&) {
     CurrentWord.Assign(fields.axiom);
     return "No of Subst. " + std::to_string(n) +

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DrawingPlane.h"
 #include "Host.h"
@@ -35,6 +36,9 @@ struct PresetValues {
 struct DrawFields {
   std::string x1, x2, y1, y2;
   std::string axiom, ruleF, ruleG;
+  // Rules for letters other than F and G, one per line (ParseRules); empty
+  // when there are none.
+  std::string extraRules;
   std::string length, angle, random;
   int32_t substCount = 0;
   Preset preset = Preset::KochCurve;
@@ -50,6 +54,7 @@ class LSystemPlotter : public WalkGlobals {
   // LineWidth and StopFlag come from WalkGlobals).
   WordBuffer CurrentWord;
   std::string RuleF, RuleG;
+  std::vector<LetterRule> ExtraRules;
   double LengthFactor = 0.0;
   int32_t SubstCount = 0;
   UniformRandom random;  // the program's one generator; its state carries over

@@ -544,5 +544,42 @@ TEST(Presets, TableValues) {
   }
 }
 
+// Rules for other letters: the Hilbert curve, whose A and B only steer the
+// turtle, and a faulty rule line that stops the Draw before anything changes.
+TEST(Draw, OtherRulesRewriteTheirLetters) {
+  DrawFixture d;
+  d.fields.axiom = "A";
+  d.fields.ruleF = "F";
+  d.fields.ruleG = "G";
+  d.fields.extraRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-";
+  d.fields.angle = "90";
+  d.fields.length = "1/3";
+  d.fields.preset = Preset::Plant2;  // no rotation
+  d.fields.substCount = 2;
+  EXPECT_EQ(d.Draw(), "");
+  EXPECT_EQ(d.plotter.CurrentWord.View(), "+-AF+BFB+FA-F-+BF-AFA-FB+F+BF-AFA-FB+-F-AF+BFB+FA-+");
+  ASSERT_EQ(d.segments.size(), 15u);
+  // The second-order Hilbert curve visits each point of a 4 x 4 grid of
+  // step 1/9 once, from (0, 0) to (0, 1/3), the square lying to the left.
+  EXPECT_NEAR(d.segments.back().q.x, 0.0, 1e-12);
+  EXPECT_NEAR(d.segments.back().q.y, 1.0 / 3, 1e-12);
+  std::vector<std::pair<long, long>> visited = {{0, 0}};
+  for (const Drawn& s : d.segments) {
+    EXPECT_NEAR(Length(s), 1.0 / 9, 1e-12);
+    visited.emplace_back(std::lround(s.q.x * 9), std::lround(s.q.y * 9));
+    EXPECT_TRUE(visited.back().first <= 0 && visited.back().first >= -3 && visited.back().second >= 0 &&
+                visited.back().second <= 3);
+  }
+  std::sort(visited.begin(), visited.end());
+  EXPECT_EQ(std::unique(visited.begin(), visited.end()), visited.end());
+
+  DrawFixture bad;
+  bad.plotter.CurrentWord.Assign("before");
+  bad.fields.extraRules = "X -> F\nf -> FF";
+  EXPECT_EQ(bad.Draw(), "Other rules, line 2: f is the moving step and cannot have a rule.");
+  EXPECT_TRUE(bad.segments.empty());
+  EXPECT_EQ(bad.plotter.CurrentWord.View(), "before");
+}
+
 }  // namespace
 }  // namespace growthplot
