@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "Fit.h"
 #include "Graph2d.h"
 #include "LSystem.h"
 #include "Plotter.h"
@@ -117,6 +118,26 @@ void BM_MemcpyHilbert(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.Size()));
 }
 BENCHMARK(BM_MemcpyHilbert)->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// Fit Window: the walk measured without drawing, at N = 10 (the word is
+// built once, outside the timing).
+void BM_FitWindow(benchmark::State& state, System s, double angle, double lengthFactor) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  builder.Build(s.axiom, s.ruleF, s.ruleG, 10, UINT64_MAX, word);
+  WalkParameters walk;
+  walk.stepLength = StepLengthFor(lengthFactor, 10);
+  walk.angleStep = angle;
+  WalkBounds bounds;
+  for (auto _ : state) {
+    bounds = MeasureWalk(word.View(), walk, UniformRandom());
+    benchmark::DoNotOptimize(FitWindow(bounds, 700, 700));
+  }
+  state.counters["segments/s"] =
+      benchmark::Counter(static_cast<double>(bounds.segments), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK_CAPTURE(BM_FitWindow, KochIsland10, KochIsland, 60.0, 1.0 / 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FitWindow, Plant3_10, Plant3, 22.5, 20.0 / 46)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MemcpyFinalWord, Plant3_10, Plant3)->Unit(benchmark::kMillisecond);
 
 // The walk alone: Koch Island at N = 10 on a 700 x 700 plane, headless host.
