@@ -16,11 +16,11 @@ constexpr std::array<GalleryEntry, 20> Entries{{
     {"Heighway dragon",
      "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); "
      "ABOP fig. 1.10a",
-     "FX", "F", "G", "X -> X+YF+\nY -> -FX-Y", "90", "1/sqrt(2)", 12, "-0.99", "0.67", "-1.24", "0.42", Curve},
+     "FX", "F", "G", "X -> X+YF+\nY -> -FX-Y", "90", "1/sqrt(2)", 10, "-1.24", "0.4", "-0.65", "0.99", Curve},
     {"L\u00e9vy C curve",
      "P. L\u00e9vy, Les courbes planes ou gauches et les surfaces compos\u00e9es de parties semblables au tout, "
      "J. \u00c9cole Polytechnique (1938)",
-     "F", "+F--F+", "G", "", "45", "1/sqrt(2)", 12, "-1.47", "0.72", "-0.6", "1.6", Curve},
+     "F", "+F--F+", "G", "", "45", "1/sqrt(2)", 10, "-1.46", "0.71", "-0.58", "1.58", Curve},
     {"Hilbert curve",
      "D. Hilbert, \u00dcber die stetige Abbildung einer Linie auf ein Fl\u00e4chenst\u00fcck, Math. Ann. 38 (1891); "
      "ABOP section 1.4.2",

@@ -23,8 +23,8 @@ struct Size {
 // count s of an expansion one level deeper from those of the level below),
 // solved in closed form:
 const std::map<std::string, Size> Expected = {
-    {"Heighway dragon", {16382, 4096}},      // 2^(N+2) - 2, 2^N; N = 12
-    {"L\u00e9vy C curve", {20476, 4096}},    // 5 * 2^N - 4, 2^N; N = 12
+    {"Heighway dragon", {4094, 1024}},       // 2^(N+2) - 2, 2^N; N = 10
+    {"L\u00e9vy C curve", {5116, 1024}},     // 5 * 2^N - 4, 2^N; N = 10
     {"Hilbert curve", {13651, 4095}},        // (10 * 4^N - 7) / 3, 4^N - 1; N = 6
     {"Peano curve", {16401, 6560}},          // (5 * 9^N - 3) / 2, 9^N - 1; N = 4
     {"Gosper curve", {5601, 2401}},          // (7^(N+1) - 4) / 3, 7^N; N = 4
@@ -70,6 +70,7 @@ TEST(Gallery, EveryEntryHasItsSizeAndStaysInItsWindow) {
     SCOPED_TRACE(std::string(e.name));
     EXPECT_TRUE(names.insert(std::string(e.name)).second) << "names are unique";
     EXPECT_FALSE(e.source.empty());
+    EXPECT_TRUE(e.substCount >= 0 && e.substCount <= 10) << "within the panel's range";
     EXPECT_EQ(FindGalleryEntry(e.name), &e);
 
     std::vector<LetterRule> other;
