@@ -180,7 +180,12 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   plane.WinYMin = y1;
   plane.WinYMax = y2;
 
-  const g2d::Rgb colour = LineColourFor(fields.preset, n, {plane.ColourR, plane.ColourG, plane.ColourB});
+  // Without a checked preset the style names a kind: a curve preset and a
+  // plant preset stand for it, as colour and width depend only on the kind.
+  const Preset stylePreset = fields.presetChecked                  ? fields.preset
+                             : fields.style == DrawStyle::Plant ? Preset::Plant2
+                                                                 : Preset::KochCurve;
+  const g2d::Rgb colour = LineColourFor(stylePreset, n, {plane.ColourR, plane.ColourG, plane.ColourB});
   plane.ColourR = colour.r;
   plane.ColourG = colour.g;
   plane.ColourB = colour.b;
@@ -190,7 +195,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   LengthFactor = length;
   AngleStep = angle;
   SubstCount = n;
-  LineWidth = StartLineWidth(fields.preset, n);
+  LineWidth = StartLineWidth(stylePreset, n);
   RandomAmplitude = amplitude;
   StepLength = StepLengthFor(LengthFactor, n);
 

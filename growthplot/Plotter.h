@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DrawingPlane.h"
+#include "Gallery.h"
 #include "Host.h"
 #include "LSystem.h"
 #include "Turtle.h"
@@ -42,6 +43,9 @@ struct DrawFields {
   std::string length, angle, random;
   int32_t substCount = 0;
   Preset preset = Preset::KochCurve;
+  // No preset button checked: the style comes from `style` instead.
+  bool presetChecked = true;
+  DrawStyle style = DrawStyle::Curve;
 };
 
 // The Angle field: a plain decimal number with a decimal point or a decimal
