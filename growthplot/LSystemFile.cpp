@@ -104,6 +104,25 @@ bool LSystemDefinition::operator==(const LSystemDefinition& o) const {
          y2 == o.y2 && random == o.random && style == o.style;
 }
 
+LSystemDefinition DefinitionOf(const GalleryEntry& e) {
+  LSystemDefinition d;
+  d.name = e.name;
+  d.axiom = e.axiom;
+  d.ruleF = e.ruleF;
+  d.ruleG = e.ruleG;
+  std::string message;
+  ParseRules(e.otherRules, d.otherRules, message);  // the gallery's test reads every entry's rules
+  d.angle = e.angle;
+  d.length = e.length;
+  d.substCount = e.substCount;
+  d.x1 = e.x1;
+  d.x2 = e.x2;
+  d.y1 = e.y1;
+  d.y2 = e.y2;
+  d.style = e.style;
+  return d;
+}
+
 bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDefinition& out, std::string& error,
                     std::string& warning) {
   const std::string file(fileName);

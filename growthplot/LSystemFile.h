@@ -59,6 +59,9 @@ struct LSystemDefinition {
   bool operator==(const LSystemDefinition& other) const;
 };
 
+// A gallery entry as a definition (Random 0).
+[[nodiscard]] LSystemDefinition DefinitionOf(const GalleryEntry& entry);
+
 // Reads a definition from the text of a file.  On an error returns false with
 // "fileName:line: what is wrong" in `error` and leaves `out` as it was; on
 // success `warning` is empty or names what was skipped.

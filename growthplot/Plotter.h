@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DrawingPlane.h"
+#include "Fit.h"
 #include "Gallery.h"
 #include "Host.h"
 #include "LSystem.h"
@@ -70,6 +71,11 @@ class LSystemPlotter : public WalkGlobals {
   // nothing to report.
   std::string Draw(const std::function<DrawFields()>& readFields, g2d::DrawingPlane& plane, g2d::Host& host,
                    const PanelState& panel);
+  // Fit Window: the window that frames the word these fields make, walked
+  // as Draw would walk it next (same rotation rule, same random numbers),
+  // for the plane's picture.  Changes nothing of the plotter's state.
+  // Returns the text for an error box, empty on success.
+  std::string FitWindowFor(const DrawFields& fields, const g2d::DrawingPlane& plane, FittedWindow& window);
   // Stop (Button2Click): a running walk ends before its next character.
   void Stop() { StopFlag = true; }
   // Clear (Button3Click): the image white; the window, word and colour stay.
