@@ -87,6 +87,7 @@ class TForm1 : public QWidget {
   // Fills the fields from a definition; no preset button stays checked and
   // the definition's style applies.
   void ApplyDefinition(const growthplot::LSystemDefinition& definition);
+  // The same for a gallery entry, which leaves Random as it is.
   void ChooseGalleryEntry(const growthplot::GalleryEntry& entry);
   // The fields as a definition (the name is the last one opened or chosen).
   [[nodiscard]] growthplot::LSystemDefinition CurrentDefinition();

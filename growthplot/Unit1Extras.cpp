@@ -74,7 +74,10 @@ void TForm1::GalleryClick() {
 }
 
 void TForm1::ChooseGalleryEntry(const growthplot::GalleryEntry& entry) {
-  ApplyDefinition(growthplot::DefinitionOf(entry));
+  // As with the presets, Random stays as the user set it.
+  growthplot::LSystemDefinition d = growthplot::DefinitionOf(entry);
+  d.random = EditRandom->text().toStdString();
+  ApplyDefinition(d);
 }
 
 void TForm1::ApplyDefinition(const growthplot::LSystemDefinition& d) {

@@ -99,6 +99,7 @@ class TestFormExtras : public QObject {
   // colours N = 6 red, and nothing is rotated (the curve lies to the left of
   // its start, inside the entry's window).
   void galleryEntryDrawsInItsStyle() {
+    form->EditRandom->setText(QStringLiteral("0"));
     form->ChooseGalleryEntry(*growthplot::FindGalleryEntry("Hilbert curve"));
     QVERIFY(!AnyPresetChecked());
     QCOMPARE(form->EditAxiom->text(), QStringLiteral("A"));
@@ -150,8 +151,9 @@ class TestFormExtras : public QObject {
   void saveThenOpenRestoresTheFields() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    form->ChooseGalleryEntry(*growthplot::FindGalleryEntry("Plant d"));
     form->EditRandom->setText(QStringLiteral("0.01"));
+    form->ChooseGalleryEntry(*growthplot::FindGalleryEntry("Plant d"));
+    QCOMPARE(form->EditRandom->text(), QStringLiteral("0.01"));  // kept, as by the presets
     const QString path = dir.filePath(QStringLiteral("plant.lsys"));
     QCOMPARE(form->SaveFile(path), QString());
 
