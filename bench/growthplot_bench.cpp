@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "Fit.h"
 #include "Graph2d.h"
 #include "LSystem.h"
 #include "Plotter.h"
@@ -78,6 +79,65 @@ void BM_MemcpyFinalWord(benchmark::State& state, System s) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.Size()));
 }
 BENCHMARK_CAPTURE(BM_MemcpyFinalWord, KochIsland10, KochIsland)->Unit(benchmark::kMillisecond);
+
+// Rules for other letters: the Hilbert curve (A and B only steer), whose word
+// at depth N has (10 * 4^N - 7) / 3 characters: 3.5 million at N = 10, 14
+// million at N = 11.  Each beside a memcpy of its final word, in the same run.
+RuleSet HilbertRules() {
+  RuleSet rules("F", "G");
+  rules.Set('A', "+BF-AFA-FB+");
+  rules.Set('B', "-AF+BFB+FA-");
+  return rules;
+}
+
+void BM_RewriteHilbert(benchmark::State& state) {
+  const RuleSet rules = HilbertRules();
+  const auto n = static_cast<int32_t>(state.range(0));
+  GenerationBuilder builder;
+  WordBuffer word;
+  for (auto _ : state) {
+    builder.Build("A", rules, n, UINT64_MAX, word);
+    benchmark::DoNotOptimize(word.View().data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.Size()));
+  state.counters["characters"] = static_cast<double>(word.Size());
+}
+BENCHMARK(BM_RewriteHilbert)->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyHilbert(benchmark::State& state) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  builder.Build("A", HilbertRules(), static_cast<int32_t>(state.range(0)), UINT64_MAX, word);
+  std::vector<char> target(word.Size(), 1);
+  for (auto _ : state) {
+    std::memcpy(target.data(), word.View().data(), word.Size());
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * word.Size()));
+}
+BENCHMARK(BM_MemcpyHilbert)->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// Fit Window: the walk measured without drawing, at N = 10 (the word is
+// built once, outside the timing).
+void BM_FitWindow(benchmark::State& state, System s, double angle, double lengthFactor) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  builder.Build(s.axiom, s.ruleF, s.ruleG, 10, UINT64_MAX, word);
+  WalkParameters walk;
+  walk.stepLength = StepLengthFor(lengthFactor, 10);
+  walk.angleStep = angle;
+  WalkBounds bounds;
+  for (auto _ : state) {
+    bounds = MeasureWalk(word.View(), walk, UniformRandom());
+    benchmark::DoNotOptimize(FitWindow(bounds, 700, 700));
+  }
+  state.counters["segments/s"] =
+      benchmark::Counter(static_cast<double>(bounds.segments), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK_CAPTURE(BM_FitWindow, KochIsland10, KochIsland, 60.0, 1.0 / 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FitWindow, Plant3_10, Plant3, 22.5, 20.0 / 46)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MemcpyFinalWord, Plant3_10, Plant3)->Unit(benchmark::kMillisecond);
 
 // The walk alone: Koch Island at N = 10 on a 700 x 700 plane, headless host.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <new>
@@ -52,15 +53,6 @@ uint64_t MulSat(uint64_t a, uint64_t b) {
   return __builtin_mul_overflow(a, b, &r) ? LengthOverflow : r;
 }
 
-constexpr unsigned MaskF = 1, MaskG = 2;
-
-unsigned LettersIn(std::string_view text) {
-  unsigned mask = 0;
-  if (text.find('F') != std::string_view::npos) mask |= MaskF;
-  if (text.find('G') != std::string_view::npos) mask |= MaskG;
-  return mask;
-}
-
 }  // namespace
 
 LetterCounts CountLetters(std::string_view text) {
@@ -104,6 +96,148 @@ std::string RewriteWord(std::string_view word, std::string_view ruleF, std::stri
   WordBuffer buffer;
   RewriteWord(word, ruleF, ruleG, buffer);
   return std::string(buffer.View());
+}
+
+// ------------------------------------------------------------------- RuleSet
+
+RuleSet::RuleSet(std::string_view ruleF, std::string_view ruleG) {
+  slots_.fill(-1);
+  letters_ = {'F', 'G'};
+  rules_ = {std::string(ruleF), std::string(ruleG)};
+  slots_['F'] = 0;
+  slots_['G'] = 1;
+}
+
+bool RuleSet::MayHaveRule(char letter) {
+  return ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) && letter != 'f';
+}
+
+bool RuleSet::Set(char letter, std::string_view text) {
+  if (!MayHaveRule(letter)) return false;
+  const int slot = SlotOf(letter);
+  if (slot >= 0) {
+    rules_[static_cast<size_t>(slot)] = text;
+    return true;
+  }
+  slots_[static_cast<unsigned char>(letter)] = static_cast<int8_t>(letters_.size());
+  letters_.push_back(letter);
+  rules_.emplace_back(text);
+  return true;
+}
+
+void RewriteWord(std::string_view word, const RuleSet& rules, WordBuffer& out) {
+  uint64_t histogram[256] = {};
+  for (const char c : word) ++histogram[static_cast<unsigned char>(c)];
+  uint64_t constants = word.size(), replaced = 0;
+  for (size_t s = 0; s < rules.Size(); ++s) {
+    const uint64_t count = histogram[static_cast<unsigned char>(rules.Letter(s))];
+    constants -= count;
+    replaced = AddSat(replaced, MulSat(count, rules.Rule(s).size()));
+  }
+  const uint64_t length = AddSat(constants, replaced);
+  if (length > SIZE_MAX) throw std::bad_alloc();
+  char* dst = out.Resize(static_cast<size_t>(length));
+  for (const char c : word) {
+    const int slot = rules.SlotOf(c);
+    if (slot < 0) {
+      *dst++ = c;
+      continue;
+    }
+    const std::string_view rule = rules.Rule(static_cast<size_t>(slot));
+    if (!rule.empty()) std::memcpy(dst, rule.data(), rule.size());
+    dst += rule.size();
+  }
+}
+
+std::string RewriteWord(std::string_view word, const RuleSet& rules) {
+  WordBuffer buffer;
+  RewriteWord(word, rules, buffer);
+  return std::string(buffer.View());
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// A character as a message shows it: printable ASCII as itself, anything
+// else as its code.
+std::string Shown(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 0x21 && u < 0x7f) return std::string("\"") + c + "\"";
+  char text[16];
+  std::snprintf(text, sizeof text, "byte 0x%02X", u);
+  return text;
+}
+
+// A single character of more than one byte in UTF-8.
+bool IsOneUtf8Character(std::string_view text) {
+  if (text.size() < 2) return false;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const size_t length = lead >= 0xf0 && lead < 0xf8 ? 4 : lead >= 0xe0 && lead < 0xf0 ? 3 : lead >= 0xc0 && lead < 0xe0 ? 2 : 0;
+  if (length != text.size()) return false;
+  for (size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
+bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::string& message, bool allowFG) {
+  std::vector<LetterRule> parsed;
+  int lineNumber = 0;
+  for (size_t pos = 0; pos <= text.size();) {
+    ++lineNumber;
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view line = Trimmed(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (line.empty()) continue;
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    const std::string notARule =
+        where + "\"" + std::string(line) + "\" is not a rule; write it as X -> text or X=text.";
+    const size_t arrow = line.find("->"), equals = line.find('=');
+    if (arrow == std::string_view::npos && equals == std::string_view::npos) {
+      message = notARule;
+      return false;
+    }
+    const bool isArrow = arrow < equals;
+    const size_t cut = isArrow ? arrow : equals;
+    const std::string_view name = Trimmed(line.substr(0, cut));
+    const std::string_view rest = line.substr(cut + (isArrow ? 2 : 1));
+    if (name.size() != 1) {
+      message = IsOneUtf8Character(name)
+                    ? where + "\"" + std::string(name) + "\" cannot have a rule; only the letters A-Z and a-z (except f) can."
+                    : notARule;
+      return false;
+    }
+    const char letter = name.front();
+    if (letter == 'f') {
+      message = where + "f is the moving step and cannot have a rule.";
+      return false;
+    }
+    if (!allowFG && (letter == 'F' || letter == 'G')) {
+      message = where + "the rule for " + letter + " belongs in the field \"Production rule " + letter + "->\".";
+      return false;
+    }
+    if (!RuleSet::MayHaveRule(letter)) {
+      message = where + Shown(letter) + " cannot have a rule; only the letters A-Z and a-z (except f) can.";
+      return false;
+    }
+    for (const LetterRule& earlier : parsed)
+      if (earlier.letter == letter) {
+        message = where + letter + " already has a rule on line " + std::to_string(earlier.line) + ".";
+        return false;
+      }
+    parsed.push_back({letter, std::string(Trimmed(rest)), lineNumber});
+  }
+  rules = std::move(parsed);
+  return true;
 }
 
 double StepLengthFor(double lengthFactor, int32_t n) {
@@ -175,43 +309,66 @@ uint64_t WordMemoryLimit() {
 
 namespace {
 
+using LetterMask = uint64_t;  // bit s: the letter in slot s of the RuleSet
+static_assert(RuleSet::MaxLetters <= 64);
+
+// How often each letter with a rule occurs in a text, and how many other
+// characters it has.
+struct SlotCounts {
+  std::vector<uint64_t> letters;
+  uint64_t other = 0;
+  LetterMask mask = 0;
+
+  SlotCounts(std::string_view text, const RuleSet& rules) : letters(rules.Size(), 0) {
+    for (const char c : text) {
+      const int slot = rules.SlotOf(c);
+      if (slot < 0) {
+        ++other;
+      } else {
+        ++letters[static_cast<size_t>(slot)];
+        mask |= LetterMask{1} << slot;
+      }
+    }
+  }
+  // The length of the text with every letter replaced by a block of the
+  // given lengths.
+  [[nodiscard]] uint64_t Expanded(const std::vector<uint64_t>& blockLengths) const {
+    uint64_t length = other;
+    for (size_t s = 0; s < letters.size(); ++s)
+      if (letters[s] != 0) length = AddSat(length, MulSat(letters[s], blockLengths[s]));
+    return length;
+  }
+};
+
 // Everything Build knows before it copies a byte.
 struct RewritingPlan {
-  std::string_view axiom, ruleF, ruleG;
-  unsigned axiomLetters = 0, ruleFLetters = 0, ruleGLetters = 0;
-  LetterCounts axiomCounts, ruleFCounts, ruleGCounts;
-  std::vector<uint64_t> blockF, blockG;  // lengths of the expansions of F and G, level by level
+  std::string_view axiom;
+  const RuleSet& rules;
+  SlotCounts axiomCounts;
+  std::vector<SlotCounts> ruleCounts;           // [slot]
+  std::vector<std::vector<uint64_t>> blocks;    // [level][slot]: lengths of the expansions
 
-  RewritingPlan(std::string_view a, std::string_view f, std::string_view g, int32_t n)
-      : axiom(a), ruleF(f), ruleG(g) {
-    axiomLetters = LettersIn(axiom);
-    ruleFLetters = LettersIn(ruleF);
-    ruleGLetters = LettersIn(ruleG);
-    axiomCounts = CountLetters(axiom);
-    ruleFCounts = CountLetters(ruleF);
-    ruleGCounts = CountLetters(ruleG);
-    blockF.assign(static_cast<size_t>(n) + 1, 1);
-    blockG.assign(static_cast<size_t>(n) + 1, 1);
-    for (int32_t level = 0; level < n; ++level) {
-      const auto expand = [&](const LetterCounts& rule) {
-        return AddSat(rule.other, AddSat(MulSat(rule.f, blockF[level]), MulSat(rule.g, blockG[level])));
-      };
-      blockF[level + 1] = expand(ruleFCounts);
-      blockG[level + 1] = expand(ruleGCounts);
-    }
+  RewritingPlan(std::string_view a, const RuleSet& r, int32_t n) : axiom(a), rules(r), axiomCounts(a, r) {
+    const size_t letters = rules.Size();
+    ruleCounts.reserve(letters);
+    for (size_t s = 0; s < letters; ++s) ruleCounts.emplace_back(rules.Rule(s), rules);
+    blocks.assign(static_cast<size_t>(n) + 1, std::vector<uint64_t>(letters, 1));
+    for (int32_t level = 0; level < n; ++level)
+      for (size_t s = 0; s < letters; ++s) blocks[level + 1][s] = ruleCounts[s].Expanded(blocks[level]);
   }
 
   // Letters whose blocks the level below needs, given the letters needed here.
-  [[nodiscard]] unsigned Below(unsigned mask) const {
-    return ((mask & MaskF) ? ruleFLetters : 0u) | ((mask & MaskG) ? ruleGLetters : 0u);
+  [[nodiscard]] LetterMask Below(LetterMask mask) const {
+    LetterMask below = 0;
+    for (size_t s = 0; s < ruleCounts.size(); ++s)
+      if (mask & (LetterMask{1} << s)) below |= ruleCounts[s].mask;
+    return below;
   }
-  [[nodiscard]] uint64_t WordLength(int32_t k) const {
-    return AddSat(axiomCounts.other, AddSat(MulSat(axiomCounts.f, blockF[k]), MulSat(axiomCounts.g, blockG[k])));
-  }
+  [[nodiscard]] uint64_t WordLength(int32_t k) const { return axiomCounts.Expanded(blocks[k]); }
   // Letters whose blocks generation k needs at each level 0 .. k - 1.
-  [[nodiscard]] std::vector<unsigned> NeededLetters(int32_t k) const {
-    std::vector<unsigned> masks(static_cast<size_t>(k));
-    unsigned mask = Below(axiomLetters);
+  [[nodiscard]] std::vector<LetterMask> NeededLetters(int32_t k) const {
+    std::vector<LetterMask> masks(static_cast<size_t>(k));
+    LetterMask mask = Below(axiomCounts.mask);
     for (int32_t level = k - 1; level >= 0; --level) {
       masks[level] = mask;
       mask = Below(mask);
@@ -223,12 +380,15 @@ struct RewritingPlan {
 // The capacities of the builder's buffers, and the most they hold at once
 // while they grow through the steps of a build.
 struct HeldMemory {
-  uint64_t block[2][2];  // [level parity][0 = F, 1 = G], as GenerationBuilder::blocks_
-  uint64_t out;
-  uint64_t peak;
+  std::vector<uint64_t> block[2];  // [level parity][slot], as GenerationBuilder::blocks_
+  uint64_t out = 0;
+  uint64_t peak = 0;
 
   [[nodiscard]] uint64_t Total() const {
-    return AddSat(AddSat(AddSat(block[0][0], block[0][1]), AddSat(block[1][0], block[1][1])), out);
+    uint64_t total = out;
+    for (const auto& parity : block)
+      for (const uint64_t capacity : parity) total = AddSat(total, capacity);
+    return total;
   }
   // WordBuffer::Resize: a longer text replaces the old memory (freed first),
   // a shorter one keeps it.
@@ -240,18 +400,19 @@ struct HeldMemory {
 
 // Replays the allocations of GenerationBuilder::Build for generation k.
 uint64_t PeakBytes(const RewritingPlan& plan, int32_t k, HeldMemory held) {
+  const size_t letters = plan.rules.Size();
+  for (auto& parity : held.block)
+    if (parity.size() < letters) parity.resize(letters, 0);
   held.peak = held.Total();
   if (k == 0) {
     held.Resize(held.out, plan.axiom.size());
     return held.peak;
   }
-  const std::vector<unsigned> masks = plan.NeededLetters(k);
-  held.Resize(held.block[0][0], 1);
-  held.Resize(held.block[0][1], 1);
-  for (int32_t level = 1; level < k; ++level) {
-    if (masks[level] & MaskF) held.Resize(held.block[level & 1][0], plan.blockF[level]);
-    if (masks[level] & MaskG) held.Resize(held.block[level & 1][1], plan.blockG[level]);
-  }
+  const std::vector<LetterMask> masks = plan.NeededLetters(k);
+  for (size_t s = 0; s < letters; ++s) held.Resize(held.block[0][s], 1);
+  for (int32_t level = 1; level < k; ++level)
+    for (size_t s = 0; s < letters; ++s)
+      if (masks[level] & (LetterMask{1} << s)) held.Resize(held.block[level & 1][s], plan.blocks[level][s]);
   held.Resize(held.out, plan.WordLength(k));
   return held.peak;
 }
@@ -297,14 +458,13 @@ class ProgressCopier {
 
 // Copies the expansion of every character of `rule` from the blocks of the
 // level below; returns the end of what was written.
-char* ExpandRule(std::string_view rule, const WordBuffer& blockF, const WordBuffer& blockG, char* dst,
+char* ExpandRule(std::string_view rule, const RuleSet& rules, const std::vector<WordBuffer>& below, char* dst,
                  ProgressCopier& copier) {
   for (const char c : rule) {
     if (copier.Stopped()) break;
-    if (c == 'F')
-      dst = copier.Put(dst, blockF.View());
-    else if (c == 'G')
-      dst = copier.Put(dst, blockG.View());
+    const int slot = rules.SlotOf(c);
+    if (slot >= 0)
+      dst = copier.Put(dst, below[static_cast<size_t>(slot)].View());
     else
       dst = copier.Put(dst, c);
   }
@@ -322,11 +482,22 @@ uint64_t GenerationBuilder::KeptBytes() const {
 
 GenerationOutcome GenerationBuilder::Check(std::string_view axiom, std::string_view ruleF, std::string_view ruleG,
                                            int32_t n, uint64_t memoryLimit, const WordBuffer& out) const {
+  return Check(axiom, RuleSet(ruleF, ruleG), n, memoryLimit, out);
+}
+
+GenerationOutcome GenerationBuilder::Build(std::string_view axiom, std::string_view ruleF, std::string_view ruleG,
+                                           int32_t n, uint64_t memoryLimit, WordBuffer& out,
+                                           const std::function<bool()>& keepGoing) {
+  return Build(axiom, RuleSet(ruleF, ruleG), n, memoryLimit, out, keepGoing);
+}
+
+GenerationOutcome GenerationBuilder::Check(std::string_view axiom, const RuleSet& rules, int32_t n,
+                                           uint64_t memoryLimit, const WordBuffer& out) const {
   n = std::max(n, 0);
-  const RewritingPlan plan(axiom, ruleF, ruleG, n);
-  HeldMemory held{};
+  const RewritingPlan plan(axiom, rules, n);
+  HeldMemory held;
   for (int parity = 0; parity < 2; ++parity)
-    for (int letter = 0; letter < 2; ++letter) held.block[parity][letter] = blocks_[parity][letter].Capacity();
+    for (const WordBuffer& block : blocks_[parity]) held.block[parity].push_back(block.Capacity());
   held.out = out.Capacity();
 
   GenerationOutcome outcome;
@@ -342,41 +513,44 @@ GenerationOutcome GenerationBuilder::Check(std::string_view axiom, std::string_v
   return outcome;
 }
 
-GenerationOutcome GenerationBuilder::Build(std::string_view axiom, std::string_view ruleF, std::string_view ruleG,
-                                           int32_t n, uint64_t memoryLimit, WordBuffer& out,
+GenerationOutcome GenerationBuilder::Build(std::string_view axiom, const RuleSet& rules, int32_t n,
+                                           uint64_t memoryLimit, WordBuffer& out,
                                            const std::function<bool()>& keepGoing) {
   n = std::max(n, 0);
-  GenerationOutcome outcome = Check(axiom, ruleF, ruleG, n, memoryLimit, out);
+  GenerationOutcome outcome = Check(axiom, rules, n, memoryLimit, out);
   if (!outcome.complete) return outcome;  // nothing touched
 
-  const RewritingPlan plan(axiom, ruleF, ruleG, n);
+  const RewritingPlan plan(axiom, rules, n);
+  const size_t letters = rules.Size();
+  for (auto& parity : blocks_)
+    if (parity.size() < letters) parity.resize(letters);
   const int32_t k = n;
   ProgressCopier copier(keepGoing, ProgressBytes);
   if (k == 0) {
     out.Assign(axiom);
   } else {
-    const std::vector<unsigned> masks = plan.NeededLetters(k);
-    blocks_[0][0].Assign("F");
-    blocks_[0][1].Assign("G");
-    for (int32_t level = 1; level < k && !copier.Stopped(); ++level) {
-      const WordBuffer* below = blocks_[(level - 1) & 1];
-      WordBuffer* here = blocks_[level & 1];
-      if (masks[level] & MaskF)
-        ExpandRule(ruleF, below[0], below[1], here[0].Resize(plan.blockF[level]), copier);
-      if (masks[level] & MaskG)
-        ExpandRule(ruleG, below[0], below[1], here[1].Resize(plan.blockG[level]), copier);
+    const std::vector<LetterMask> masks = plan.NeededLetters(k);
+    for (size_t s = 0; s < letters; ++s) {
+      const char letter = rules.Letter(s);
+      blocks_[0][s].Assign(std::string_view(&letter, 1));
     }
-    // Generation k: every F of the axiom becomes the expansion of RuleF one
-    // level down, every G that of RuleG.
+    for (int32_t level = 1; level < k && !copier.Stopped(); ++level) {
+      const std::vector<WordBuffer>& below = blocks_[(level - 1) & 1];
+      std::vector<WordBuffer>& here = blocks_[level & 1];
+      for (size_t s = 0; s < letters; ++s)
+        if (masks[level] & (LetterMask{1} << s))
+          ExpandRule(rules.Rule(s), rules, below, here[s].Resize(plan.blocks[level][s]), copier);
+    }
+    // Generation k: every letter of the axiom with a rule becomes the
+    // expansion of its rule one level down.
     if (!copier.Stopped()) {
-      const WordBuffer* top = blocks_[(k - 1) & 1];
+      const std::vector<WordBuffer>& top = blocks_[(k - 1) & 1];
       char* dst = out.Resize(static_cast<size_t>(plan.WordLength(k)));
       for (const char c : axiom) {
         if (copier.Stopped()) break;
-        if (c == 'F')
-          dst = ExpandRule(ruleF, top[0], top[1], dst, copier);
-        else if (c == 'G')
-          dst = ExpandRule(ruleG, top[0], top[1], dst, copier);
+        const int slot = rules.SlotOf(c);
+        if (slot >= 0)
+          dst = ExpandRule(rules.Rule(static_cast<size_t>(slot)), rules, top, dst, copier);
         else
           dst = copier.Put(dst, c);
       }

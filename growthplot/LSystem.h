@@ -1,18 +1,22 @@
-// Rewriting of a two-letter L-system: every upper-case F of a word becomes
-// RuleF, every upper-case G becomes RuleG, every other character stays, all
-// in one parallel step.  Case matters: f and g are constants.
+// Rewriting of an L-system: every upper-case F of a word becomes RuleF, every
+// upper-case G becomes RuleG, every other letter that has a rule of its own
+// becomes that rule, every other character stays, all in one parallel step.
+// Case matters: f is always a constant, g and the other letters are constants
+// unless they are given a rule.
 //
 // Words reach millions of characters, so nothing here appends character by
 // character: every result is measured exactly first, then filled by copying
 // whole blocks, in buffers that are kept and reused.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace growthplot {
 
@@ -63,6 +67,57 @@ inline constexpr uint64_t LengthOverflow = UINT64_MAX;
 // The same into a reused buffer (which must not hold `word` itself).
 void RewriteWord(std::string_view word, std::string_view ruleF, std::string_view ruleG, WordBuffer& out);
 
+// The production rules of one rewriting: F and G always have one (a rule "G"
+// for G changes nothing), and any other letter, upper or lower case, except
+// f, may have one.  Letters without a rule are constants.
+class RuleSet {
+ public:
+  RuleSet(std::string_view ruleF, std::string_view ruleG);
+
+  // Whether `letter` may be given a rule: A-Z and a-z except f.
+  [[nodiscard]] static bool MayHaveRule(char letter);
+  // Gives `letter` the rule `text`, replacing any it had (F and G included).
+  // Returns false, changing nothing, for a character that may not have one.
+  bool Set(char letter, std::string_view text);
+
+  // The letters with a rule, F first and G second, the others in the order
+  // they were set.
+  [[nodiscard]] size_t Size() const { return letters_.size(); }
+  [[nodiscard]] char Letter(size_t slot) const { return letters_[slot]; }
+  [[nodiscard]] std::string_view Rule(size_t slot) const { return rules_[slot]; }
+  // The slot of a character, or -1 for a constant.
+  [[nodiscard]] int SlotOf(char c) const { return slots_[static_cast<unsigned char>(c)]; }
+
+  // At most this many letters can have a rule (52 letters less f).
+  static constexpr size_t MaxLetters = 51;
+
+ private:
+  std::vector<char> letters_;
+  std::vector<std::string> rules_;
+  std::array<int8_t, 256> slots_;
+};
+
+// One parallel rewriting step with any rules; with only F and G it gives
+// what the two-rule RewriteWord gives.
+[[nodiscard]] std::string RewriteWord(std::string_view word, const RuleSet& rules);
+void RewriteWord(std::string_view word, const RuleSet& rules, WordBuffer& out);
+
+// One line of the extra rules, as the user typed it: `X -> text` or `X=text`.
+struct LetterRule {
+  char letter = 0;
+  std::string text;
+  int line = 0;  // 1-based line of the text it came from
+
+  bool operator==(const LetterRule&) const = default;
+};
+
+// Reads rules, one per line, `X -> text` or `X=text` (blanks around the
+// letter, the arrow and the text do not count; blank lines are skipped).
+// With allowFG false, F and G are refused: they have fields of their own.
+// On a fault returns false with a message naming the line, and leaves
+// `rules` as it was.
+bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::string& message, bool allowFG = false);
+
 // LengthFactor to the power n by repeated multiplication; 1.0 for n <= 0.
 [[nodiscard]] double StepLengthFor(double lengthFactor, int32_t n);
 
@@ -84,8 +139,9 @@ struct GenerationOutcome {
 // Builds the n-th generation of an axiom.
 //
 // The n-th generation is the axiom with every F replaced by the n-fold
-// expansion of F, and every G by that of G.  Those expansions are built level
-// by level, each one as a few whole copies of the level below (a rule such as
+// expansion of F, every G by that of G, and so for every letter with a rule.
+// Those expansions are built level by level, each one as a few whole copies
+// of the level below (a rule such as
 // "F+F--F+F" makes the next F block from four copies of the current one), and
 // the word is then assembled from them.  So every character of the result is
 // written by a large memcpy, and the intermediate generations, which a
@@ -113,6 +169,11 @@ class GenerationBuilder {
                                         int32_t n, uint64_t memoryLimit, const WordBuffer& out) const;
   GenerationOutcome Build(std::string_view axiom, std::string_view ruleF, std::string_view ruleG, int32_t n,
                           uint64_t memoryLimit, WordBuffer& out, const std::function<bool()>& keepGoing = {});
+  // The same with rules for any letters.
+  [[nodiscard]] GenerationOutcome Check(std::string_view axiom, const RuleSet& rules, int32_t n,
+                                        uint64_t memoryLimit, const WordBuffer& out) const;
+  GenerationOutcome Build(std::string_view axiom, const RuleSet& rules, int32_t n, uint64_t memoryLimit,
+                          WordBuffer& out, const std::function<bool()>& keepGoing = {});
 
   // The memory the builder keeps between builds (not counting the output).
   [[nodiscard]] uint64_t KeptBytes() const;
@@ -124,8 +185,11 @@ class GenerationBuilder {
   size_t ProgressBytes = size_t{8} << 20;
 
  private:
-  // Expansions of F and G at the current level and the one being built.
-  WordBuffer blocks_[2][2];  // [level parity][0 = F, 1 = G]
+  // Expansions of the letters with rules at the current level and the one
+  // being built: [level parity][slot of the letter in the RuleSet].  Slots
+  // that a build with fewer letters does not use keep their memory (and are
+  // counted by the guard) like any other block.
+  std::vector<WordBuffer> blocks_[2];
 };
 
 }  // namespace growthplot

@@ -129,6 +129,61 @@ std::string LSystemPlotter::Draw(const std::function<DrawFields()>& readFields, 
   return message;
 }
 
+std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, const g2d::DrawingPlane& plane,
+                                        FittedWindow& window) {
+  std::string message;
+  double length = 0.0, amplitude = 0.0, angle = 0.0;
+  std::string evalError;
+  const auto evaluate = [&evalError](std::string_view field, const std::string& text, double& value,
+                                     std::string& out) {
+    value = g2d::Evaluate(text, evalError);
+    if (!evalError.empty()) {
+      out = std::string(field) + ": \"" + text + "\" cannot be evaluated: " + evalError;
+      return false;
+    }
+    if (!std::isfinite(value)) {
+      out = std::string(field) + ": \"" + text + "\" gives no finite number.";
+      return false;
+    }
+    return true;
+  };
+  if (!evaluate("Length", fields.length, length, message)) return message;
+  if (!ParseAngle(fields.angle, angle))
+    return "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
+  if (!evaluate("Random", fields.random, amplitude, message)) return message;
+  std::vector<LetterRule> extraRules;
+  if (!ParseRules(fields.extraRules, extraRules, message)) return "Other rules, " + message;
+  RuleSet rules(fields.ruleF, fields.ruleG);
+  for (const LetterRule& rule : extraRules) rules.Set(rule.letter, rule.text);
+
+  // The word is built beside the one Draw keeps, within what is left of the
+  // budget, and given back at once.
+  const int32_t n = fields.substCount;
+  const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
+  const uint64_t held = CurrentWord.Capacity() + builder_.KeptBytes();
+  GenerationBuilder builder;
+  WordBuffer word;
+  GenerationOutcome outcome;
+  try {
+    outcome = builder.Build(fields.axiom, rules, n, limit > held ? limit - held : 0, word);
+  } catch (const std::bad_alloc&) {
+    outcome.complete = false;
+  }
+  if (!outcome.complete)
+    return "No of Subst. " + std::to_string(n) + ": the word is too large to measure beside the drawing's word.";
+
+  WalkParameters walk;
+  walk.stepLength = StepLengthFor(length, n);
+  walk.angleStep = angle;
+  walk.randomAmplitude = amplitude;
+  double rotation = 0.0;
+  if (fields.presetChecked && SegmentRotation(fields.preset, n, rotation)) walk.rotation = rotation;
+  const WalkBounds bounds = MeasureWalk(word.View(), walk, random);
+  if (!bounds.complete) return "The brackets of the word nest too deep to measure its walk.";
+  window = growthplot::FitWindow(bounds, plane.ImageWidth(), plane.ImageHeight());
+  return {};
+}
+
 std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,
                                      const PanelState& panel) {
   StopFlag = false;
@@ -151,12 +206,16 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   if (!ParseAngle(fields.angle, angle))
     return "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
   if (!EvaluateField(plane, "Random", fields.random, amplitude, message)) return message;
+  std::vector<LetterRule> extraRules;
+  if (!ParseRules(fields.extraRules, extraRules, message)) return "Other rules, " + message;
+  RuleSet rules(fields.ruleF, fields.ruleG);
+  for (const LetterRule& rule : extraRules) rules.Set(rule.letter, rule.text);
 
   // The memory guard decides before anything changes: a refused Draw leaves
   // the window, the colour, the width, the word and the picture as they were.
   const int32_t n = fields.substCount;
   const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
-  const GenerationOutcome verdict = builder_.Check(fields.axiom, fields.ruleF, fields.ruleG, n, limit, CurrentWord);
+  const GenerationOutcome verdict = builder_.Check(fields.axiom, rules, n, limit, CurrentWord);
   if (!verdict.complete) {
     std::string refusal = "No of Subst. " + std::to_string(n) + " would make a word of " +
                           FormatCount(verdict.refusedLength) + " characters, needing " +
@@ -176,16 +235,22 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   plane.WinYMin = y1;
   plane.WinYMax = y2;
 
-  const g2d::Rgb colour = LineColourFor(fields.preset, n, {plane.ColourR, plane.ColourG, plane.ColourB});
+  // Without a checked preset the style names a kind: a curve preset and a
+  // plant preset stand for it, as colour and width depend only on the kind.
+  const Preset stylePreset = fields.presetChecked                  ? fields.preset
+                             : fields.style == DrawStyle::Plant ? Preset::Plant2
+                                                                 : Preset::KochCurve;
+  const g2d::Rgb colour = LineColourFor(stylePreset, n, {plane.ColourR, plane.ColourG, plane.ColourB});
   plane.ColourR = colour.r;
   plane.ColourG = colour.g;
   plane.ColourB = colour.b;
   RuleF = fields.ruleF;
   RuleG = fields.ruleG;
+  ExtraRules = std::move(extraRules);
   LengthFactor = length;
   AngleStep = angle;
   SubstCount = n;
-  LineWidth = StartLineWidth(fields.preset, n);
+  LineWidth = StartLineWidth(stylePreset, n);
   RandomAmplitude = amplitude;
   StepLength = StepLengthFor(LengthFactor, n);
 
@@ -198,7 +263,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   builder_.ProgressBytes = rewritingProgressBytes;
   GenerationOutcome outcome;
   try {
-    outcome = builder_.Build(fields.axiom, RuleF, RuleG, n, limit, CurrentWord, keepGoing);
+    outcome = builder_.Build(fields.axiom, rules, n, limit, CurrentWord, keepGoing);
   } catch (const std::bad_alloc&) {
     CurrentWord.Assign(fields.axiom);
     return "No of Subst. " + std::to_string(n) +

@@ -9,8 +9,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DrawingPlane.h"
+#include "Fit.h"
+#include "Gallery.h"
 #include "Host.h"
 #include "LSystem.h"
 #include "Turtle.h"
@@ -35,9 +38,15 @@ struct PresetValues {
 struct DrawFields {
   std::string x1, x2, y1, y2;
   std::string axiom, ruleF, ruleG;
+  // Rules for letters other than F and G, one per line (ParseRules); empty
+  // when there are none.
+  std::string extraRules;
   std::string length, angle, random;
   int32_t substCount = 0;
   Preset preset = Preset::KochCurve;
+  // No preset button checked: the style comes from `style` instead.
+  bool presetChecked = true;
+  DrawStyle style = DrawStyle::Curve;
 };
 
 // The Angle field: a plain decimal number with a decimal point or a decimal
@@ -50,6 +59,7 @@ class LSystemPlotter : public WalkGlobals {
   // LineWidth and StopFlag come from WalkGlobals).
   WordBuffer CurrentWord;
   std::string RuleF, RuleG;
+  std::vector<LetterRule> ExtraRules;
   double LengthFactor = 0.0;
   int32_t SubstCount = 0;
   UniformRandom random;  // the program's one generator; its state carries over
@@ -61,6 +71,11 @@ class LSystemPlotter : public WalkGlobals {
   // nothing to report.
   std::string Draw(const std::function<DrawFields()>& readFields, g2d::DrawingPlane& plane, g2d::Host& host,
                    const PanelState& panel);
+  // Fit Window: the window that frames the word these fields make, walked
+  // as Draw would walk it next (same rotation rule, same random numbers),
+  // for the plane's picture.  Changes nothing of the plotter's state.
+  // Returns the text for an error box, empty on success.
+  std::string FitWindowFor(const DrawFields& fields, const g2d::DrawingPlane& plane, FittedWindow& window);
   // Stop (Button2Click): a running walk ends before its next character.
   void Stop() { StopFlag = true; }
   // Clear (Button3Click): the image white; the window, word and colour stay.

@@ -132,6 +132,7 @@ WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRand
   // may change whenever messages run; the matrix is rebuilt only then.
   Preset rotationPreset = Preset::Plant1;
   int32_t rotationParity = -1;
+  bool rotationPresetChecked = true;
   bool rotate = false;
 
   // Without random terms the headings of a word are few (multiples of the
@@ -168,11 +169,13 @@ WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRand
         plane.Points[1] = p;
         plane.Points[2] = q;
         const int32_t parity = panel.substValue & 1;
-        if (panel.checked != rotationPreset || parity != rotationParity) {
+        if (panel.checked != rotationPreset || parity != rotationParity ||
+            panel.presetChecked != rotationPresetChecked) {
           rotationPreset = panel.checked;
           rotationParity = parity;
+          rotationPresetChecked = panel.presetChecked;
           double angle = 0.0;
-          rotate = SegmentRotation(rotationPreset, panel.substValue, angle);
+          rotate = panel.presetChecked && SegmentRotation(rotationPreset, panel.substValue, angle);
           if (rotate) plane.MatrixSlot = g2d::RotationMatrix(angle);
         }
         if (rotate) {
@@ -198,7 +201,7 @@ WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRand
 
         if (i + 1 < n && !IsStep(w[i + 1])) {
           // Thinning; Plant 1 thins twice as fast.
-          const int32_t thin = panel.checked == Preset::Plant1 ? 6 : 3;
+          const int32_t thin = panel.presetChecked && panel.checked == Preset::Plant1 ? 6 : 3;
           globals.LineWidth = std::max(globals.LineWidth - thin, WidthFloor);
         }
         break;

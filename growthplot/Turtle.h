@@ -38,6 +38,9 @@ inline constexpr int PresetCount = 8;
 struct PanelState {
   Preset checked = Preset::KochCurve;
   int32_t substValue = 2;
+  // False when no preset button is checked (a gallery entry or an opened
+  // file): then no rotation applies and every drawing step thins by 3.
+  bool presetChecked = true;
 };
 
 // --- Style chosen by Draw before the walk --------------------------------

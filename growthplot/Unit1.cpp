@@ -86,7 +86,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   RadioButtonPlant4 = new QRadioButton(QStringLiteral("Plant 4"));
   RadioButtonSierp1 = new QRadioButton(QStringLiteral("Sierp. Curve 1"));
   RadioButtonSierp2 = new QRadioButton(QStringLiteral("Sierp. Curve 2"));
-  auto* presets = new QButtonGroup(this);
+  auto* presets = presetGroup_ = new QButtonGroup(this);
   presets->setExclusive(true);
   for (int i = 0; i < growthplot::PresetCount; ++i) {
     QRadioButton* radio = RadioFor(static_cast<Preset>(i));
@@ -122,10 +122,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   ++row;
   addRow(labelSubst, SpinEdit1);
   addRow(labelRandom, EditRandom);
-  fields->setRowStretch(row, 1);
 
   auto* presetColumn = new QVBoxLayout;
   for (int i = 0; i < growthplot::PresetCount; ++i) presetColumn->addWidget(RadioFor(static_cast<Preset>(i)));
+  BuildExtras(fields, row, presetColumn);
+  fields->setRowStretch(row, 1);
   presetColumn->addStretch(1);
 
   auto* body = new QHBoxLayout;
@@ -231,6 +232,9 @@ growthplot::DrawFields TForm1::ReadFields() {
   f.random = EditRandom->text().toStdString();
   f.substCount = SpinEdit1->value();
   f.preset = panel_.checked;
+  f.presetChecked = panel_.presetChecked;
+  f.style = style_;
+  f.extraRules = OtherRulesText().toStdString();
   return f;
 }
 
@@ -252,6 +256,7 @@ void TForm1::FillFields(const growthplot::PresetValues& v) {
 
 void TForm1::PresetChecked(Preset preset) {
   panel_.checked = preset;
+  panel_.presetChecked = true;
   FillFields(growthplot::PresetFor(preset));
 }
 

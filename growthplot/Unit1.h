@@ -6,10 +6,15 @@
 #include <QWidget>
 #include <array>
 
+#include "LSystemFile.h"
 #include "Plotter.h"
 
+class QButtonGroup;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
 class QPushButton;
 class QRadioButton;
 class TSpinEdit;
@@ -68,6 +73,29 @@ class TForm1 : public QWidget {
   // Creates the drawing window Draw2D with its 700 x 700 image.
   void SetDraw2D();
 
+  // Beyond the eight presets (Unit1Extras.cpp): rules for other letters, the
+  // gallery, Fit Window, Open and Save.
+  QPlainTextEdit* EditOtherRules;  // "Other rules", one "X -> text" a line
+  QPushButton* ButtonGallery;      // "Gallery…": a menu of the gallery's entries
+  QPushButton* ButtonFit;          // "Fit Window"
+  QPushButton* ButtonOpen;         // "Open…", Ctrl+O
+  QPushButton* ButtonSave;         // "Save…", Ctrl+Shift+S
+  void GalleryClick();
+  void FitWindowClick();
+  void OpenClick();
+  void SaveClick();
+  // Fills the fields from a definition; no preset button stays checked and
+  // the definition's style applies.
+  void ApplyDefinition(const growthplot::LSystemDefinition& definition);
+  // The same for a gallery entry, which leaves Random as it is.
+  void ChooseGalleryEntry(const growthplot::GalleryEntry& entry);
+  // The fields as a definition (the name is the last one opened or chosen).
+  [[nodiscard]] growthplot::LSystemDefinition CurrentDefinition();
+  // Open and Save without their dialogs: the text for an error box, empty
+  // on success (a warning of Open is shown, not returned).
+  QString OpenFile(const QString& path, QString* warning = nullptr);
+  QString SaveFile(const QString& path);
+
   // The preset checked and the spin edit's value, as the walk reads them.
   [[nodiscard]] const growthplot::PanelState& Panel() const { return panel_; }
 
@@ -79,6 +107,12 @@ class TForm1 : public QWidget {
   void FillFields(const growthplot::PresetValues& values);
   void PresetChecked(growthplot::Preset preset);
   [[nodiscard]] QRadioButton* RadioFor(growthplot::Preset preset) const;
+  void BuildExtras(QGridLayout* fields, int& row, QVBoxLayout* presetColumn);
+  [[nodiscard]] QString OtherRulesText() const;
+
+  QButtonGroup* presetGroup_ = nullptr;
+  growthplot::DrawStyle style_ = growthplot::DrawStyle::Curve;  // with no preset checked
+  std::string definitionName_;
 
   growthplot::PanelState panel_;
   bool startValuesWritten_ = false;

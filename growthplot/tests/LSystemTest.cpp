@@ -306,5 +306,171 @@ TEST(WordMemoryLimit, AShareOfWhatIsAvailableAtMostTwoGigabytes) {
   EXPECT_LE(limit, uint64_t{2} << 30);
 }
 
+// ------------------------------------------------------ rules for any letter
+
+RuleSet MakeRules(const std::string& ruleF, const std::string& ruleG,
+                  const std::vector<std::pair<char, std::string>>& extra) {
+  RuleSet rules(ruleF, ruleG);
+  for (const auto& [letter, text] : extra) EXPECT_TRUE(rules.Set(letter, text)) << letter;
+  return rules;
+}
+
+std::string StepByStep(const std::string& axiom, const RuleSet& rules, int n) {
+  std::string word = axiom;
+  for (int i = 0; i < n; ++i) word = RewriteWord(word, rules);
+  return word;
+}
+
+// Words worked out by hand, generation by generation; the builder and the
+// single steps must both give them.
+TEST(ExtraRules, WordTables) {
+  struct Case {
+    const char* name;
+    std::string axiom, ruleF, ruleG;
+    std::vector<std::pair<char, std::string>> extra;
+    std::vector<std::string> generations;  // N = 0, 1, 2, ...
+  };
+  const std::vector<Case> cases = {
+      {"letter_that_f_rule_makes", "F", "FX", "G", {{'X', "Y+"}}, {"F", "FX", "FXY+", "FXY+Y+"}},
+      {"rule_that_makes_f", "X", "FF", "G", {{'X', "F+X"}}, {"X", "F+X", "FF+F+X", "FFFF+FF+F+X"}},
+      {"empty_rule_deletes", "XFX", "FF", "G", {{'X', ""}}, {"XFX", "FF", "FFFF"}},
+      {"lower_case_letters", "ab", "F", "G", {{'a', "ab"}, {'b', "a"}}, {"ab", "aba", "abaab", "abaababa"}},
+      {"lower_case_g_is_its_own_letter", "gG", "F", "g", {{'g', "GG"}}, {"gG", "GGg", "ggGG"}},
+      {"hilbert", "A", "F", "G", {{'A', "+BF-AFA-FB+"}, {'B', "-AF+BFB+FA-"}},
+       {"A", "+BF-AFA-FB+", "+-AF+BFB+FA-F-+BF-AFA-FB+F+BF-AFA-FB+-F-AF+BFB+FA-+"}},
+      {"same_letter_twice_keeps_the_last", "Q", "F", "G", {{'Q', "x"}, {'Q', "QQ"}}, {"Q", "QQ", "QQQQ"}},
+      {"rule_for_a_letter_not_in_the_word", "F", "F+F", "G", {{'Z', "ZZZZZZZZ"}}, {"F", "F+F", "F+F+F+F"}},
+  };
+  GenerationBuilder builder;
+  WordBuffer out;
+  for (const Case& c : cases) {
+    const RuleSet rules = MakeRules(c.ruleF, c.ruleG, c.extra);
+    for (size_t n = 0; n < c.generations.size(); ++n) {
+      SCOPED_TRACE(std::string(c.name) + " N=" + std::to_string(n));
+      EXPECT_EQ(StepByStep(c.axiom, rules, static_cast<int>(n)), c.generations[n]);
+      EXPECT_TRUE(builder.Build(c.axiom, rules, static_cast<int>(n), UINT64_MAX, out).complete);
+      EXPECT_EQ(out.View(), c.generations[n]);
+    }
+  }
+}
+
+// Deeper generations of classic systems with rules for other letters: the
+// builder against single steps, and F and G alone against the two-rule path.
+TEST(ExtraRules, BuilderEqualsRepeatedSteps) {
+  struct Case {
+    const char* name;
+    std::string axiom, ruleF, ruleG;
+    std::vector<std::pair<char, std::string>> extra;
+    int maxN;
+  };
+  const std::vector<Case> cases = {
+      {"hilbert", "A", "F", "G", {{'A', "+BF-AFA-FB+"}, {'B', "-AF+BFB+FA-"}}, 6},
+      {"peano", "X", "F", "G", {{'X', "XFYFX+F+YFXFY-F-XFYFX"}, {'Y', "YFXFY-F-XFYFX+F+YFXFY"}}, 4},
+      {"plant_with_x", "X", "FF", "G", {{'X', "F(+X)F(-X)+X"}}, 7},
+      {"dragon", "FX", "F", "G", {{'X', "X+YF+"}, {'Y', "-FX-Y"}}, 10},
+      {"many_letters", "aZbq", "Fa", "Gq", {{'a', "bZ"}, {'b', "aa"}, {'Z', "FZG"}, {'q', ""}}, 8},
+      {"f_and_g_only", "F-G-G", "F-G+F+G-F", "GG", {}, 5},
+  };
+  GenerationBuilder builder;
+  WordBuffer out;
+  for (const Case& c : cases) {
+    const RuleSet rules = MakeRules(c.ruleF, c.ruleG, c.extra);
+    for (int n = 0; n <= c.maxN; ++n) {
+      SCOPED_TRACE(std::string(c.name) + " N=" + std::to_string(n));
+      ASSERT_TRUE(builder.Build(c.axiom, rules, n, UINT64_MAX, out).complete);
+      ASSERT_EQ(out.View(), StepByStep(c.axiom, rules, n));
+      if (c.extra.empty()) {
+        EXPECT_EQ(out.View(), StepByStep(c.axiom, c.ruleF, c.ruleG, n));
+      }
+    }
+  }
+}
+
+// The guard stays exact with more letters, and blocks of letters that a later
+// build does not use are still counted while the builder holds them.
+TEST(ExtraRules, MemoryGuardCountsEveryBlockHeldAtThePeak) {
+  struct Build {
+    const char* name;
+    std::string axiom, ruleF, ruleG;
+    std::vector<std::pair<char, std::string>> extra;
+    int n;
+  };
+  const std::vector<Build> sequence = {
+      {"hilbert_6", "A", "F", "G", {{'A', "+BF-AFA-FB+"}, {'B', "-AF+BFB+FA-"}}, 6},
+      {"koch_4_after_hilbert", "F", "F+F--F+F", "G", {}, 4},
+      {"plant_x_7", "X", "FF", "G", {{'X', "F(+X)F(-X)+X"}}, 7},
+      {"only_b_grows", "bF", "F", "G", {{'a', "a"}, {'b', "bbb"}}, 6},
+  };
+  GenerationBuilder builder;
+  WordBuffer out;
+  for (const Build& b : sequence) {
+    SCOPED_TRACE(b.name);
+    const RuleSet rules = MakeRules(b.ruleF, b.ruleG, b.extra);
+    const uint64_t heldBefore = out.Capacity() + builder.KeptBytes();
+    const GenerationOutcome verdict = builder.Build(b.axiom, rules, b.n, 0, out);
+    ASSERT_FALSE(verdict.complete);
+
+    const size_t liveBefore = peakArrayBytes = liveArrayBytes;
+    const GenerationOutcome outcome = builder.Build(b.axiom, rules, b.n, UINT64_MAX, out);
+    ASSERT_TRUE(outcome.complete);
+    const uint64_t measured = peakArrayBytes - liveBefore + heldBefore;
+    EXPECT_EQ(verdict.refusedBytes, measured);
+    EXPECT_EQ(outcome.peakBytes, measured);
+    EXPECT_EQ(out.View(), StepByStep(b.axiom, rules, b.n));
+    EXPECT_FALSE(builder.Check(b.axiom, rules, b.n, outcome.peakBytes - 1, out).complete);
+  }
+}
+
+TEST(ExtraRules, OnlyLettersOtherThanLowerCaseFTakeARule) {
+  RuleSet rules("F", "G");
+  for (const char c : {'f', '+', '(', '1', ' ', '\xc3'}) EXPECT_FALSE(rules.Set(c, "x")) << c;
+  EXPECT_EQ(rules.Size(), 2u);
+  for (const char c : {'A', 'Z', 'a', 'g', 'z'}) EXPECT_TRUE(rules.Set(c, "x")) << c;
+  EXPECT_EQ(rules.Size(), 7u);
+  EXPECT_EQ(rules.SlotOf('f'), -1);
+  EXPECT_EQ(rules.SlotOf('g'), 5);
+}
+
+TEST(ParseRules, AcceptsBothFormsAndSkipsBlankLines) {
+  std::vector<LetterRule> rules;
+  std::string message;
+  ASSERT_TRUE(ParseRules("X -> F+X\n\n  Y=-FY \r\nZ->\n\ta -> (F)\nb=c->d\n", rules, message)) << message;
+  const std::vector<LetterRule> expected = {
+      {'X', "F+X", 1}, {'Y', "-FY", 3}, {'Z', "", 4}, {'a', "(F)", 5}, {'b', "c->d", 6}};
+  EXPECT_EQ(rules, expected);
+  ASSERT_TRUE(ParseRules(" \n\r\n", rules, message));
+  EXPECT_TRUE(rules.empty());
+  ASSERT_TRUE(ParseRules("F -> FF\nG=", rules, message, /*allowFG=*/true));
+  EXPECT_EQ(rules, (std::vector<LetterRule>{{'F', "FF", 1}, {'G', "", 2}}));
+}
+
+TEST(ParseRules, ErrorsNameTheLineAndKeepTheRules) {
+  struct Case {
+    const char* name;
+    std::string text, message;
+  };
+  const std::vector<Case> cases = {
+      {"no_arrow", "X F+X", "line 1: \"X F+X\" is not a rule; write it as X -> text or X=text."},
+      {"two_letters", "X -> F\nXY -> F", "line 2: \"XY -> F\" is not a rule; write it as X -> text or X=text."},
+      {"half_arrow", "X - F", "line 1: \"X - F\" is not a rule; write it as X -> text or X=text."},
+      {"moving_step", "\n\nf -> ff", "line 3: f is the moving step and cannot have a rule."},
+      {"f_has_a_field", "F -> FF", "line 1: the rule for F belongs in the field \"Production rule F->\"."},
+      {"g_has_a_field", "X=1\nG=GG", "line 2: the rule for G belongs in the field \"Production rule G->\"."},
+      {"turtle_symbol", "+ -> F", "line 1: \"+\" cannot have a rule; only the letters A-Z and a-z (except f) can."},
+      {"non_ascii_letter", "\xc3\xa9 -> F",
+       "line 1: \"\xc3\xa9\" cannot have a rule; only the letters A-Z and a-z (except f) can."},
+      {"stray_byte", "\xff=F", "line 1: byte 0xFF cannot have a rule; only the letters A-Z and a-z (except f) can."},
+      {"no_letter", "  -> F", "line 1: \"-> F\" is not a rule; write it as X -> text or X=text."},
+      {"twice", "X -> a\nY -> b\nX -> c", "line 3: X already has a rule on line 1."},
+  };
+  for (const Case& c : cases) {
+    std::vector<LetterRule> rules = {{'Q', "kept", 9}};
+    std::string message;
+    EXPECT_FALSE(ParseRules(c.text, rules, message)) << c.name;
+    EXPECT_EQ(message, c.message) << c.name;
+    EXPECT_EQ(rules, (std::vector<LetterRule>{{'Q', "kept", 9}})) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace growthplot

@@ -544,5 +544,84 @@ TEST(Presets, TableValues) {
   }
 }
 
+// Rules for other letters: the Hilbert curve, whose A and B only steer the
+// turtle, and a faulty rule line that stops the Draw before anything changes.
+TEST(Draw, OtherRulesRewriteTheirLetters) {
+  DrawFixture d;
+  d.fields.axiom = "A";
+  d.fields.ruleF = "F";
+  d.fields.ruleG = "G";
+  d.fields.extraRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-";
+  d.fields.angle = "90";
+  d.fields.length = "1/3";
+  d.fields.preset = Preset::Plant2;  // no rotation
+  d.fields.substCount = 2;
+  EXPECT_EQ(d.Draw(), "");
+  EXPECT_EQ(d.plotter.CurrentWord.View(), "+-AF+BFB+FA-F-+BF-AFA-FB+F+BF-AFA-FB+-F-AF+BFB+FA-+");
+  ASSERT_EQ(d.segments.size(), 15u);
+  // The second-order Hilbert curve visits each point of a 4 x 4 grid of
+  // step 1/9 once, from (0, 0) to (0, 1/3), the square lying to the left.
+  EXPECT_NEAR(d.segments.back().q.x, 0.0, 1e-12);
+  EXPECT_NEAR(d.segments.back().q.y, 1.0 / 3, 1e-12);
+  std::vector<std::pair<long, long>> visited = {{0, 0}};
+  for (const Drawn& s : d.segments) {
+    EXPECT_NEAR(Length(s), 1.0 / 9, 1e-12);
+    visited.emplace_back(std::lround(s.q.x * 9), std::lround(s.q.y * 9));
+    EXPECT_TRUE(visited.back().first <= 0 && visited.back().first >= -3 && visited.back().second >= 0 &&
+                visited.back().second <= 3);
+  }
+  std::sort(visited.begin(), visited.end());
+  EXPECT_EQ(std::unique(visited.begin(), visited.end()), visited.end());
+
+  DrawFixture bad;
+  bad.plotter.CurrentWord.Assign("before");
+  bad.fields.extraRules = "X -> F\nf -> FF";
+  EXPECT_EQ(bad.Draw(), "Other rules, line 2: f is the moving step and cannot have a rule.");
+  EXPECT_TRUE(bad.segments.empty());
+  EXPECT_EQ(bad.plotter.CurrentWord.View(), "before");
+}
+
+// A gallery entry or an opened file leaves no preset checked: its own style
+// applies and nothing is rotated.
+TEST(Draw, WithoutACheckedPresetTheStyleDecidesAndNothingRotates) {
+  struct Case {
+    const char* name;
+    DrawStyle style;
+    Preset lastChecked;  // the button that was checked before
+    g2d::Rgb colour;
+    int firstWidth, secondWidth;
+  };
+  const Case cases[] = {
+      // Koch Curve would rotate; unchecked it does not.
+      {"curve_style", DrawStyle::Curve, Preset::KochCurve, CurveRed, 1, 1},
+      // 2N = 4, thinned by 3 (not Plant 1's 6): 1.
+      {"plant_style", DrawStyle::Plant, Preset::Plant1, PlantGreen, 4, 1},
+  };
+  for (const Case& c : cases) {
+    DrawFixture d;
+    d.fields = PresetFields(Preset::KochCurve, 2);
+    d.fields.preset = c.lastChecked;
+    d.fields.presetChecked = false;
+    d.fields.style = c.style;
+    const g2d::HPoint sentinel{7, 7, 7};
+    d.plane.Points[5] = sentinel;
+    d.panel = {c.lastChecked, 2, false};
+    // The fixture's recorder reads the unrotated ends when the preset does
+    // not rotate; here it reads them always.
+    d.host.onMessages = [&d] {
+      d.segments.push_back({d.plane.Points[1], d.plane.Points[2], {d.plane.ColourR, d.plane.ColourG, d.plane.ColourB},
+                            d.plane.ImageCanvas().pen.width});
+    };
+    EXPECT_EQ(d.plotter.Draw([&d] { return d.fields; }, d.plane, d.host, d.panel), "") << c.name;
+    // The Koch curve as the turtle builds it: upward from (0, 0) to (0, 1).
+    ExpectChain(d.segments, 16, 1.0 / 9, c.colour, 0, 0, 0, 1);
+    EXPECT_EQ(d.plane.Points[5].x, sentinel.x) << c.name << ": nothing was rotated";
+    EXPECT_EQ(d.segments[0].penWidth, c.firstWidth) << c.name;
+    EXPECT_EQ(d.segments[1].penWidth, c.secondWidth) << c.name;
+    // The drawn line runs up the y axis: the pixel column of x = 0 is coloured.
+    EXPECT_GT(d.Count(c.colour), 0) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace growthplot

@@ -1,0 +1,374 @@
+#include "LSystemFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+
+#include "Evaluator.h"
+#include "Plotter.h"
+
+namespace growthplot {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Length of the valid UTF-8 sequence at the start of `text`, or 0.
+size_t Utf8SequenceLength(std::string_view text) {
+  const auto b0 = static_cast<unsigned char>(text[0]);
+  if (b0 < 0x80) return b0 == 0 ? 0 : 1;
+  size_t length;
+  uint32_t min;
+  if (b0 >= 0xc2 && b0 <= 0xdf) {
+    length = 2;
+    min = 0x80;
+  } else if (b0 >= 0xe0 && b0 <= 0xef) {
+    length = 3;
+    min = 0x800;
+  } else if (b0 >= 0xf0 && b0 <= 0xf4) {
+    length = 4;
+    min = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  uint32_t code = b0 & (0x7f >> length);
+  for (size_t i = 1; i < length; ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if ((b & 0xc0) != 0x80) return 0;
+    code = (code << 6) | (b & 0x3f);
+  }
+  if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
+  return length;
+}
+
+// The 1-based column of the first byte that is not UTF-8 text, or 0.
+size_t BadUtf8Column(std::string_view line) {
+  for (size_t i = 0; i < line.size();) {
+    const size_t n = Utf8SequenceLength(line.substr(i));
+    if (n == 0) return i + 1;
+    i += n;
+  }
+  return 0;
+}
+
+bool ParseCount(std::string_view text, int32_t& value) {
+  if (text.empty() || text.size() > 2) return false;
+  int32_t v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  if (v > 10) return false;
+  value = v;
+  return true;
+}
+
+enum class Key { Name, Axiom, Angle, Length, N, X1, X2, Y1, Y2, Random, Style };
+
+const std::map<std::string_view, Key> Keys = {
+    {"name", Key::Name}, {"axiom", Key::Axiom}, {"angle", Key::Angle}, {"length", Key::Length},
+    {"n", Key::N},       {"x1", Key::X1},       {"x2", Key::X2},       {"y1", Key::Y1},
+    {"y2", Key::Y2},     {"random", Key::Random}, {"style", Key::Style},
+};
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+std::string LSystemDefinition::OtherRulesText() const {
+  std::string text;
+  for (const LetterRule& rule : otherRules) {
+    if (!text.empty()) text += '\n';
+    text += rule.letter;
+    text += " -> ";
+    text += rule.text;
+  }
+  return text;
+}
+
+bool LSystemDefinition::operator==(const LSystemDefinition& o) const {
+  if (otherRules.size() != o.otherRules.size()) return false;
+  for (size_t i = 0; i < otherRules.size(); ++i)
+    if (otherRules[i].letter != o.otherRules[i].letter || otherRules[i].text != o.otherRules[i].text) return false;
+  return name == o.name && axiom == o.axiom && ruleF == o.ruleF && ruleG == o.ruleG && angle == o.angle &&
+         length == o.length && substCount == o.substCount && x1 == o.x1 && x2 == o.x2 && y1 == o.y1 &&
+         y2 == o.y2 && random == o.random && style == o.style;
+}
+
+LSystemDefinition DefinitionOf(const GalleryEntry& e) {
+  LSystemDefinition d;
+  d.name = e.name;
+  d.axiom = e.axiom;
+  d.ruleF = e.ruleF;
+  d.ruleG = e.ruleG;
+  std::string message;
+  ParseRules(e.otherRules, d.otherRules, message);  // the gallery's test reads every entry's rules
+  d.angle = e.angle;
+  d.length = e.length;
+  d.substCount = e.substCount;
+  d.x1 = e.x1;
+  d.x2 = e.x2;
+  d.y1 = e.y1;
+  d.y2 = e.y2;
+  d.style = e.style;
+  return d;
+}
+
+bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDefinition& out, std::string& error,
+                    std::string& warning) {
+  const std::string file(fileName);
+  const auto fail = [&](int line, const std::string& what) {
+    error = file + ":" + std::to_string(line) + ": " + what;
+    return false;
+  };
+  if (text.size() > DefinitionFileMaxBytes)
+    return fail(1, "the file is larger than " + std::to_string(DefinitionFileMaxBytes >> 10) +
+                       " KiB; a definition is a few lines.");
+  if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);  // a byte-order mark
+
+  LSystemDefinition d;
+  int version = 0;
+  std::map<Key, int> seen;            // key and its line
+  std::map<char, int> ruleLines;      // letter and its line
+  std::vector<std::string> skipped;   // unknown keys of a later version
+  int lineNumber = 0;
+  for (size_t pos = 0; pos < text.size();) {
+    ++lineNumber;
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view raw = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (const size_t column = BadUtf8Column(raw))
+      return fail(lineNumber, "byte " + std::to_string(column) + " of the line is not UTF-8 text.");
+    const std::string_view line = Trimmed(raw);
+    if (line.empty() || line.front() == '#') continue;
+
+    if (version == 0) {
+      const std::string expected = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion);
+      if (!line.starts_with(DefinitionFormatName))
+        return fail(lineNumber, "this is not a growthplot definition: the first line should be \"" + expected + "\".");
+      const std::string_view number = Trimmed(line.substr(DefinitionFormatName.size()));
+      int v = 0;
+      bool digits = !number.empty() && number.size() <= 6 && (line.size() > DefinitionFormatName.size() &&
+                                                              IsBlank(line[DefinitionFormatName.size()]));
+      for (const char c : number) {
+        if (c < '0' || c > '9') digits = false;
+        if (digits) v = v * 10 + (c - '0');
+      }
+      if (!digits || v < 1)
+        return fail(lineNumber, "the format version \"" + std::string(number) +
+                                    "\" is not a whole number of 1 or more (expected \"" + expected + "\").");
+      version = v;
+      continue;
+    }
+
+    if (line.starts_with("rule") && line.size() > 4 && IsBlank(line[4])) {
+      std::vector<LetterRule> rule;
+      std::string message;
+      if (!ParseRules(line.substr(5), rule, message, /*allowFG=*/true)) {
+        // ParseRules counts from its own first line; the message after "line 1: ".
+        const size_t colon = message.find(": ");
+        return fail(lineNumber, colon == std::string::npos ? message : message.substr(colon + 2));
+      }
+      if (rule.empty()) return fail(lineNumber, "\"rule\" needs a letter and its text, as in rule X -> F+X.");
+      const LetterRule& r = rule.front();
+      if (const auto earlier = ruleLines.find(r.letter); earlier != ruleLines.end())
+        return fail(lineNumber, std::string(1, r.letter) + " already has a rule on line " +
+                                    std::to_string(earlier->second) + ".");
+      ruleLines[r.letter] = lineNumber;
+      if (r.letter == 'F')
+        d.ruleF = r.text;
+      else if (r.letter == 'G')
+        d.ruleG = r.text;
+      else
+        d.otherRules.push_back({r.letter, r.text, static_cast<int>(d.otherRules.size()) + 1});
+      continue;
+    }
+
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+      return fail(lineNumber, "\"" + std::string(line) + "\" is not a \"key = value\" line.");
+    const std::string key(Trimmed(line.substr(0, equals)));
+    const std::string value(Trimmed(line.substr(equals + 1)));
+    const auto known = Keys.find(key);
+    if (known == Keys.end()) {
+      if (version > DefinitionFormatVersion) {
+        skipped.push_back(key + " (line " + std::to_string(lineNumber) + ")");
+        continue;
+      }
+      return fail(lineNumber, "unknown key \"" + key + "\".");
+    }
+    if (const auto earlier = seen.find(known->second); earlier != seen.end())
+      return fail(lineNumber, "\"" + key + "\" is given twice (first on line " + std::to_string(earlier->second) +
+                                  ").");
+    seen[known->second] = lineNumber;
+
+    // Expression fields must evaluate, as Draw will evaluate them.
+    const auto expression = [&](std::string& field) {
+      std::string evalError;
+      (void)g2d::Evaluate(value, evalError);
+      if (!evalError.empty()) return fail(lineNumber, key + ": \"" + value + "\" cannot be evaluated: " + evalError);
+      field = value;
+      return true;
+    };
+    switch (known->second) {
+      case Key::Name:
+        d.name = value;
+        break;
+      case Key::Axiom:
+        d.axiom = value;
+        break;
+      case Key::Angle: {
+        double degrees;
+        if (!ParseAngle(value, degrees))
+          return fail(lineNumber, "angle: \"" + value + "\" is not a decimal number (such as 60 or 22.5).");
+        d.angle = value;
+        break;
+      }
+      case Key::Length:
+        if (!expression(d.length)) return false;
+        break;
+      case Key::X1:
+        if (!expression(d.x1)) return false;
+        break;
+      case Key::X2:
+        if (!expression(d.x2)) return false;
+        break;
+      case Key::Y1:
+        if (!expression(d.y1)) return false;
+        break;
+      case Key::Y2:
+        if (!expression(d.y2)) return false;
+        break;
+      case Key::Random:
+        if (!expression(d.random)) return false;
+        break;
+      case Key::N:
+        if (!ParseCount(value, d.substCount))
+          return fail(lineNumber, "n: \"" + value + "\" is not a whole number from 0 to 10.");
+        break;
+      case Key::Style:
+        if (value == "curve")
+          d.style = DrawStyle::Curve;
+        else if (value == "plant")
+          d.style = DrawStyle::Plant;
+        else
+          return fail(lineNumber, "style: \"" + value + "\" is neither \"curve\" nor \"plant\".");
+        break;
+    }
+  }
+  if (version == 0) return fail(std::max(lineNumber, 1), "the file is empty: it holds no definition.");
+  std::string missing;
+  for (const auto& [name, key] : Keys) {
+    if (key == Key::Name || key == Key::Random || key == Key::Style || seen.count(key)) continue;
+    missing += missing.empty() ? name : ", " + std::string(name);
+  }
+  if (!missing.empty()) return fail(lineNumber, "the definition ends without " + missing + ".");
+
+  warning.clear();
+  if (!skipped.empty()) {
+    warning = file + ": written by a later version (" + std::to_string(version) + ") of growthplot; skipped: ";
+    for (size_t i = 0; i < skipped.size(); ++i) warning += (i > 0 ? ", " : "") + skipped[i];
+    warning += ".";
+  }
+  out = std::move(d);
+  return true;
+}
+
+bool WriteDefinition(const LSystemDefinition& d, std::string& text, std::string& error) {
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"name", &d.name}, {"axiom", &d.axiom}, {"rule F", &d.ruleF}, {"rule G", &d.ruleG}, {"angle", &d.angle},
+      {"length", &d.length}, {"x1", &d.x1}, {"x2", &d.x2}, {"y1", &d.y1}, {"y2", &d.y2}, {"random", &d.random},
+  };
+  for (const auto& [key, value] : fields)
+    if (HasLineBreak(*value)) {
+      error = std::string(key) + ": the text has a line break; a definition file keeps each value on one line.";
+      return false;
+    }
+  for (const LetterRule& r : d.otherRules) {
+    if (!RuleSet::MayHaveRule(r.letter) || r.letter == 'F' || r.letter == 'G') {
+      error = "rules: the letter of a rule must be one of A-Z, a-z other than F, G and f.";
+      return false;
+    }
+    if (HasLineBreak(r.text)) {
+      error = std::string("rule ") + r.letter + ": the text has a line break.";
+      return false;
+    }
+  }
+  std::string t = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion) + "\n";
+  t += "name = " + d.name + "\n";
+  t += "axiom = " + d.axiom + "\n";
+  t += "rule F -> " + d.ruleF + "\n";
+  t += "rule G -> " + d.ruleG + "\n";
+  for (const LetterRule& r : d.otherRules) t += std::string("rule ") + r.letter + " -> " + r.text + "\n";
+  t += "angle = " + d.angle + "\n";
+  t += "length = " + d.length + "\n";
+  t += "n = " + std::to_string(d.substCount) + "\n";
+  t += "x1 = " + d.x1 + "\n";
+  t += "x2 = " + d.x2 + "\n";
+  t += "y1 = " + d.y1 + "\n";
+  t += "y2 = " + d.y2 + "\n";
+  t += "random = " + d.random + "\n";
+  t += "style = " + std::string(StyleName(d.style)) + "\n";
+  text = std::move(t);
+  return true;
+}
+
+bool LoadDefinitionFile(const std::string& path, LSystemDefinition& out, std::string& error, std::string& warning) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be opened: " + std::strerror(errno) + ".";
+    return false;
+  }
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+    if (text.size() > DefinitionFileMaxBytes) break;  // ReadDefinition refuses it
+  }
+  if (in.bad()) {
+    error = path + ": cannot be read.";
+    return false;
+  }
+  return ReadDefinition(text, path, out, error, warning);
+}
+
+bool SaveDefinitionFile(const std::string& path, const LSystemDefinition& definition, std::string& error) {
+  std::string text;
+  if (!WriteDefinition(definition, text, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  const std::string temporary = path + ".part";
+  {
+    std::ofstream outFile(temporary, std::ios::binary | std::ios::trunc);
+    if (!outFile) {
+      error = path + ": cannot be written: " + std::strerror(errno) + ".";
+      return false;
+    }
+    outFile.write(text.data(), static_cast<std::streamsize>(text.size()));
+    outFile.close();
+    if (!outFile) {
+      std::remove(temporary.c_str());
+      error = path + ": writing failed (is the disk full?).";
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = path + ": cannot be written: " + std::strerror(errno) + ".";
+    std::remove(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace growthplot

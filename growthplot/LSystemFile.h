@@ -1,0 +1,80 @@
+// growthplot's definition files: a whole L-system with the values of the
+// panel's fields, in a small UTF-8 text format that is easy to write by hand.
+//
+//   growthplot-lsystem 1
+//   # a comment
+//   name = Hilbert curve
+//   axiom = A
+//   rule F -> F
+//   rule G -> G
+//   rule A -> +BF-AFA-FB+
+//   rule B -> -AF+BFB+FA-
+//   angle = 90
+//   length = 1/2
+//   n = 6
+//   x1 = -1.04
+//   x2 = 0.06
+//   y1 = -0.06
+//   y2 = 1.04
+//   random = 0
+//   style = curve
+//
+// The first line names the format and its version.  Then one `key = value`
+// per line (blanks around the key and the value do not count), comments
+// starting with # and blank lines.  Rules are `rule X -> text` or
+// `rule X=text`, one per letter.  Required: axiom, angle, length, n and the
+// four window bounds; a missing rule for F or G means the letter stays; name
+// defaults to empty, random to 0, style to curve.  A file of a later version
+// may have keys this version does not know: they are skipped with a warning.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Gallery.h"
+#include "LSystem.h"
+
+namespace growthplot {
+
+inline constexpr int DefinitionFormatVersion = 1;
+inline constexpr std::string_view DefinitionFormatName = "growthplot-lsystem";
+// Larger files are refused before they are read.
+inline constexpr uint64_t DefinitionFileMaxBytes = uint64_t{1} << 20;
+
+struct LSystemDefinition {
+  std::string name;
+  std::string axiom;
+  std::string ruleF = "F", ruleG = "G";
+  std::vector<LetterRule> otherRules;  // letters other than F and G
+  std::string angle, length;           // as the fields hold them
+  int32_t substCount = 0;              // 0 to 10
+  std::string x1, x2, y1, y2;
+  std::string random = "0";
+  DrawStyle style = DrawStyle::Curve;
+
+  // The other rules as the panel's field shows them, one "X -> text" a line.
+  [[nodiscard]] std::string OtherRulesText() const;
+  bool operator==(const LSystemDefinition& other) const;
+};
+
+// A gallery entry as a definition (Random 0).
+[[nodiscard]] LSystemDefinition DefinitionOf(const GalleryEntry& entry);
+
+// Reads a definition from the text of a file.  On an error returns false with
+// "fileName:line: what is wrong" in `error` and leaves `out` as it was; on
+// success `warning` is empty or names what was skipped.
+bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDefinition& out, std::string& error,
+                    std::string& warning);
+
+// The text of a file for the definition.  Fails (with a message) for a value
+// that cannot stand on one line.
+bool WriteDefinition(const LSystemDefinition& definition, std::string& text, std::string& error);
+
+// The same through files: errors name the file; nothing is changed on error
+// (the file is written under a temporary name first and then renamed).
+bool LoadDefinitionFile(const std::string& path, LSystemDefinition& out, std::string& error, std::string& warning);
+bool SaveDefinitionFile(const std::string& path, const LSystemDefinition& definition, std::string& error);
+
+}  // namespace growthplot
