@@ -34,29 +34,6 @@ QImage WrapSurface(Surface& s) {
   return QImage(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_BGR888);
 }
 
-class QtTextRenderer : public TextRenderer {
- public:
-  void DrawText(Surface& surface, int x, int y, std::string_view utf8, const Font& font,
-                const Rgb* background) override {
-    if (surface.Empty()) return;
-    QImage image = WrapSurface(surface);
-    QPainter painter(&image);
-    QFont f(QString::fromStdString(font.face));
-    f.setPixelSize(std::max(1, font.PixelHeight()));
-    f.setBold(font.bold);
-    painter.setFont(f);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const QFontMetrics metrics(f);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    if (background != nullptr)
-      painter.fillRect(box, QColor(background->r, background->g, background->b));
-    painter.setPen(QColor(font.colour.r, font.colour.g, font.colour.b));
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
-  }
-};
-
-QtTextRenderer g_textRenderer;
-
 qint64 CoarseNowMs() {
   timespec ts;
   clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
@@ -366,8 +343,6 @@ void PreferX11WhereAvailable() {
       std::getenv("DISPLAY") != nullptr)
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
-
-void InstallQtTextRenderer() { SetTextRenderer(&g_textRenderer); }
 
 Surface SurfaceFromImage(const QImage& image) {
   const QImage bgr = image.convertToFormat(QImage::Format_BGR888);
