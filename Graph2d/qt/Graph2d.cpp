@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -28,6 +29,23 @@ namespace g2d {
 namespace {
 
 bool g_quitting = false;
+std::vector<QPointer<QWidget>> g_answeringDuringSleeps;
+
+// Whether input that the window system delivers to `window` is meant for a
+// control that keeps answering during sleeps.
+bool ForControlAnsweringDuringSleeps(QObject* window, QEvent* event) {
+  if (g_answeringDuringSleeps.empty()) return false;
+  QWidget* target = nullptr;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    target = QApplication::focusWidget();
+  } else if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event)) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == window) target = top->childAt(mouse->position().toPoint());
+  }
+  if (target == nullptr || target->window()->windowHandle() != window || !target->isEnabled()) return false;
+  return std::any_of(g_answeringDuringSleeps.begin(), g_answeringDuringSleeps.end(),
+                     [target](const QPointer<QWidget>& w) { return w == target; });
+}
 
 // A QImage over the surface's own bytes (no copy).
 QImage WrapSurface(Surface& s) {
@@ -43,7 +61,8 @@ qint64 CoarseNowMs() {
 // While it lives, holds back mouse and key input addressed to windows, so a
 // sleep behaves like a busy thread whose input waits in the queue; when it
 // goes, the held events are posted again in their order.  Everything else
-// (paints, timers, the window manager's close request) runs.
+// (paints, timers, the window manager's close request) runs, and so does
+// input for a control kept answering during sleeps.
 class InputDeferral : public QObject {
  public:
   InputDeferral() { QCoreApplication::instance()->installEventFilter(this); }
@@ -63,7 +82,7 @@ class InputDeferral : public QObject {
       case QEvent::KeyRelease:
       case QEvent::Wheel:
         // Caught where the window system delivers it, before any widget.
-        if (target->isWindowType() && !g_quitting) {
+        if (target->isWindowType() && !g_quitting && !ForControlAnsweringDuringSleeps(target, event)) {
           held_.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(event->clone()));
           return true;
         }
@@ -106,6 +125,11 @@ void ImageView::paintEvent(QPaintEvent*) {
 void ImageView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
   QWidget::mousePressEvent(event);
+}
+
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // QWidget's default would pass it on to mousePressEvent as a second click.
+  event->accept();
 }
 
 // ------------------------------------------------------------------- layouts
@@ -322,6 +346,8 @@ void QuitApplication() {
 }
 
 bool ApplicationQuitting() { return g_quitting; }
+
+void KeepAnsweringDuringSleeps(QWidget* control) { g_answeringDuringSleeps.emplace_back(control); }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
   if (g_quitting) return;

@@ -56,7 +56,10 @@ n=$(ink apex.png 345 3 20 24)
 [ "$n" -gt 5 ] || xw_fail "no apex 1 at (350, 3): $n dark pixels"
 n=$(ink apex.png 318 44 20 24)
 [ "$n" -eq 0 ] || xw_fail "row 1 drawn before the key press"
-key
+# The presentation made the drawing window active: a key goes there without
+# help (on the panel it would press "Trojúhelník" again).
+[ "$(xdotool getactivewindow)" = "$draw" ] || xw_fail "the drawing window is not active during the presentation"
+xdotool key --clearmodifiers space
 sleep 0.7
 xw_shot row1.png
 n=$(ink row1.png 318 44 20 24)
