@@ -113,10 +113,9 @@ xw_shot open.png
 click_panel 165 26  # "Vymaž"
 sleep 0.5
 click_panel 40 $((92 + 24 * 15 + 8))  # "mod 16" in the row of residue 15
-sleep 2
-xw_shot mod16.png
+# The picture takes its time (ten rows per pause, longer in a sanitizer build).
+XW_SHOT=mod16.png xw_wait_pixel $((ix + 6)) $((iy + 699)) 255,0,0 20 "mod 16, row 689 left end"
 xw_expect mod16.png $((ix + 350)) $((iy + 11)) 255,0,0 "mod 16, row 1"
-xw_expect mod16.png $((ix + 6)) $((iy + 699)) 255,0,0 "mod 16, row 689 left end"
 # Residue 9 in the picture and in the legend alike.
 n=$(xw_count mod16.png "$ix" "$iy" 700 700 255,128,128)
 [ "$n" -gt 100 ] || xw_fail "residue 9 colour missing in the picture: $n"
