@@ -57,6 +57,8 @@ void TControlPanel::BuildControls() {
   Button1->setObjectName(QStringLiteral("Button1"));
   Button5->setObjectName(QStringLiteral("Button5"));
   Button5->setEnabled(false);
+  // "Konec" ends the program at once, also during the animation's pauses.
+  g2d::KeepAnsweringDuringSleeps(Button5);
 
   // "Stop" stands level with " zbytek", the heading of the legend.
   Button2 = button(QStringLiteral("Stop"), {6, LegendTop - 40, 90, 32});
@@ -127,6 +129,10 @@ void TControlPanel::FormCreate() {
 }
 
 void TControlPanel::Button6Click() {
+  // The pictures ask for a key: it must reach the drawing window, not press
+  // "Trojúhelník" again.
+  Draw2D->raise();
+  Draw2D->activateWindow();
   if (binomgrid::RunPresentation(*Draw2D, Draw2D->WindowHost(),
                                 binomgrid::PictureFolder(ProgramFolder.toStdString())))
     OpenPanel();

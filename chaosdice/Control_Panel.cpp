@@ -130,7 +130,9 @@ void TControlPanel::CreateControls() {
   SpinEdit3->setAccessibleName(QString::fromUtf8("Hod číslo"));
   SpinEdit3->setRange(0, 100000);  // larger counts show as 100000
   SpinEdit3->setValue(0);
-  SpinEdit3->setEnabled(false);  // display only
+  // Display only, yet legible: read-only in the normal colours, no arrows.
+  SpinEdit3->setReadOnly(true);
+  SpinEdit3->setButtonSymbols(QAbstractSpinBox::NoButtons);
   SpinEdit3->setGeometry(130, 250, 119, 28);
   Label4->setBuddy(SpinEdit3);
 
@@ -153,7 +155,13 @@ void TControlPanel::CreateControls() {
   RadioButton11 = radio("RadioButton11", 5, facePlace(5));
   RadioButton12 = radio("RadioButton12", 6, facePlace(6));
   faceCopies_ = {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton11, RadioButton12};
-  for (QRadioButton* copy : faceCopies_) copy->hide();
+  for (QRadioButton* copy : faceCopies_) {
+    // The copies only show the die: a click passes through them, and the
+    // keyboard never lands on them.
+    copy->setAttribute(Qt::WA_TransparentForMouseEvents);
+    copy->setFocusPolicy(Qt::NoFocus);
+    copy->hide();
+  }
 
   Button3 = button("Button3", QStringLiteral("1"), {12, 398, 54, 30});
   Button4 = button("Button4", QStringLiteral("2"), {73, 398, 54, 30});
@@ -190,8 +198,13 @@ void TControlPanel::ConnectControls() {
   onChecked(RadioButton4, &TControlPanel::Transform2);
   onChecked(RadioButton5, &TControlPanel::Transform3);
   onChecked(RadioButton6, &TControlPanel::Transform3);
-  onClick(CheckBox2, &TControlPanel::CheckBox2Click);
-  onClick(CheckBox1, &TControlPanel::CheckBox1Click);
+  // A check box's handler runs whenever its state changes, whether by mouse,
+  // keyboard or an accessibility client (which toggles without a click).
+  const auto onToggled = [this](QCheckBox* b, void (TControlPanel::*handler)()) {
+    connect(b, &QAbstractButton::toggled, this, [this, handler] { Handle(handler); });
+  };
+  onToggled(CheckBox2, &TControlPanel::CheckBox2Click);
+  onToggled(CheckBox1, &TControlPanel::CheckBox1Click);
   onClick(Button2, &TControlPanel::DrawIFS);
   onClick(Button3, &TControlPanel::Button3Click);
   onClick(Button4, &TControlPanel::Button4Click);
@@ -199,6 +212,8 @@ void TControlPanel::ConnectControls() {
   onClick(Button7, &TControlPanel::Button7Click);
   onClick(Button5, &TControlPanel::Button5Click);
   onClick(ButtonCustomIfs, &TControlPanel::CustomIfsClick);
+  // Return in a start point field presses "Nastav".
+  for (QLineEdit* field : {Edit1, Edit2}) connect(field, &QLineEdit::returnPressed, Button1, &QAbstractButton::click);
 }
 
 void TControlPanel::Handle(void (TControlPanel::*handler)()) {

@@ -157,6 +157,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   onChecked(RadioButtonSierp1, &TForm1::RadioButtonSierp1Click);
   onChecked(RadioButtonSierp2, &TForm1::RadioButtonSierp2Click);
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) { panel_.substValue = value; });
+  // Return in any field presses Draw (the spin edit's own line edit included).
+  for (QLineEdit* field : findChildren<QLineEdit*>())
+    connect(field, &QLineEdit::returnPressed, Button1, &QAbstractButton::click);
   panel_.substValue = SpinEdit1->value();
 
   // The panel measures 415 x 448 with its frame, at the screen's left edge.

@@ -1,6 +1,6 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages the
 # build and the tests need, when any is missing.
-FRACTALS_BUILD_PACKAGES=(build-essential cmake qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev fonts-dejavu-core)
+FRACTALS_BUILD_PACKAGES=(build-essential cmake qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
 FRACTALS_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils xauth clang libclang-rt-14-dev
   desktop-file-utils appstream lintian dpkg-dev)
 

@@ -17,13 +17,13 @@
 namespace g2d {
 
 struct Font {
-  // Height in points (converted at 96 dots per inch) unless inPixels is set,
-  // then a pixel height.  The default is an 8-point sans-serif.
+  // The em size in points (at 96 dots per inch) unless inPixels is set, then
+  // the height of the text's box in pixels.  The default is an 8-point sans-serif.
   int size = 8;
   bool inPixels = false;
   bool bold = false;
   Rgb colour = Black;
-  std::string face = "DejaVu Sans";
+  std::string face = "Liberation Sans";
 
   [[nodiscard]] int PixelHeight() const { return inPixels ? size : (size * 96 + 36) / 72; }
 };

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -28,34 +29,28 @@ namespace g2d {
 namespace {
 
 bool g_quitting = false;
+std::vector<QPointer<QWidget>> g_answeringDuringSleeps;
+
+// Whether input that the window system delivers to `window` is meant for a
+// control that keeps answering during sleeps.
+bool ForControlAnsweringDuringSleeps(QObject* window, QEvent* event) {
+  if (g_answeringDuringSleeps.empty()) return false;
+  QWidget* target = nullptr;
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    target = QApplication::focusWidget();
+  } else if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event)) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == window) target = top->childAt(mouse->position().toPoint());
+  }
+  if (target == nullptr || target->window()->windowHandle() != window || !target->isEnabled()) return false;
+  return std::any_of(g_answeringDuringSleeps.begin(), g_answeringDuringSleeps.end(),
+                     [target](const QPointer<QWidget>& w) { return w == target; });
+}
 
 // A QImage over the surface's own bytes (no copy).
 QImage WrapSurface(Surface& s) {
   return QImage(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_BGR888);
 }
-
-class QtTextRenderer : public TextRenderer {
- public:
-  void DrawText(Surface& surface, int x, int y, std::string_view utf8, const Font& font,
-                const Rgb* background) override {
-    if (surface.Empty()) return;
-    QImage image = WrapSurface(surface);
-    QPainter painter(&image);
-    QFont f(QString::fromStdString(font.face));
-    f.setPixelSize(std::max(1, font.PixelHeight()));
-    f.setBold(font.bold);
-    painter.setFont(f);
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const QFontMetrics metrics(f);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
-    if (background != nullptr)
-      painter.fillRect(box, QColor(background->r, background->g, background->b));
-    painter.setPen(QColor(font.colour.r, font.colour.g, font.colour.b));
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
-  }
-};
-
-QtTextRenderer g_textRenderer;
 
 qint64 CoarseNowMs() {
   timespec ts;
@@ -66,7 +61,8 @@ qint64 CoarseNowMs() {
 // While it lives, holds back mouse and key input addressed to windows, so a
 // sleep behaves like a busy thread whose input waits in the queue; when it
 // goes, the held events are posted again in their order.  Everything else
-// (paints, timers, the window manager's close request) runs.
+// (paints, timers, the window manager's close request) runs, and so does
+// input for a control kept answering during sleeps.
 class InputDeferral : public QObject {
  public:
   InputDeferral() { QCoreApplication::instance()->installEventFilter(this); }
@@ -86,7 +82,7 @@ class InputDeferral : public QObject {
       case QEvent::KeyRelease:
       case QEvent::Wheel:
         // Caught where the window system delivers it, before any widget.
-        if (target->isWindowType() && !g_quitting) {
+        if (target->isWindowType() && !g_quitting && !ForControlAnsweringDuringSleeps(target, event)) {
           held_.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(event->clone()));
           return true;
         }
@@ -129,6 +125,11 @@ void ImageView::paintEvent(QPaintEvent*) {
 void ImageView::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) emit clicked();
   QWidget::mousePressEvent(event);
+}
+
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+  // QWidget's default would pass it on to mousePressEvent as a second click.
+  event->accept();
 }
 
 // ------------------------------------------------------------------- layouts
@@ -346,6 +347,8 @@ void QuitApplication() {
 
 bool ApplicationQuitting() { return g_quitting; }
 
+void KeepAnsweringDuringSleeps(QWidget* control) { g_answeringDuringSleeps.emplace_back(control); }
+
 void ShowErrorBox(QWidget* parent, const QString& text) {
   if (g_quitting) return;
   QMessageBox::critical(parent, QCoreApplication::applicationName(), text);
@@ -366,8 +369,6 @@ void PreferX11WhereAvailable() {
       std::getenv("DISPLAY") != nullptr)
     qputenv("QT_QPA_PLATFORM", "xcb");
 }
-
-void InstallQtTextRenderer() { SetTextRenderer(&g_textRenderer); }
 
 Surface SurfaceFromImage(const QImage& image) {
   const QImage bgr = image.convertToFormat(QImage::Format_BGR888);

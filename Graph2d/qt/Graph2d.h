@@ -33,6 +33,8 @@ class ImageView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The second press of a double-click is part of the same click.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   Surface* surface_;
@@ -132,6 +134,9 @@ class QtHost : public Host {
 // windows and leaves the event loop.
 void QuitApplication();
 [[nodiscard]] bool ApplicationQuitting();
+// A control whose mouse and key input a sleep does not hold back (a
+// program's end button, which then answers at once).
+void KeepAnsweringDuringSleeps(QWidget* control);
 
 // Runs a handler; a failure ends the handler and shows an error box with its
 // text; the program keeps running.  Nothing is thrown into Qt's event loop.

@@ -349,8 +349,7 @@ TEST_F(DrawingTest, OtherSizesNeverWriteOutsideTheSurface) {
         if ((j & q) == j) expected.SetPixel(c.controlW / 2 - q / 2 + j, q + 10, Green);
     EXPECT_EQ(p.Image(), expected);
     EXPECT_TRUE(PaddingUntouched(p.Image()));
-    binomgrid::DrawNumberTriangle(p, host);
-    EXPECT_EQ(p.Image(), Surface(c.controlW, c.controlH));
+    // The numbered triangle on these sizes needs glyphs: tst_NumberTriangleText.
   }
 }
 

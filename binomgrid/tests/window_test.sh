@@ -57,7 +57,10 @@ n=$(ink apex.png 345 3 20 24)
 [ "$n" -gt 5 ] || xw_fail "no apex 1 at (350, 3): $n dark pixels"
 n=$(ink apex.png 318 44 20 24)
 [ "$n" -eq 0 ] || xw_fail "row 1 drawn before the key press"
-key
+# The presentation made the drawing window active: a key goes there without
+# help (on the panel it would press "Trojúhelník" again).
+[ "$(xdotool getactivewindow)" = "$draw" ] || xw_fail "the drawing window is not active during the presentation"
+xdotool key --clearmodifiers space
 sleep 0.7
 xw_shot row1.png
 n=$(ink row1.png 318 44 20 24)
@@ -131,7 +134,6 @@ click_panel 40 $((92 + 24 * 15 + 8))  # "mod 16" in the row of residue 15
 XW_SHOT=wait.png xw_wait_pixel $((ix + 6)) $((iy + 699)) 255,0,0 120 "mod 16, row 689 left end"
 xw_shot mod16.png
 xw_expect mod16.png $((ix + 350)) $((iy + 11)) 255,0,0 "mod 16, row 1"
-xw_expect mod16.png $((ix + 6)) $((iy + 699)) 255,0,0 "mod 16, row 689 left end"
 # Residue 9 in the picture and in the legend alike.
 n=$(xw_count mod16.png "$ix" "$iy" 700 700 255,128,128)
 [ "$n" -gt 100 ] || xw_fail "residue 9 colour missing in the picture: $n"

@@ -1,6 +1,10 @@
 // The control panel driven as a user would, with a headless host whose
 // pauses cost nothing: the controls and their phases, the face rule, the
-// start point and its errors, the automatic run and the end of the program.
+// start point and its errors, keyboard and accessibility use, the board's
+// labels with the real text renderer, the automatic run and the end of the
+// program.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -25,6 +29,14 @@ namespace {
 void Click(QAbstractButton* b) {
   const bool indicator = qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr;
   QTest::mouseClick(b, Qt::LeftButton, {}, indicator ? QPoint(8, b->height() / 2) : b->rect().center());
+}
+
+// Toggles a check box or radio button as a screen reader does.
+void AccessibleToggle(QAbstractButton* b) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(b);
+  QVERIFY(iface != nullptr && iface->actionInterface() != nullptr);
+  QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 // Waits for the next modal message box, notes its text and closes it.
@@ -62,6 +74,17 @@ class TestControlPanel : public QObject {
     TDraw2D& d = panel_->DrawingWindow();
     return d.Image().Pixel(d.ScreenX(x) + dx, d.ScreenY(y) + dy);
   }
+  // How many pixels of the widget, as it paints itself, are nearly black.
+  static int DarkPixels(QWidget* w) {
+    const QImage shot = w->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        dark += c.red() < 80 && c.green() < 80 && c.blue() < 80;
+      }
+    return dark;
+  }
   QRadioButton* face(int n) { return panel_->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); }
   void offerPresets() {
     game().ThrowCounter = game().ThrowTarget;  // a run with nothing left to throw
@@ -70,6 +93,8 @@ class TestControlPanel : public QObject {
   }
 
  private slots:
+  void initTestCase() { g2d::InstallQtTextRenderer(); }
+
   void init() {
     host_ = std::make_unique<g2d::HeadlessHost>();
     panel_ = std::make_unique<TControlPanel>(host_.get());
@@ -96,6 +121,42 @@ class TestControlPanel : public QObject {
     QCOMPARE(pixel(6, 0, 2, 1), (g2d::Rgb{255, 0, 0}));
   }
 
+  // The labels A, B and C are 30 pixels high: their white boxes are exactly
+  // 30 rows tall and leave the y axis and the disc under A alone.
+  void boardLabelsWithTheRealRenderer() {
+    TDraw2D& d = panel().DrawingWindow();
+    // Column 50 is the y axis, black up to row 644; from row 645 vertex A's
+    // disc lies on top of it.  No row is the box's white.
+    for (int y = 620; y < 650; ++y)
+      QCOMPARE(d.Image().Pixel(50, y), (y < 645 ? g2d::Black : g2d::Rgb{255, 0, 0}));
+    // The board again on a blue image: white shows the labels' boxes (and the
+    // axes' own label boxes).
+    const g2d::Rgb blue{0, 0, 255};
+    d.Image().Fill(blue);
+    game().SetUpBoard();
+    const struct {
+      const char* name;
+      int x, y;  // the box's corner
+    } labels[] = {{"A", 30, 620}, {"B", 655, 620}, {"C", 350, 95}};
+    for (const auto& label : labels) {
+      int width = 0;
+      while (d.Image().Pixel(label.x + width, label.y) == g2d::White) ++width;
+      QVERIFY2(width >= 10 && width <= 25, label.name);
+      int top = 700, bottom = -1;
+      // Down to the row below a 30-row box; further down, near B, the x axis's
+      // exponent has a white box of its own.
+      for (int y = label.y - 10; y <= label.y + 30; ++y)
+        for (int x = label.x; x < label.x + width; ++x)
+          if (d.Image().Pixel(x, y) == g2d::White) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+          }
+      QCOMPARE(top, label.y);
+      QCOMPARE(bottom - top + 1, 30);
+      QVERIFY2(d.Image().Pixel(label.x - 1, label.y) != g2d::White, label.name);
+    }
+  }
+
   void controlsAtStart_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -119,7 +180,7 @@ class TestControlPanel : public QObject {
       QTest::newRow(copy) << QString::fromLatin1(copy) << QString::fromLatin1(text) << false << true;
     }
     row("Label4", "Hod číslo", true);
-    row("SpinEdit3", "0", true, false);
+    row("SpinEdit3", "0", true);
     row("CheckBox2", "Tajemné políčko 1", true);
     row("CheckBox1", "Tajemné políčko 2", true);
     row("Button2", "A teď losuje počítač...", false);
@@ -253,6 +314,85 @@ class TestControlPanel : public QObject {
     QVERIFY(!panel().CheckBox1->isChecked());
     QCOMPARE(pixel(3, 4), axisC);  // drawn again, also when unchecking
     QVERIFY(panel().Button2->isVisible());
+  }
+
+  // Screen readers toggle without a click: every check box and face still
+  // runs its handler, once per change, as a click does.
+  void accessibleTogglesRunTheHandlers() {
+    const g2d::Surface board = panel().DrawingWindow().Image();
+    AccessibleToggle(panel().CheckBox2);
+    QVERIFY(panel().CheckBox2->isChecked());
+    QVERIFY(panel().Button2->isVisible());
+    QVERIFY(panel().DrawingWindow().Image() == board);
+
+    const g2d::Rgb axisC{0, 0, 200};
+    for (bool checked : {true, false}) {
+      panel().DrawingWindow().Image().SetPixel(350, 250, g2d::White);  // (3, 4)
+      AccessibleToggle(panel().CheckBox1);
+      QCOMPARE(panel().CheckBox1->isChecked(), checked);
+      QCOMPARE(pixel(3, 4), axisC);  // the axes drawn again, also when unchecking
+    }
+
+    for (int n = 1; n <= 6; ++n) {
+      AccessibleToggle(face(n));
+      QVERIFY(face(n)->isChecked());
+      QCOMPARE(game().ThrowCounter, n);
+    }
+    AccessibleToggle(face(6));  // already selected: no throw
+    QCOMPARE(game().ThrowCounter, 6);
+    QCOMPARE(panel().SpinEdit3->value(), 6);
+  }
+
+  // From the keyboard: Space on a check box, arrows between the faces, Return
+  // in a start point field presses "Nastav".
+  void keyboardDoesWhatTheMouseDoes() {
+    panel().CheckBox1->setFocus();
+    QTest::keyClick(panel().CheckBox1, Qt::Key_Space);
+    QVERIFY(panel().CheckBox1->isChecked());
+    QCOMPARE(pixel(3, 4), (g2d::Rgb{0, 0, 200}));
+    QVERIFY(panel().Button2->isVisible());
+
+    Click(face(1));
+    face(1)->setFocus();
+    QTest::keyClick(face(1), Qt::Key_Down);
+    QVERIFY(face(2)->isChecked());
+    QCOMPARE(game().ThrowCounter, 2);
+
+    const double y = 3 * std::sqrt(3.0) / 2;
+    for (const auto& [field, key] : {std::pair{panel().Edit1, Qt::Key_Return}, std::pair{panel().Edit2, Qt::Key_Enter}}) {
+      panel().DrawingWindow().Image().SetPixel(300 + 2, 650 - 260 + 2, g2d::White);
+      field->setFocus();
+      QTest::keyClick(field, key);
+      QCOMPARE(game().CurrentPoint(), (g2d::HPoint{3, y, 1}));
+      QCOMPARE(pixel(3, y, 2, 2), (g2d::Rgb{0, 255, 0}));
+      Click(face(3));  // moves the point away again
+    }
+  }
+
+  // The throw count is a read-only display in the normal colours; the face
+  // copies of the run take neither clicks nor the focus.
+  void throwDisplayAndFaceCopies() {
+    QSpinBox* display = panel().SpinEdit3;
+    QVERIFY(display->isEnabled());
+    QVERIFY(display->isReadOnly());
+    QCOMPARE(display->buttonSymbols(), QAbstractSpinBox::NoButtons);
+    Click(face(1));
+    QVERIFY2(DarkPixels(display) > 10, "the count is drawn in the text colour");
+    display->setFocus();
+    QTest::keyClicks(display, "77");
+    QTest::keyClick(display, Qt::Key_Up);
+    QCOMPARE(display->value(), 1);
+
+    offerPresets();
+    QWindow* window = panel().windowHandle();
+    for (int n = 7; n <= 12; ++n) {
+      QRadioButton* copy = face(n);
+      QVERIFY(copy->isVisible() && copy->isEnabled());
+      QCOMPARE(copy->focusPolicy(), Qt::NoFocus);
+      // Where the window system delivers a click: on the indicator.
+      QTest::mouseClick(window, Qt::LeftButton, {}, copy->mapTo(&panel(), QPoint(8, copy->height() / 2)));
+      QVERIFY2(!copy->isChecked(), qPrintable(copy->objectName()));
+    }
   }
 
   void automaticRunGoesThroughItsPhases() {

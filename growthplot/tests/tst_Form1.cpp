@@ -1,6 +1,8 @@
 // The control panel driven as a person would: controls found by their
 // accessible names, buttons clicked, text typed.  The drawing lands in the
 // real drawing window (offscreen).
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +210,58 @@ class TestForm1 : public QObject {
     const std::string_view checked = growthplot::PresetFor(form->Panel().checked).caption;
     QCOMPARE(QString::fromUtf8(checked.data(), qsizetype(checked.size())), caption);
     Type(Edit("Random"), "0");
+  }
+
+  // A screen reader's toggle chooses a preset as a click does; on the
+  // preset already chosen it changes nothing.
+  void presetsAnswerTheAccessibleToggle() {
+    const auto toggle = [](QRadioButton* radio) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(radio);
+      QVERIFY(iface != nullptr && iface->actionInterface() != nullptr);
+      iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    Check("Koch Curve");
+    for (int i = growthplot::PresetCount - 1; i >= 0; --i) {
+      const growthplot::PresetValues& v = growthplot::PresetFor(static_cast<Preset>(i));
+      auto* radio = Named<QRadioButton>(form, QString::fromUtf8(v.caption.data(), qsizetype(v.caption.size())));
+      QVERIFY(radio != nullptr);
+      Type(Edit("Axiom"), "typed");
+      toggle(radio);
+      QVERIFY(radio->isChecked());
+      QCOMPARE(form->Panel().checked, static_cast<Preset>(i));
+      QCOMPARE(Edit("Axiom")->text(), QString::fromUtf8(v.axiom.data(), qsizetype(v.axiom.size())));
+    }
+    Type(Edit("Axiom"), "typed");
+    toggle(form->RadioButtonKochC);
+    QVERIFY(form->RadioButtonKochC->isChecked());
+    QCOMPARE(Edit("Axiom")->text(), QStringLiteral("typed"));
+    Check("Koch Island");
+    Check("Koch Curve");
+  }
+
+  // Return in any field presses Draw, once.
+  void returnInAFieldDraws_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Axiom, Return") << "Axiom" << int(Qt::Key_Return);
+    QTest::newRow("Angle, Enter") << "Angle" << int(Qt::Key_Enter);
+    QTest::newRow("y to") << "y to" << int(Qt::Key_Return);
+    QTest::newRow("Random") << "Random" << int(Qt::Key_Return);
+    QTest::newRow("No of Subst.") << "No of Subst." << int(Qt::Key_Return);
+  }
+  void returnInAFieldDraws() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    Check("Koch Curve");
+    form->SpinEdit1->setValue(2);
+    Click("Clear");
+    QWidget* w = Named<QWidget>(form, field);
+    QVERIFY(w != nullptr);
+    w->setFocus();
+    const int64_t walks = Plotter.WalksBegun();
+    QCOMPARE(MessageBoxDuring([&] { QTest::keyClick(w, Qt::Key(key)); }), QString());
+    QCOMPARE(Plotter.WalksBegun(), walks + 1);
+    QVERIFY(CountColour(Draw2D->Image(), growthplot::CurveRed) > 100);
   }
 
   // Coming back to the panel keeps what the user typed.
