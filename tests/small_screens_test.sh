@@ -1,6 +1,6 @@
 # The programs on the screens of classroom projectors: each program runs on
-# Xvfb servers of 1024 x 768 and 1280 x 720 and on a 2560 x 1440 one scaled
-# by 200 % (each with openbox), and every one of its windows, frame
+# Xvfb servers of 1024 x 768 and 1280 x 720 and on screens scaled by 200 %
+# and 150 % (each with openbox), and every one of its windows, frame
 # included, lies inside the screen.  Then chaosdice's
 # drawing window, smaller than its picture on a 1280 x 720 and a 640 x 480
 # screen, scrolls to the picture's bottom right corner, which shows pixel for
@@ -80,8 +80,9 @@ stop_program() {
 }
 
 # --- Every window of every program inside the screen ---------------------------
-# 2560x1440@2: a desktop scaled by 200 %, as small as 1280 x 720 to the programs.
-for screen in 1024x768 1280x720 2560x1440@2; do
+# 2560x1440@2 and 1920x1080@1.5: desktops scaled by 200 % and 150 %, as
+# small as 1280 x 720 to the programs.
+for screen in 1024x768 1280x720 2560x1440@2 1920x1080@1.5; do
   scale=1
   [[ $screen == *@* ]] && scale=${screen#*@} screen=${screen%@*}
   start_screen "$screen"

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace g2d {
 
@@ -89,7 +90,12 @@ void WindowPlacement::Apply() {
     if (placed) window_->move(position_);
     return;
   }
-  const QRect area = FitWindow(screen->availableGeometry(), frame, where, client, window_->minimumSize());
+  QRect available = screen->availableGeometry();
+  // With a fractional scale the frame, measured in whole logical pixels, may
+  // be rounded a device pixel short: keep a pixel's room at the far edges.
+  const qreal ratio = window_->devicePixelRatioF();
+  if (std::abs(ratio - std::round(ratio)) > 1e-6) available.adjust(0, 0, -1, -1);
+  const QRect area = FitWindow(available, frame, where, client, window_->minimumSize());
   window_->resize(area.size());
   if (placed || window_->isVisible()) window_->move(area.topLeft() - QPoint(frame.left(), frame.top()));
 }
