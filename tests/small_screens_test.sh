@@ -27,13 +27,14 @@ start_screen() {
     for i in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
     kill -0 "${XW_PIDS[-1]}" 2>/dev/null || continue
     export DISPLAY=":$n"
-    openbox >/dev/null 2>&1 &
+    openbox >"$scratch/openbox-$n.log" 2>&1 &
     XW_PIDS+=($!)
-    for i in $(seq 50); do
+    for i in $(seq 300); do
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
       sleep 0.1
     done
-    xw_fail "openbox did not start on :$n"
+    cat "$scratch/openbox-$n.log" >&2
+    xw_fail "openbox did not start on :$n within 30 s"
   done
   xw_fail "no free display number for a $1 screen"
 }

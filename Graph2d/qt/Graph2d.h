@@ -42,7 +42,9 @@ class ImageView : public QWidget {
 };
 
 // How a program lays out its drawing window.  Sizes are those of the form on
-// the desktop it was designed for; the client area is derived from them.
+// the desktop it was designed for; formSize is the outer size, frame
+// included, and the client area is what the frame leaves of it (never less
+// than Panel1 when the screen has room; see WindowPlacement.h).
 struct Draw2DLayout {
   QString caption;
   QSize formSize;
