@@ -79,8 +79,10 @@ void WindowPlacement::Apply() {
                           : size_;
   client = client.expandedTo(content_);
   const bool placed = position_.x() >= 0 && position_.y() >= 0;
-  // Without a position of its own, a window not yet shown is left to the desktop.
-  const QPoint where = placed ? position_ : window_->pos();
+  // The asked position counts until the window shows; from then on it stands
+  // where it is (the user may have moved it).  Without a position of its
+  // own, a window not yet shown is left to the desktop.
+  const QPoint where = placed && !window_->isVisible() ? position_ : window_->pos();
   QScreen* screen = QGuiApplication::screenAt(where);
   if (screen == nullptr) screen = window_->screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();

@@ -49,7 +49,9 @@ class WindowPlacement : public QObject {
   // A client size the window grows to, when the screen allows, before any
   // frame is subtracted from its outer size (a drawing window's picture).
   void SetContentSize(QSize content);
-  void SetPosition(QPoint frameTopLeft);  // (-1, -1): the desktop's choice
+  // Where the frame's top left stands when the window first shows;
+  // (-1, -1): the desktop's choice.
+  void SetPosition(QPoint frameTopLeft);
   // Sizes and moves the window by the rule above.
   void Apply();
 

@@ -114,6 +114,25 @@ class PlacementTest : public QObject {
     QCOMPARE(w.frameGeometry().bottomRight(), area.bottomRight());
   }
 
+  // The asked position counts until the window shows: a panel that the user
+  // moved and that grows afterwards stays where the user put it.
+  void grownPanelStaysWhereTheUserMovedIt() {
+    QWidget panel;
+    g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(&panel);
+    placement.SetOuterSize({278, 100});
+    placement.SetPosition({22, 1});
+    placement.Apply();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QTRY_COMPARE(panel.frameGeometry().size(), QSize(278, 100));
+    QCOMPARE(panel.pos(), QPoint(22, 1));
+    panel.move(500, 400);
+    placement.SetOuterSize({278, 535});
+    placement.Apply();
+    QCOMPARE(panel.pos(), QPoint(500, 400));
+    QCOMPARE(panel.frameGeometry().size(), QSize(278, 535));
+  }
+
   // halvings' client area is smaller than Panel1 by two rows, by design:
   // no scroll bar for them.
   void explicitClientAreaCutsThePanel() {
