@@ -19,24 +19,34 @@ cd "$scratch"
 # start_screen WxH: an Xvfb of that size with openbox on a free display
 # number; sets DISPLAY to it.
 start_screen() {
-  local n i
+  local n i xvfb wm
   for n in $(seq 150 199); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "$1x24" -nolisten tcp >/dev/null 2>&1 &
-    XW_PIDS+=($!)
-    for i in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-    kill -0 "${XW_PIDS[-1]}" 2>/dev/null || continue
-    export DISPLAY=":$n"
-    openbox >"$scratch/openbox-$n.log" 2>&1 &
-    XW_PIDS+=($!)
-    for i in $(seq 300); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    xvfb=$!
+    XW_PIDS+=("$xvfb")
+    # Ready when it answers (a display number taken meanwhile: the next one).
+    for i in $(seq 100); do
+      DISPLAY=":$n" xprop -root >/dev/null 2>&1 && break
+      kill -0 "$xvfb" 2>/dev/null || break
       sleep 0.1
     done
+    DISPLAY=":$n" xprop -root >/dev/null 2>&1 || { kill "$xvfb" 2>/dev/null || true; continue; }
+    export DISPLAY=":$n"
+    openbox >"$scratch/openbox-$n.log" 2>&1 &
+    wm=$!
+    XW_PIDS+=("$wm")
+    for i in $(seq 300); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    # The display was taken by someone else meanwhile, or openbox failed.
+    echo "openbox did not start on :$n:" >&2
     cat "$scratch/openbox-$n.log" >&2
-    xw_fail "openbox did not start on :$n within 30 s"
+    kill "$wm" "$xvfb" 2>/dev/null || true
   done
-  xw_fail "no free display number for a $1 screen"
+  xw_fail "could not start a $1 screen with openbox"
 }
 
 # outer_rect ID: prints "LEFT TOP RIGHT BOTTOM" of the window with its frame
