@@ -11,6 +11,7 @@
 #include "PictureFolder.h"
 #include "Presentation.h"
 #include "ResidueTriangle.h"
+#include "WindowPlacement.h"
 
 TControlPanel* ControlPanel = nullptr;
 QString ProgramFolder;
@@ -115,8 +116,11 @@ void TControlPanel::FormCreate() {
   Draw2D = new TDraw2D(layout);
   Draw2D->show();
 
-  move(22, 1);
-  resize(PanelWidth, CompactHeight);
+  g2d::KeepControlsShown(this, false);
+  g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(this);
+  placement.SetOuterSize({PanelWidth, CompactHeight});
+  placement.SetPosition({22, 1});
+  placement.Apply();
 
   for (int r = 0; r < 16; ++r) {
     const g2d::Rgb c = binomgrid::ResidueColours[r];
@@ -156,11 +160,14 @@ void TControlPanel::RadioButton17Click(int n) {
 
 void TControlPanel::OpenPanel() {
   open_ = true;
-  resize(PanelWidth, OpenHeight);
   for (int n = 2; n <= 16; ++n) RadioButton[n]->show();
   for (int i = 1; i <= 16; ++i) Shape[i]->show();
   StaticText1->show();
   for (int i = 3; i <= 18; ++i) StaticText[i]->show();
   Button2->show();
   Button5->setEnabled(true);
+  g2d::KeepControlsShown(this, false);
+  g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(this);
+  placement.SetOuterSize({PanelWidth, OpenHeight});
+  placement.Apply();
 }

@@ -12,6 +12,7 @@
 
 #include "IfsEditor.h"
 #include "PresetByMap.h"
+#include "WindowPlacement.h"
 
 TControlPanel* ControlPanel = nullptr;
 
@@ -58,9 +59,13 @@ TControlPanel::TControlPanel(g2d::Host* host, QWidget* parent) : QWidget(parent)
   // Closing the panel only hides it; the drawing window is the main window.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(PanelFont(FontPixels));
-  resize(261, 531);
-  move(6, 7);
   CreateControls();
+  // 261 x 531 with the frame, but never so small that a control is cut off.
+  g2d::KeepControlsShown(this, true, 10);
+  g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(this);
+  placement.SetOuterSize({261, 531});
+  placement.SetPosition({6, 7});
+  placement.Apply();
   ConnectControls();
   g2d::RunGuarded(this, [this] { FormCreate(); });
 }

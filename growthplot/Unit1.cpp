@@ -14,6 +14,7 @@
 
 #include "Graph2d.h"
 #include "SpinEdit.h"
+#include "WindowPlacement.h"
 
 TForm1* Form1 = nullptr;
 growthplot::LSystemPlotter Plotter;
@@ -163,8 +164,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   panel_.substValue = SpinEdit1->value();
 
   // The panel measures 415 x 448 with its frame, at the screen's left edge.
-  resize(415 - 16, 448 - 39);
-  move(0, 36);
+  g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(this);
+  placement.SetOuterSize({415, 448});
+  placement.SetPosition({0, 36});
+  placement.Apply();
 
   if (Form1 == nullptr) Form1 = this;
   SetDraw2D();
@@ -181,6 +184,7 @@ void TForm1::SetDraw2D() {
   layout.position = {415, 36};  // to the right of the panel
   drawWindow_ = new TDraw2D(layout);
   Draw2D = drawWindow_;
+  Draw2D->SetClientSize(700, 700);
   Draw2D->SetImageSize(700, 700);
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "Graph2d.h"
+#include "WindowPlacement.h"
 
 TControlPanel* ControlPanel = nullptr;
 
@@ -30,6 +31,7 @@ TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
   Button2->setGeometry(96, 8, 75, 25);
   Button2->hide();
   for (QPushButton* b : {Button1, Button3, Button2}) b->setAccessibleName(b->text());
+  g2d::KeepControlsShown(this, true);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button3->setObjectName(QStringLiteral("Button3"));
   Button2->setObjectName(QStringLiteral("Button2"));
@@ -48,14 +50,13 @@ void TControlPanel::SetDraw2D() {
   layout.position = {PanelLeft, PanelTop};
   Draw2D = new TDraw2D(layout);
   Draw2D->setWindowFlag(Qt::FramelessWindowHint, true);
-  Draw2D->resize(DrawingClientArea);
+  Draw2D->SetClientSize(DrawingClientArea.width(), DrawingClientArea.height());
   Draw2D->SetImageSize(DrawingImage.width(), DrawingImage.height());
   // SetImageSize grows the window to hold Panel1 (649 high); the client area
   // stays 890 x 647 and the panel's lowest rows stay out of sight.
-  Draw2D->resize(DrawingClientArea);
+  Draw2D->SetClientSize(DrawingClientArea.width(), DrawingClientArea.height());
   Draw2D->FillBackground(255, 255, 255);
   Draw2D->ColourR = Draw2D->ColourG = Draw2D->ColourB = 0;
-  Draw2D->move(PanelLeft, PanelTop);
   Draw2D->show();
   g2d::RunGuarded(this, [this] { LoadExplanation(); });
 

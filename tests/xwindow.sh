@@ -42,6 +42,15 @@ xw_size() {
   xwininfo -id "$1" | awk '/^ *Width:/ {w=$NF} /^ *Height:/ {h=$NF} END {print w, h}'
 }
 
+# xw_outer_size ID: prints "W H" of the window with the window manager's
+# frame (_NET_FRAME_EXTENTS; none for a window without a frame).
+xw_outer_size() {
+  local l r t b w h
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ',' ; echo)
+  read -r w h < <(xw_size "$1")
+  echo $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))
+}
+
 # xw_shot FILE: screenshot of the whole screen.
 xw_shot() { import -window root "$1"; }
 

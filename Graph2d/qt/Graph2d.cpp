@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTimer>
 #include <QWindow>
 #include <ctime>
@@ -21,6 +23,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+
+#include "WindowPlacement.h"
 
 g2d::TDraw2D* Draw2D = nullptr;
 
@@ -188,7 +192,19 @@ TDraw2D::TDraw2D(const Draw2DLayout& layout, QWidget* parent)
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
 
-  Panel1 = new QFrame(this);
+  scroller_ = new QScrollArea(this);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);  // keys go to the window's own handler
+  scroller_->viewport()->setPalette(pal);
+  scroller_->viewport()->setAutoFillBackground(true);
+  auto* fill = new QVBoxLayout(this);
+  fill->setContentsMargins(0, 0, 0, 0);
+  fill->addWidget(scroller_);
+  sheet_ = new QWidget;
+  sheet_->setPalette(pal);
+  sheet_->setAutoFillBackground(true);
+
+  Panel1 = new QFrame(sheet_);
   Panel1->setObjectName("Panel1");
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(1);
@@ -207,10 +223,16 @@ TDraw2D::TDraw2D(const Draw2DLayout& layout, QWidget* parent)
   if (layout.bindKeyAndClick) connect(Image1, &ImageView::clicked, this, [this] { Image1Click(); });
 
   host_ = std::make_unique<QtHost>(Image1);
-  const QSize client(std::max(layout.formSize.width() - 16, layout.panel.right() + 1),
-                     std::max(layout.formSize.height() - 39, layout.panel.bottom() + 1));
-  resize(client);
-  if (layout.position.x() >= 0) move(layout.position);
+  const QSize panelExtent(layout.panel.right() + 1, layout.panel.bottom() + 1);
+  sheet_->resize(panelExtent);
+  scroller_->setWidget(sheet_);
+  // The form size is the outer size; the client area still holds the panel
+  // whenever the screen has room for it.
+  WindowPlacement& placement = WindowPlacement::Of(this);
+  placement.SetOuterSize(layout.formSize);
+  placement.SetContentSize(panelExtent);
+  placement.SetPosition(layout.position);
+  placement.Apply();
 }
 
 TDraw2D::~TDraw2D() {
@@ -237,9 +259,21 @@ void TDraw2D::SetImageSize(int w, int h) {
 void TDraw2D::FitClientToPanel() {
   const QRect p = Panel1->geometry();
   const QRect i = Image1->geometry().translated(p.topLeft());
-  const int w = std::max({width(), p.right() + 1, i.right() + 1});
-  const int h = std::max({height(), p.bottom() + 1, i.bottom() + 1});
-  if (w != width() || h != height()) resize(w, h);
+  const QSize extent(std::max({sheet_->width(), p.right() + 1, i.right() + 1}),
+                     std::max({sheet_->height(), p.bottom() + 1, i.bottom() + 1}));
+  sheet_->resize(extent);
+  WindowPlacement& placement = WindowPlacement::Of(this);
+  placement.SetContentSize(extent);
+  placement.Apply();
+}
+
+void TDraw2D::SetClientSize(int w, int h) {
+  const QSize client(std::max(w, 1), std::max(h, 1));
+  sheet_->resize(client);
+  WindowPlacement& placement = WindowPlacement::Of(this);
+  placement.SetClientSize(client);
+  placement.SetContentSize(client);
+  placement.Apply();
 }
 
 void TDraw2D::EnsureImageSurface() {

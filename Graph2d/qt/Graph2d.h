@@ -15,6 +15,8 @@
 #include "Host.h"
 #include "PictureFiles.h"
 
+class QScrollArea;
+
 namespace g2d {
 
 // A widget that shows a Surface unscaled and reports clicks.
@@ -42,7 +44,9 @@ class ImageView : public QWidget {
 };
 
 // How a program lays out its drawing window.  Sizes are those of the form on
-// the desktop it was designed for; the client area is derived from them.
+// the desktop it was designed for; formSize is the outer size, frame
+// included, and the client area is what the frame leaves of it (never less
+// than Panel1 when the screen has room; see WindowPlacement.h).
 struct Draw2DLayout {
   QString caption;
   QSize formSize;
@@ -79,6 +83,9 @@ class TDraw2D : public QWidget, public DrawingPlane {
   void ResizeImage(int w, int h) override;
   // Makes the surface 24-bit and as large as Image1, keeping what it shows.
   void EnsureImageSurface();
+  // Makes the client area w x h (what the window shows of Panel1 when the
+  // screen has room) and places the window again.
+  void SetClientSize(int w, int h);
 
   void FormActivate();
   void FormKeyDown();
@@ -100,6 +107,11 @@ class TDraw2D : public QWidget, public DrawingPlane {
   void FitClientToPanel();
 
   Draw2DLayout layout_;
+  // Panel1 stands on the sheet, in the scroll area that fills the window:
+  // with room on the screen the sheet is the client area and no scroll bar
+  // shows; on a smaller screen the picture scrolls, one pixel per pixel.
+  QScrollArea* scroller_;
+  QWidget* sheet_;
   std::unique_ptr<QtHost> host_;
 };
 

@@ -91,7 +91,8 @@ class TestControlPanel : public QObject {
 
   void compactAtStart() {
     QCOMPARE(panel_->windowTitle(), QStringLiteral("Control Panel"));
-    QCOMPARE(panel_->size(), QSize(278, 100));
+    // Sizes with the window's frame.
+    QTRY_COMPARE(panel_->frameGeometry().size(), QSize(278, 100));
     QCOMPARE(panel_->pos(), QPoint(22, 1));
     QVERIFY(!panel_->IsOpen());
     QCOMPARE(panel_->Button6->text(), QStringLiteral("Trojúhelník"));
@@ -142,7 +143,7 @@ class TestControlPanel : public QObject {
     QCOMPARE(user.keys, 136);
     QCOMPARE(user.errors, QStringList{QStringLiteral("Cannot open file ") + empty.path() + "/Data/SS_01.jpg"});
     QVERIFY(!panel_->IsOpen());
-    QCOMPARE(panel_->height(), 100);
+    QCOMPARE(panel_->frameGeometry().height(), 100);
     QVERIFY(!panel_->Button5->isEnabled());
     QVERIFY(!panel_->Button2->isVisible());
   }
@@ -153,7 +154,7 @@ class TestControlPanel : public QObject {
     QCOMPARE(user.errors, QStringList{});
     QCOMPARE(user.keys, 166);
     QVERIFY(panel_->IsOpen());
-    QCOMPARE(panel_->size(), QSize(278, 535));
+    QTRY_COMPARE(panel_->frameGeometry().size(), QSize(278, 535));
     QVERIFY(panel_->Button5->isEnabled());
     QVERIFY(panel_->Button2->isVisible());
     QVERIFY(panel_->StaticText1->isVisible());

@@ -42,8 +42,8 @@ click_panel() { xw_click $((px + $1)) $((py + $2)); }
 start
 sleep 0.5
 xw_shot start.png
-read -r pw ph < <(xw_size "$panel")
-[ "$pw" = 278 ] && [ "$ph" = 100 ] || xw_fail "compact panel is ${pw}x${ph}, expected 278x100"
+read -r pw ph < <(xw_outer_size "$panel")
+[ "$pw" = 278 ] && [ "$ph" = 100 ] || xw_fail "compact panel is ${pw}x${ph} with its frame, expected 278x100"
 read -r dw dh < <(xw_size "$draw")
 [ "$dw" -ge 702 ] && [ "$dh" -ge 702 ] || xw_fail "drawing window ${dw}x${dh} is too small"
 [ "$ix" -gt $((px + 278)) ] || xw_fail "drawing window at $ix is not right of the panel at $px"
@@ -123,8 +123,8 @@ xw_expect parity.png $((ix + 95)) $((iy + 521)) 0,200,0 "parity picture, row 511
 xw_expect parity.png $((ix + 350)) $((iy + 600)) 255,255,255 "white below the parity picture"
 xdotool key --clearmodifiers space  # the panel opens
 sleep 1
-read -r pw ph < <(xw_size "$panel")
-[ "$ph" = 535 ] || xw_fail "open panel is ${pw}x${ph}, expected height 535"
+read -r pw ph < <(xw_outer_size "$panel")
+[ "$ph" = 535 ] || xw_fail "open panel is ${pw}x${ph} with its frame, expected height 535"
 xw_shot open.png
 
 click_panel 165 26  # "Vymaž"

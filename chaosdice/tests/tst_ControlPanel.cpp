@@ -109,7 +109,10 @@ class TestControlPanel : public QObject {
 
   void windowsStandWhereTheyBelong() {
     QCOMPARE(panel().windowTitle(), QStringLiteral("Control Panel"));
-    QCOMPARE(panel().size(), QSize(261, 531));
+    // 261 x 531 with the window's frame, grown where the controls need room.
+    const QRect outer = panel().frameGeometry(), inner = panel().geometry();
+    const QSize frame = outer.size() - inner.size();
+    QTRY_COMPARE(panel().size(), (QSize(261, 531) - frame).expandedTo(panel().minimumSize()));
     QCOMPARE(panel().pos(), QPoint(6, 7));
     TDraw2D& d = panel().DrawingWindow();
     QCOMPARE(Draw2D, &d);

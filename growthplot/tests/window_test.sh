@@ -12,6 +12,7 @@ xw_start "$program"
 panel=$(xw_wait_window "Control Panel")
 plane=$(xw_wait_window "2D Graphic Plane")
 read -r px py < <(xw_origin "$panel")
+read -r pw _ < <(xw_size "$panel")
 read -r dx dy < <(xw_origin "$plane")
 read -r dw dh < <(xw_size "$plane")
 [ "$dw" -ge 702 ] && [ "$dh" -ge 702 ] || xw_fail "drawing window client is ${dw}x${dh}, expected 702 x 702"
@@ -24,7 +25,8 @@ click_panel() { xw_click $((px + $1)) $((py + $2)); }
 draw() { click_panel 55 21; }
 clear_image() { click_panel 151 21; }
 exit_button() { click_panel 342 21; }
-check_preset() { click_panel 284 "$1"; }  # 31 Koch Curve, 81 Koch Island, 133 Plant 2
+# The preset column keeps its width at the panel's right edge.
+check_preset() { click_panel $((pw - 115)) "$1"; }  # 31 Koch Curve, 81 Koch Island, 133 Plant 2
 set_subst() { click_panel 180 272; xdotool key ctrl+a type "$1"; }
 
 image_px() { echo $((ix + $1)) $((iy + $2)); }
@@ -106,6 +108,7 @@ xw_start "$program"
 panel=$(xw_wait_window "Control Panel")
 xw_wait_window "2D Graphic Plane" >/dev/null
 read -r px py < <(xw_origin "$panel")
+read -r pw _ < <(xw_size "$panel")
 sleep 0.5
 check_preset 81
 set_subst 10
