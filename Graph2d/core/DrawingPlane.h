@@ -110,12 +110,16 @@ class DrawingPlane {
   Matrix3 MatrixSlot{};
   std::string EvalError;
 
-  // The tick layout of an axis from lo to hi: TickStep = 10^TickExponent and
-  // the first tick index.  Needs hi - lo > 0.
+  // The tick layout of an axis from lo to hi: TickStep = 10^TickExponent, and
+  // the indices of the first and last tick (tick k stands at k * TickStep).
+  // Needs hi - lo > 0.  The step stays between 10^-323 (the smallest power of
+  // ten above 0 that a double holds) and 10^30; indices are 64-bit, and an
+  // axis whose indices would pass 2^62 has no ticks (lastIndex < firstIndex).
   struct TickLayout {
     int exponent = 0;
     double step = 1.0;
-    int32_t firstIndex = 0;
+    int64_t firstIndex = 0;
+    int64_t lastIndex = 0;
   };
   [[nodiscard]] static TickLayout LayOutTicks(double lo, double hi);
 
