@@ -14,7 +14,8 @@
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From the AddressSanitizer runtime (its header does not come with GCC).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "PictureFiles.h"
