@@ -213,6 +213,14 @@ bool DecoderStep(JpegDecoder& d, Step&& step) {
   return true;
 }
 
+void CopyRgbAsBgr(const uint8_t* rgb, uint8_t* bgr, int width) {
+  for (int x = 0; x < width; ++x) {
+    bgr[3 * x] = rgb[3 * x + 2];
+    bgr[3 * x + 1] = rgb[3 * x + 1];
+    bgr[3 * x + 2] = rgb[3 * x];
+  }
+}
+
 // The decoder's memory for its own buffers (the whole picture's coefficients
 // at the largest size allowed, and its working rows).
 constexpr long JpegMemoryLimit = 3 * 2 * MaxPictureArea + (32L << 20);
@@ -236,11 +244,14 @@ Surface DecodeJpegFile(std::FILE* file, const std::string& full) {
   noteScan();
   info.mem->max_memory_to_use = JpegMemoryLimit;
   info.out_color_space = JCS_RGB;
-  // Buffered mode: all of the input is read (and checked) before a row comes out.
-  info.buffered_image = TRUE;
+  // A picture in several scans is read in buffered mode: all of its scans
+  // (and what they carry) are seen before a row comes out.  One scan carries
+  // every component; its rows come out as they are decoded.
+  const bool multiScan = jpeg_has_multiple_scans(&info);
+  info.buffered_image = multiScan;
   if (!DecoderStep(d, [&] {
         jpeg_start_decompress(&info);
-        for (;;) {
+        while (multiScan) {
           const int r = jpeg_consume_input(&info);
           if (r == JPEG_REACHED_SOS) noteScan();
           if (r == JPEG_REACHED_EOI || r == JPEG_SUSPENDED) break;
@@ -259,20 +270,15 @@ Surface DecodeJpegFile(std::FILE* file, const std::string& full) {
   Surface result(w, h);
   std::vector<uint8_t> line(3 * static_cast<size_t>(w));
   if (!DecoderStep(d, [&] {
-        jpeg_start_output(&info, info.input_scan_number);
+        if (multiScan) jpeg_start_output(&info, info.input_scan_number);
         while (info.output_scanline < info.output_height) {
           JSAMPROW rows[1] = {line.data()};
           const int y = static_cast<int>(info.output_scanline);
           if (jpeg_read_scanlines(&info, rows, 1) != 1) break;
-          uint8_t* out = result.Row(y);
-          for (int x = 0; x < w; ++x) {  // RGB -> BGR
-            out[3 * x] = line[3 * x + 2];
-            out[3 * x + 1] = line[3 * x + 1];
-            out[3 * x + 2] = line[3 * x];
-          }
+          CopyRgbAsBgr(line.data(), result.Row(y), w);
         }
-        jpeg_finish_output(&info);
-        jpeg_finish_decompress(&info);
+        if (multiScan) jpeg_finish_output(&info);
+        jpeg_finish_decompress(&info);  // reads (and checks) the rest up to the end marker
       }))
     throw failed();
   return result;
