@@ -92,7 +92,7 @@ void ForEachLinePixel(int x1, int y1, int x2, int y2, long long first, long long
 // The steps of the walk whose pixels lie in [lo, hiX] x [lo, hiY]; false when
 // none does.  Costs a few dozen evaluations however long the line is.
 inline bool LineStepsInBox(int x1, int y1, int x2, int y2, long long lo, long long hiX, long long hiY,
-                    long long& first, long long& last);
+                           long long& first, long long& last);
 
 }  // namespace g2d
 

@@ -74,6 +74,8 @@ class DrawingPlane {
                     uint8_t b);
 
   // --- Axes ---------------------------------------------------------------
+  // Only the ticks whose mark or label can reach the image are drawn; ticks
+  // closer than a pixel share it, and the last of them is drawn.
   void XAxisLine(double xmin, double xmax, double y, uint8_t r, uint8_t g, uint8_t b);
   void YAxisLine(double ymin, double ymax, double x, uint8_t r, uint8_t g, uint8_t b);
   void DrawXAxis(double xmin, double xmax, double y, uint8_t r, uint8_t g, uint8_t b);
