@@ -60,6 +60,26 @@ void BM_DrawLine(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawLine)->Arg(1)->Arg(10)->Arg(300);
 
+void BM_CanvasLineToAFarPoint(benchmark::State& state) {
+  // 360 canvas lines from the centre of a 700 x 700 image to ends 10^range(0)
+  // pixels away: only the steps that reach the image are walked, so the cost
+  // stays that of a line across the image however far the end lies.
+  g2d::Surface s(700, 700);
+  g2d::Canvas c(s);
+  const double len = std::pow(10.0, static_cast<double>(state.range(0)));
+  std::vector<std::pair<int, int>> ends;
+  for (int i = 0; i < 360; ++i) {
+    const double a = (i + 0.5) * 3.141592653589793 / 180;
+    ends.push_back({static_cast<int>(350 + len * std::cos(a)), static_cast<int>(350 + len * std::sin(a))});
+  }
+  for (auto _ : state) {
+    for (const auto& [x, y] : ends) c.Line(350, 350, x, y);
+    benchmark::DoNotOptimize(s.Bits());
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(ends.size()));
+}
+BENCHMARK(BM_CanvasLineToAFarPoint)->Arg(3)->Arg(6)->Arg(9);
+
 void BM_FillTriangle729Side4(benchmark::State& state) {
   // 729 triangles of side 4 world units (about 3.6 pixels) on halvings' surface.
   DrawingPlane d(695, 647);

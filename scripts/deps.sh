@@ -1,7 +1,7 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages the
 # build and the tests need, when any is missing.
 FRACTALS_BUILD_PACKAGES=(build-essential cmake qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2)
-FRACTALS_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils xauth clang libclang-rt-14-dev
+FRACTALS_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils xauth clang libclang-rt-14-dev locales
   desktop-file-utils appstream lintian dpkg-dev)
 
 fractals_install() {
@@ -19,4 +19,14 @@ fractals_install() {
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -q || return 1
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" || return 1
+}
+
+# The evaluator's tests read numbers under a comma-decimal locale; generates
+# cs_CZ.UTF-8 when it is missing.
+fractals_locale() {
+  grep -qix 'cs_CZ\.utf-\?8' <<<"$(locale -a 2>/dev/null)" && return 0
+  echo "Generating the cs_CZ.UTF-8 locale"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8
 }

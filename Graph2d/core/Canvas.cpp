@@ -10,36 +10,6 @@ namespace {
 
 TextRenderer* g_textRenderer = nullptr;
 
-// Clips the segment (x1, y1)-(x2, y2) to the box [lo, hiX] x [lo, hiY]
-// (Liang-Barsky).  Returns false when nothing of it lies inside.
-bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double lo, double hiX, double hiY) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - lo, hiX - x1, y1 - lo, hiY - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      if (t > t1) return false;
-      t0 = std::max(t0, t);
-    } else {
-      if (t < t0) return false;
-      t1 = std::min(t1, t);
-    }
-  }
-  const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
-  const double bx = x1 + t1 * dx, by = y1 + t1 * dy;
-  x1 = ax;
-  y1 = ay;
-  x2 = bx;
-  y2 = by;
-  return true;
-}
-
 // The pen tip of a wide pen: for each of its rows, the first and last column
 // offset.  Odd widths centre the disc on the pixel's centre, even widths on
 // its top left corner; a pixel belongs to the tip when its centre lies in the
@@ -73,42 +43,27 @@ void SetTextRenderer(TextRenderer* renderer) { g_textRenderer = renderer; }
 TextRenderer* CurrentTextRenderer() { return g_textRenderer; }
 
 void Canvas::LineTo(int x, int y) {
-  const int fromX = penX_, fromY = penY_;
+  const int x1 = penX_, y1 = penY_;
   penX_ = x;
   penY_ = y;
   Surface& s = *surface_;
   const int width = std::clamp(pen.width, 1, 512);  // a tip wider than any image is pointless
-  const int margin = width + 2;
-  int x1 = fromX, y1 = fromY, x2 = x, y2 = y;
-  bool includeEnd = width > 1;
-
-  const auto outside = [&](int px, int py) {
-    return px < -margin || py < -margin || px > s.Width() + margin || py > s.Height() + margin;
-  };
-  if (outside(x1, y1) || outside(x2, y2)) {
-    // Far ends: walk only the part near the surface, so a line to a point a
-    // billion pixels away costs no more than one across the image.
-    double ax = x1, ay = y1, bx = x2, by = y2;
-    if (!ClipToBox(ax, ay, bx, by, -margin, s.Width() + margin, s.Height() + margin)) return;
-    if (outside(x2, y2)) includeEnd = true;  // the true end is off the surface anyway
-    x1 = static_cast<int>(std::lround(ax));
-    y1 = static_cast<int>(std::lround(ay));
-    x2 = static_cast<int>(std::lround(bx));
-    y2 = static_cast<int>(std::lround(by));
-  }
-
+  // Walk only the steps whose pixel (or pen tip) can touch the surface: the
+  // same pixels as the whole walk, so a line to a point a billion pixels away
+  // costs no more than one across the image.
+  const int margin = width / 2 + 1;
+  long long first, last;
+  if (!LineStepsInBox(x1, y1, x, y, -margin, s.Width() - 1LL + margin, s.Height() - 1LL + margin, first, last))
+    return;
   const Rgb c = pen.colour;
   if (width == 1) {
-    if (x1 == x2 && y1 == y2 && !includeEnd) return;
-    ForEachLinePixel(x1, y1, x2, y2, [&](int px, int py) {
-      if (!includeEnd && px == x2 && py == y2) return;
-      s.SetPixel(px, py, c);
-    });
+    last = std::min(last, LineSteps(x1, y1, x, y) - 1);  // the end pixel is not drawn
+    ForEachLinePixel(x1, y1, x, y, first, last, [&](int px, int py) { s.SetPixel(px, py, c); });
     return;
   }
   // Round-capped stroke: stamp the pen tip at every pixel of the centre line.
   const std::vector<TipRow>& tip = PenTip(width);
-  ForEachLinePixel(x1, y1, x2, y2, [&](int px, int py) {
+  ForEachLinePixel(x1, y1, x, y, first, last, [&](int px, int py) {
     for (const TipRow& row : tip) s.HorizontalSpan(px + row.from, px + row.to, py + row.dy, c);
   });
 }

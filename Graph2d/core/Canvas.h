@@ -84,6 +84,15 @@ class Canvas {
 // the minor coordinate stepping when the error passes half a pixel.
 template <typename Plot>
 void ForEachLinePixel(int x1, int y1, int x2, int y2, Plot&& plot);
+// The same walk, only its steps first..last (step 0 is the first end, step
+// LineSteps the second): exactly the pixels the whole walk lights there.
+template <typename Plot>
+void ForEachLinePixel(int x1, int y1, int x2, int y2, long long first, long long last, Plot&& plot);
+[[nodiscard]] inline long long LineSteps(int x1, int y1, int x2, int y2);
+// The steps of the walk whose pixels lie in [lo, hiX] x [lo, hiY]; false when
+// none does.  Costs a few dozen evaluations however long the line is.
+inline bool LineStepsInBox(int x1, int y1, int x2, int y2, long long lo, long long hiX, long long hiY,
+                           long long& first, long long& last);
 
 }  // namespace g2d
 

@@ -221,35 +221,89 @@ DrawingPlane::TickLayout DrawingPlane::LayOutTicks(double lo, double hi) {
   // Quotients and products are compared in extended precision, so that 20 *
   // 0.1 counts as above 2 and (k + 1) * step is not rounded onto a bound.
   using X = long double;
+  constexpr int MinExponent = -323;  // 10^-324 rounds to 0 as a double
   TickLayout t;
   t.exponent = 30;
   const X range = X(hi) - X(lo);
-  while (t.exponent > -340 && range / X(std::pow(10.0, t.exponent)) < 3) --t.exponent;
+  while (t.exponent > MinExponent && range / X(std::pow(10.0, t.exponent)) < 3) --t.exponent;
   t.step = std::pow(10.0, t.exponent);
   const X step = t.step;
-  // Start near the answer (the stepping loops below fix it exactly) so that
-  // a far-off lo costs no long search; indices stay in the 32-bit range.
-  constexpr X kMax = INT32_MAX - 1, kMin = INT32_MIN + 1;
-  const X guess = std::clamp(std::floor(X(lo) / step), kMin, kMax);
+  // Start near the answers (the stepping loops fix them exactly) so that a
+  // far-off bound costs no long search.
+  constexpr X MaxIndex = X(int64_t{1} << 62);
+  const X qlo = X(lo) / step, qhi = X(hi) / step;
+  if (!(std::fabs(qlo) < MaxIndex && std::fabs(qhi) < MaxIndex)) {
+    t.firstIndex = 1;
+    t.lastIndex = 0;
+    return t;
+  }
+  // First tick: for lo >= 0 the last multiple at or below lo, but not below
+  // the first positive one; for lo < 0 the first multiple at or above lo, but
+  // not above the first negative one.
   int64_t k;
   if (lo >= 0) {
-    k = std::max<int64_t>(1, static_cast<int64_t>(guess) - 1);
-    while (k < kMax && X(k + 1) * step <= X(lo)) ++k;
+    k = std::max<int64_t>(1, static_cast<int64_t>(std::floor(qlo)) - 1);
+    while (X(k + 1) * step <= X(lo)) ++k;
     while (k > 1 && X(k) * step > X(lo)) --k;
   } else {
-    k = std::min<int64_t>(-1, static_cast<int64_t>(guess) + 2);
-    while (k > kMin && X(k - 1) * step >= X(lo)) --k;
+    k = std::min<int64_t>(-1, static_cast<int64_t>(std::ceil(qlo)) + 1);
+    while (X(k - 1) * step >= X(lo)) --k;
     while (k < -1 && X(k) * step < X(lo)) ++k;
   }
-  t.firstIndex = static_cast<int32_t>(k);
+  t.firstIndex = k;
+  // Last tick: the ticks go on while (k + 1) * step <= hi; the first is always
+  // drawn.
+  int64_t last = static_cast<int64_t>(std::floor(qhi)) + 1;
+  while (last > k && X(last) * step > X(hi)) --last;
+  while (X(last + 1) * step <= X(hi)) ++last;
+  t.lastIndex = std::max(last, k);
   return t;
 }
 
 namespace {
+
 // An axis over an empty, reversed or non-finite range has no tick layout.
 bool AxisRangeUsable(double lo, double hi) {
   return std::isfinite(lo) && std::isfinite(hi) && hi - lo > 0 && std::isfinite(hi - lo);
 }
+
+// Calls draw(k, position) for the ticks first..last, in this order, whose
+// position (the column or row position(k), monotonic in k) lies in [lo, hi].
+// Ticks closer than a pixel share a position; only the last of them, whose
+// label would end on top, is drawn.  So the cost is bounded by the pixels,
+// not by the number of ticks.
+template <typename Position, typename Draw>
+void ForEachVisibleTick(int64_t first, int64_t last, Position position, int64_t lo, int64_t hi, Draw draw) {
+  if (first > last) return;
+  const bool rising = position(last) >= position(first);
+  const auto key = [&](int64_t k) { return rising ? int64_t{position(k)} : -int64_t{position(k)}; };
+  const int64_t keyLo = rising ? lo : -hi, keyHi = rising ? hi : -lo;
+  // The last index in [from, to] whose key is at most bound (from - 1 if none).
+  const auto lastAtMost = [&](int64_t from, int64_t to, int64_t bound) {
+    int64_t a = from - 1, b = to;
+    while (a < b) {
+      const int64_t m = b - (b - a) / 2;
+      if (key(m) <= bound) a = m; else b = m - 1;
+    }
+    return a;
+  };
+  int64_t k = lastAtMost(first, last, keyLo - 1) + 1;  // first visible
+  const int64_t end = lastAtMost(first, last, keyHi);  // last visible
+  while (k <= end) {
+    const int64_t shared = lastAtMost(k, end, key(k));  // last tick at this position
+    draw(shared, position(shared));
+    k = shared + 1;
+  }
+}
+
+// How far outside the image a tick may stand and still show part of its
+// label: a label of up to 11 characters beside or below the tick.
+int64_t LabelReach(const Font& font) { return 12 * int64_t{std::max(font.PixelHeight(), 1)} + 32; }
+
+// A row or column far outside the image, pulled in far enough that the axis's
+// offsets (a few dozen pixels) cannot overflow; it stays far outside.
+int32_t KeepOffsetsInRange(int32_t v) { return std::clamp<int32_t>(v, -(1 << 30), 1 << 30); }
+
 }  // namespace
 
 void DrawingPlane::DrawXAxis(double xmin, double xmax, double y, uint8_t r, uint8_t g, uint8_t b) {
@@ -259,16 +313,16 @@ void DrawingPlane::DrawXAxis(double xmin, double xmax, double y, uint8_t r, uint
   canvas_.font.colour = c;
   canvas_.pen.colour = c;
   const TickLayout t = LayOutTicks(xmin, xmax);
-  const int32_t Y = ScreenY(y);
-  for (int64_t k = t.firstIndex;; ++k) {
-    const int32_t X = ScreenX(static_cast<double>(k) * t.step);
-    canvas_.Line(X, Y - 3, X, Y + 3);
-    canvas_.TextOut(X + 3, Y + 5, std::to_string(k));
-    if (static_cast<long double>(k + 1) * t.step > static_cast<long double>(xmax) || k + 1 > INT32_MAX)
-      break;
-  }
+  const int32_t Y = KeepOffsetsInRange(ScreenY(y));
+  const int64_t reach = LabelReach(canvas_.font);
+  const auto column = [&](int64_t k) { return ScreenX(static_cast<double>(k) * t.step); };
+  ForEachVisibleTick(t.firstIndex, t.lastIndex, column, -reach, std::max(imageWidth_, image_.Width()) + reach,
+                     [&](int64_t k, int32_t X) {
+                       canvas_.Line(X, Y - 3, X, Y + 3);
+                       canvas_.TextOut(X + 3, Y + 5, std::to_string(k));
+                     });
   canvas_.brush = White;
-  const int32_t X = ScreenX(xmax);
+  const int32_t X = KeepOffsetsInRange(ScreenX(xmax));
   canvas_.TextOut(X - 45, Y + 5, "*10");
   canvas_.TextOut(X - 25, Y + 1, std::to_string(t.exponent));
   canvas_.pen.width = 3;
@@ -284,15 +338,15 @@ void DrawingPlane::DrawYAxis(double ymin, double ymax, double x, uint8_t r, uint
   canvas_.font.colour = c;
   canvas_.pen.colour = c;
   const TickLayout t = LayOutTicks(ymin, ymax);
-  const int32_t X = ScreenX(x);
-  for (int64_t k = t.firstIndex;; ++k) {
-    const int32_t Y = ScreenY(static_cast<double>(k) * t.step);
-    canvas_.Line(X - 3, Y, X + 3, Y);
-    canvas_.TextOut(X - 25, Y - 15, std::to_string(k));
-    if (static_cast<long double>(k + 1) * t.step > static_cast<long double>(ymax) || k + 1 > INT32_MAX)
-      break;
-  }
-  const int32_t Y = ScreenY(ymax);
+  const int32_t X = KeepOffsetsInRange(ScreenX(x));
+  const int64_t reach = LabelReach(canvas_.font);
+  const auto row = [&](int64_t k) { return ScreenY(static_cast<double>(k) * t.step); };
+  ForEachVisibleTick(t.firstIndex, t.lastIndex, row, -reach, std::max(imageHeight_, image_.Height()) + reach,
+                     [&](int64_t k, int32_t Y) {
+                       canvas_.Line(X - 3, Y, X + 3, Y);
+                       canvas_.TextOut(X - 25, Y - 15, std::to_string(k));
+                     });
+  const int32_t Y = KeepOffsetsInRange(ScreenY(ymax));
   canvas_.TextOut(X + 5, Y + 10, "    ");
   canvas_.TextOut(X + 5, Y + 10, "*10");
   canvas_.TextOut(X + 25, Y + 3, std::to_string(t.exponent));

@@ -74,6 +74,8 @@ class DrawingPlane {
                     uint8_t b);
 
   // --- Axes ---------------------------------------------------------------
+  // Only the ticks whose mark or label can reach the image are drawn; ticks
+  // closer than a pixel share it, and the last of them is drawn.
   void XAxisLine(double xmin, double xmax, double y, uint8_t r, uint8_t g, uint8_t b);
   void YAxisLine(double ymin, double ymax, double x, uint8_t r, uint8_t g, uint8_t b);
   void DrawXAxis(double xmin, double xmax, double y, uint8_t r, uint8_t g, uint8_t b);
@@ -110,12 +112,16 @@ class DrawingPlane {
   Matrix3 MatrixSlot{};
   std::string EvalError;
 
-  // The tick layout of an axis from lo to hi: TickStep = 10^TickExponent and
-  // the first tick index.  Needs hi - lo > 0.
+  // The tick layout of an axis from lo to hi: TickStep = 10^TickExponent, and
+  // the indices of the first and last tick (tick k stands at k * TickStep).
+  // Needs hi - lo > 0.  The step stays between 10^-323 (the smallest power of
+  // ten above 0 that a double holds) and 10^30; indices are 64-bit, and an
+  // axis whose indices would pass 2^62 has no ticks (lastIndex < firstIndex).
   struct TickLayout {
     int exponent = 0;
     double step = 1.0;
-    int32_t firstIndex = 0;
+    int64_t firstIndex = 0;
+    int64_t lastIndex = 0;
   };
   [[nodiscard]] static TickLayout LayOutTicks(double lo, double hi);
 

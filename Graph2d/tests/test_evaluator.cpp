@@ -333,7 +333,11 @@ TEST(ReadNumberToken, DoesNotDependOnTheCLocale) {
       break;
     }
   }
-  if (found == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
+  // scripts/test generates cs_CZ.UTF-8 (localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8).
+  ASSERT_NE(found, nullptr) << "no comma-decimal locale installed";
+  const std::string point = std::localeconv()->decimal_point;
+  if (point != ",") std::setlocale(LC_NUMERIC, saved.c_str());
+  ASSERT_EQ(point, ",") << found;
   std::string error;
   const double value = Evaluate("1.5*2+0,25", error);
   std::setlocale(LC_NUMERIC, saved.c_str());

@@ -1,6 +1,8 @@
 // Canvas primitives in world coordinates and the raw canvas shapes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -15,6 +17,7 @@ using g2d::Surface;
 namespace {
 
 const Rgb Red{255, 0, 0};
+__extension__ typedef __int128 Int128;
 
 // Every pixel that is not white, as (x, y).
 std::set<std::pair<int, int>> Painted(const Surface& s) {
@@ -60,6 +63,87 @@ TEST(Canvas, LineToAFarPointIsClippedNotWalked) {
   for (int x = 0; x < 10; ++x) EXPECT_EQ(s.Pixel(x, 5), Red) << x;
   c.Line(-2000000000, -2000000000, 2000000000, 2000000000);
   EXPECT_EQ(s.Pixel(7, 7), Red);
+}
+
+// A line with an end far outside the image lights exactly the pixels that the
+// whole, unclipped line lights inside it.  The reference draws the same line
+// on a grid large enough to hold both ends, where nothing is clipped.
+TEST(Canvas, FarEndLinesLightTheUnclippedPixels) {
+  constexpr int W = 64, H = 48, Offset = 1600;  // the image sits at (Offset, Offset) of the grid
+  Surface grid(2 * Offset, 2 * Offset);
+  g2d::Canvas onGrid(grid);
+  std::mt19937 random(20261217);
+  std::uniform_int_distribution<int> near(-20, 80), far(-1500, 1500), width(1, 4);
+  int lines = 0, differing = 0;
+  for (int n = 0; n < 3000; ++n) {
+    // Ends: one near the image and one far, or both far (crossing or not).
+    int x1 = near(random), y1 = near(random);
+    if (n % 3 == 2) {
+      x1 = far(random);
+      y1 = far(random);
+    }
+    const int x2 = far(random), y2 = far(random);
+    const int w = n % 2 == 0 ? 1 : width(random);
+    Surface image(W, H);
+    g2d::Canvas c(image);
+    c.pen = {Red, w};
+    c.Line(x1, y1, x2, y2);
+    onGrid.pen = {Red, w};
+    onGrid.Line(x1 + Offset, y1 + Offset, x2 + Offset, y2 + Offset);
+    bool same = true;
+    for (int y = 0; y < H && same; ++y)
+      for (int x = 0; x < W && same; ++x) same = image.Pixel(x, y) == grid.Pixel(x + Offset, y + Offset);
+    if (!same && differing++ < 5)
+      ADD_FAILURE() << "line (" << x1 << ", " << y1 << ") - (" << x2 << ", " << y2 << "), width " << w;
+    onGrid.pen = {g2d::White, w};  // the same walk in white restores the grid
+    onGrid.Line(x1 + Offset, y1 + Offset, x2 + Offset, y2 + Offset);
+    ++lines;
+  }
+  EXPECT_EQ(differing, 0) << "of " << lines << " lines";
+}
+
+// Ends up to two billion pixels away: the pixels in the image are those of
+// the ideal segment rounded to the nearest pixel along the minor axis, a half
+// towards the first end (one pixel per column of a shallow line, per row of a
+// steep one), the second end excluded.
+TEST(Canvas, LinesToPointsBillionsAwayKeepTheirSlope) {
+  constexpr int W = 40, H = 30;
+  const auto nearestHalfDown = [](Int128 p, long long q) {
+    const long long whole = static_cast<long long>(p / q), rest = static_cast<long long>(p % q);
+    return whole + (2 * static_cast<Int128>(rest) > q ? 1 : 0);
+  };
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int> inside(-5, 45), huge(-2000000000, 2000000000);
+  for (int n = 0; n < 400; ++n) {
+    const int x1 = inside(random), y1 = inside(random);
+    int x2 = huge(random), y2 = huge(random);
+    if (n % 4 == 1) y2 = y1 + (x2 - x1) / 1000;  // nearly horizontal, long in x
+    if (n % 4 == 2) x2 = x1 - static_cast<int>(y2 / 2 - y1 / 2);  // slope about -2
+    SCOPED_TRACE(testing::Message() << "(" << x1 << ", " << y1 << ") - (" << x2 << ", " << y2 << ")");
+    Surface s(W, H);
+    g2d::Canvas c(s);
+    c.pen.colour = Red;
+    c.Line(x1, y1, x2, y2);
+    const long long dx = std::llabs(static_cast<long long>(x2) - x1), dy = std::llabs(static_cast<long long>(y2) - y1);
+    const int sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+    std::set<std::pair<int, int>> expected;
+    if (dx >= dy) {
+      for (int x = 0; x < W; ++x) {
+        const long long i = (static_cast<long long>(x) - x1) * sx;
+        if (i < 0 || i >= dx) continue;
+        const long long y = y1 + sy * nearestHalfDown(static_cast<Int128>(i) * dy, dx);
+        if (y >= 0 && y < H) expected.insert({x, static_cast<int>(y)});
+      }
+    } else {
+      for (int y = 0; y < H; ++y) {
+        const long long i = (static_cast<long long>(y) - y1) * sy;
+        if (i < 0 || i >= dy) continue;
+        const long long x = x1 + sx * nearestHalfDown(static_cast<Int128>(i) * dx, dy);
+        if (x >= 0 && x < W) expected.insert({static_cast<int>(x), y});
+      }
+    }
+    ASSERT_EQ(Painted(s), expected);
+  }
 }
 
 TEST(Canvas, WidePenIsARoundCappedStroke) {

@@ -206,7 +206,7 @@ TEST_F(PresentationTest, DamagedPictureGivesTheDecodersMessage) {
     } catch (const g2d::PlatformError& e) {
       const std::string message = e.what();
       if (!c.message.empty()) {
-        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(message, c.message + ": " + binomgrid::SlidePath(folder.Folder(), 5));
       }
       EXPECT_FALSE(message.empty());
       EXPECT_EQ(message.find("Cannot open file"), std::string::npos) << message;
