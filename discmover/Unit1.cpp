@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include "WindowPlacement.h"
+
 #include <QCheckBox>
 #include <QFont>
 #include <QGridLayout>
@@ -187,8 +189,12 @@ TForm1::TForm1(QWidget* parent)
   connect(&frameTimer_, &QTimer::timeout, this, &TForm1::Tick);
   playback_.SetMovesPerSecond(discmover::MovesPerSecond(kStartSpeed, kSpeedSteps));
 
-  move(200, 108);
-  resize(800, 599);
+  // 800 x 599 inside the frame at (200, 108); moved up and left where a small
+  // screen would cut it off.
+  g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(this);
+  placement.SetClientSize({800, 599});
+  placement.SetPosition({200, 108});
+  placement.Apply();
   Hanojske_veze();  // the list for the starting value is there at once
 }
 
