@@ -122,8 +122,14 @@ void ImageView::paintEvent(QPaintEvent*) {
   const QImage image = WrapSurface(*surface_);
   // One surface pixel per logical pixel, never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  if (image.width() < width() || image.height() < height()) painter.fillRect(rect(), Qt::white);
-  if (!image.isNull()) painter.drawImage(QPoint(0, 0), image);
+  if (image.width() < width() || image.height() < height() || !shift_.isNull()) painter.fillRect(rect(), Qt::white);
+  if (!image.isNull()) painter.drawImage(shift_, image);
+}
+
+void ImageView::SetShift(QPoint shift) {
+  if (shift == shift_) return;
+  shift_ = shift;
+  update();
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {

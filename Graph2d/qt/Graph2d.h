@@ -28,6 +28,9 @@ class ImageView : public QWidget {
   // How often the widget has painted itself; tells whether a posted update
   // has been consumed.
   [[nodiscard]] quint64 PaintCount() const { return paints_; }
+  // Shows the picture moved by `shift` pixels (white where it leaves the
+  // widget): the preview while a picture is dragged.
+  void SetShift(QPoint shift);
 
  signals:
   void clicked();
@@ -41,6 +44,7 @@ class ImageView : public QWidget {
  private:
   Surface* surface_;
   quint64 paints_ = 0;
+  QPoint shift_;
 };
 
 // How a program lays out its drawing window.  Sizes are those of the form on

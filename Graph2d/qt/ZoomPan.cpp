@@ -1,0 +1,159 @@
+#include "ZoomPan.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "Graph2d.h"
+
+namespace g2d {
+
+namespace {
+
+// One notch of the wheel (120 units) zooms in or out by this factor.
+constexpr double NotchFactor = 0.8;
+// Windows narrower than this relative to their centre lose all precision
+// of a double; zooming stops there.
+constexpr double MinRelativeWidth = 1e-12;
+constexpr double MaxWidth = 1e12;
+
+bool Usable(const WorldWindow& w) {
+  const double width = w.x2 - w.x1;
+  const double height = w.y2 - w.y1;
+  if (!std::isfinite(w.x1) || !std::isfinite(w.x2) || !std::isfinite(w.y1) || !std::isfinite(w.y2)) return false;
+  if (!(width > 0) || !(height > 0) || width > MaxWidth || height > MaxWidth) return false;
+  const double cx = std::max(std::abs(w.x1), std::abs(w.x2));
+  const double cy = std::max(std::abs(w.y1), std::abs(w.y2));
+  return width > cx * MinRelativeWidth && height > cy * MinRelativeWidth;
+}
+
+}  // namespace
+
+WorldWindow ZoomAbout(const WorldWindow& w, QSize image, QPointF pixel, double factor) {
+  if (image.width() <= 0 || image.height() <= 0 || !(factor > 0) || !std::isfinite(factor)) return w;
+  // The world point under the pixel (pixel centres at +0.5, y up in the world).
+  const double fx = (pixel.x() + 0.5) / image.width();
+  const double fy = (pixel.y() + 0.5) / image.height();
+  const double px = w.x1 + fx * (w.x2 - w.x1);
+  const double py = w.y2 - fy * (w.y2 - w.y1);
+  const double width = (w.x2 - w.x1) * factor;
+  const double height = (w.y2 - w.y1) * factor;
+  WorldWindow z;
+  z.x1 = px - fx * width;
+  z.x2 = z.x1 + width;
+  z.y2 = py + fy * height;
+  z.y1 = z.y2 - height;
+  return Usable(z) ? z : w;
+}
+
+WorldWindow PanBy(const WorldWindow& w, QSize image, QPointF delta) {
+  if (image.width() <= 0 || image.height() <= 0) return w;
+  const double dx = delta.x() * (w.x2 - w.x1) / image.width();
+  const double dy = delta.y() * (w.y2 - w.y1) / image.height();
+  // The picture follows the mouse: dragging right shows what lies left.
+  const WorldWindow p{w.x1 - dx, w.x2 - dx, w.y1 + dy, w.y2 + dy};
+  return Usable(p) ? p : w;
+}
+
+ZoomPan::ZoomPan(TDraw2D* window, std::function<std::optional<WorldWindow>()> current,
+                 std::function<void(const WorldWindow&)> apply)
+    : QObject(window), window_(window), current_(std::move(current)), apply_(std::move(apply)) {
+  window_->Image1->installEventFilter(this);
+  window_->installEventFilter(this);
+}
+
+void ZoomPan::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!enabled) {
+    pressAt_.reset();
+    dragging_ = false;
+    window_->Image1->SetShift({});
+  }
+}
+
+void ZoomPan::GoHome() {
+  if (!home_) return;
+  const WorldWindow w = *home_;
+  home_.reset();
+  apply_(w);
+}
+
+void ZoomPan::Apply(const WorldWindow& w) {
+  if (!home_) home_ = current_();
+  apply_(w);
+}
+
+bool ZoomPan::eventFilter(QObject* target, QEvent* event) {
+  if (!enabled_) return QObject::eventFilter(target, event);
+  ImageView* view = window_->Image1;
+  const QSize image(window_->Image().Width(), window_->Image().Height());
+  if (target == view) {
+    switch (event->type()) {
+      case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const int units = wheel->angleDelta().y();
+        if (units == 0) return true;
+        const std::optional<WorldWindow> now = current_();
+        if (!now) return true;
+        const double factor = std::pow(NotchFactor, units / 120.0);
+        const WorldWindow zoomed = ZoomAbout(*now, image, wheel->position(), factor);
+        if (!(zoomed == *now)) Apply(zoomed);
+        return true;
+      }
+      case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+          pressAt_ = mouse->position().toPoint();
+          dragging_ = false;
+        }
+        return false;  // a press is still the picture's click
+      }
+      case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!pressAt_ || !(mouse->buttons() & Qt::LeftButton)) return false;
+        const QPoint delta = mouse->position().toPoint() - *pressAt_;
+        if (!dragging_ && delta.manhattanLength() >= QApplication::startDragDistance()) dragging_ = true;
+        if (dragging_) view->SetShift(delta);
+        return dragging_;
+      }
+      case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !pressAt_) return false;
+        const QPoint delta = mouse->position().toPoint() - *pressAt_;
+        const bool dragged = dragging_;
+        pressAt_.reset();
+        dragging_ = false;
+        if (!dragged) return false;
+        view->SetShift({});
+        if (const std::optional<WorldWindow> now = current_()) {
+          const WorldWindow moved = PanBy(*now, image, QPointF(delta));
+          if (!(moved == *now)) Apply(moved);
+        }
+        return true;
+      }
+      case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+          pressAt_.reset();
+          dragging_ = false;
+          GoHome();
+          return true;
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+  if (target == window_ && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Home && key->modifiers() == Qt::NoModifier && home_) {
+      GoHome();
+      return true;
+    }
+  }
+  return QObject::eventFilter(target, event);
+}
+
+}  // namespace g2d
