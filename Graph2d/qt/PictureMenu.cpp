@@ -31,6 +31,13 @@ QImage ImageOf(const Surface& picture) {
       .convertToFormat(QImage::Format_RGB32);
 }
 
+// After a dialog the drawing window takes the keys again, as before it: a
+// key meant for a wait must not go to the panel (where Space would press a
+// button).  Window managers mostly do this themselves; not every platform does.
+void TakeKeysBack(QWidget* window) {
+  if (window->isVisible() && !ApplicationQuitting()) window->activateWindow();
+}
+
 QString WithoutEllipsis(QString text) {
   text.remove(QChar(0x2026));
   return text.remove(QLatin1Char('&'));
@@ -142,8 +149,9 @@ void PictureMenu::Save() {
     for (const Type& t : types)
       if (t.filter == filter) dialog.setDefaultSuffix(t.suffix);
   });
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  SaveAs(dialog.selectedFiles().constFirst(), picture);
+  const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+  TakeKeysBack(window_);
+  if (accepted) SaveAs(dialog.selectedFiles().constFirst(), picture);
 }
 
 bool PictureMenu::SaveAs(const QString& fileName, const Surface& picture) {
@@ -160,6 +168,7 @@ bool PictureMenu::SaveAs(const QString& fileName, const Surface& picture) {
     return true;
   }
   if (!ApplicationQuitting()) QMessageBox::warning(window_, WithoutEllipsis(SaveAction->text()), error);
+  TakeKeysBack(window_);
   return false;
 }
 
@@ -177,8 +186,9 @@ void PictureMenu::Print() {
   printer.setPageOrientation(picture.Width() > picture.Height() ? QPageLayout::Landscape : QPageLayout::Portrait);
   QPrintDialog dialog(&printer, window_);
   dialog.setWindowTitle(WithoutEllipsis(PrintAction->text()));
-  if (dialog.exec() != QDialog::Accepted) return;
-  PrintOn(printer, picture);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  TakeKeysBack(window_);
+  if (accepted) PrintOn(printer, picture);
 }
 
 bool PictureMenu::PrintOn(QPrinter& printer, const Surface& picture) {
@@ -188,6 +198,7 @@ bool PictureMenu::PrintOn(QPrinter& printer, const Surface& picture) {
       QMessageBox::warning(window_, WithoutEllipsis(PrintAction->text()),
                            Czech() ? QString::fromUtf8("Tisk nelze zahájit: tiskárna nepřijala úlohu.")
                                    : QStringLiteral("Cannot print: the printer did not accept the job."));
+    TakeKeysBack(window_);
     return false;
   }
   PaintPictureOnPage(painter, painter.viewport(), picture);
