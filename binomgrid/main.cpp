@@ -1,16 +1,26 @@
 // binomgrid: Pascal's triangle as a guided presentation, then coloured by the
-// residues of its numbers modulo 2..16.
+// residues of its numbers modulo 2..16.  From the command line it draws the
+// parity or a residue picture into a file instead.
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "CommandLine.h"
 #include "Control_Panel.h"
 #include "Graph2d.h"
+#include "PictureCommandLine.h"
+#include "PictureExport.h"
 
 int main(int argc, char* argv[]) {
+  g2d::UseOffscreenPlatformForOutput(argc, argv);
   g2d::CommandLine commandLine(QStringLiteral("binomgrid"),
                                QStringLiteral("Pascalův trojúhelník: prezentace a zbytky čísel modulo 2 až 16."),
                                g2d::CommandLine::Language::Czech);
-  if (const auto status = commandLine.Parse(argc, argv)) return *status;
+  binomgrid::PictureCommandLine picture(commandLine);
+  if (const auto status = picture.Parse(argc, argv)) return *status;
+  if (picture.Requested()) {
+    QCoreApplication app(argc, argv);  // the image writers' plugins
+    return picture.Render();
+  }
 
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);

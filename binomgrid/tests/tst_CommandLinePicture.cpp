@@ -1,0 +1,303 @@
+// binomgrid run from the command line: the file it writes at the default
+// size is the picture that the window shows after its own controls (the
+// presentation's parity picture; "Vymaž" and a modulus), a larger size gives
+// a larger triangle, and bad options or an unwritable file end it with one
+// line and status 2 or 1.  The program runs with no display and the xcb
+// platform asked for, so that it must choose the offscreen one itself.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <cstdlib>
+
+#include "Control_Panel.h"
+#include "Graph2d.h"
+#include "ResidueTriangle.h"
+#include "TrianglePicture.h"
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QString out, err;
+};
+
+Run RunProgram(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(BINOMGRID_BINARY), arguments);
+  Run run;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// "" when the two pictures are equal, otherwise where they first differ.
+QString FirstDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size())
+    return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col)
+      if (x.pixel(col, row) != y.pixel(col, row))
+        return QStringLiteral("pixel (%1, %2): %3 and %4")
+            .arg(col)
+            .arg(row)
+            .arg(QColor(x.pixel(col, row)).name(), QColor(y.pixel(col, row)).name());
+  return {};
+}
+
+// The mean difference per colour channel of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+QImage ImageOf(const g2d::Surface& s) {
+  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) {
+      const g2d::Rgb c = s.Pixel(x, y);
+      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+    }
+  return image;
+}
+
+// What the drawing window shows: its image control, painted.
+QImage WindowPicture() { return Draw2D->Image1->grab().toImage(); }
+
+}  // namespace
+
+class TestCommandLinePicture : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    panel_ = new TControlPanel;
+    ControlPanel = panel_;
+    panel_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Draw2D));
+  }
+
+  void cleanupTestCase() { delete panel_; }
+
+  // The parity picture as the presentation leaves it: the whole presentation
+  // played by key presses, the window's picture taken at the last wait.
+  void parityEqualsThePresentationsPicture() {
+    QImage shown;
+    int keys = 0;
+    QTimer user;
+    user.setInterval(0);
+    connect(&user, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box->done(0);
+        return;
+      }
+      if (!HaltFlag) return;
+      // The wait after the parity picture: its first and last row are there.
+      if (shown.isNull() && Draw2D->Image().Pixel(350, 11) == binomgrid::ParityColour &&
+          Draw2D->Image().Pixel(95, 521) == binomgrid::ParityColour)
+        shown = WindowPicture();
+      ++keys;
+      QTest::keyClick(Draw2D, Qt::Key_Space);
+    });
+    user.start();
+    QTest::mouseClick(panel_->Button6, Qt::LeftButton);
+    user.stop();
+    QCOMPARE(keys, 166);
+    QVERIFY(panel_->IsOpen());
+    QVERIFY(!shown.isNull());
+
+    const QString file = dir_.filePath(QStringLiteral("parity.png"));
+    const Run run = RunProgram({QStringLiteral("--parity"), QStringLiteral("--output"), file});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(FirstDifference(QImage(file), shown), QString());
+  }
+
+  // A residue picture as "Vymaž" and the modulus's radio button draw it.
+  void modulusEqualsTheWindowsPicture_data() {
+    QTest::addColumn<int>("n");
+    for (int n : {2, 5, 16}) QTest::newRow(qPrintable(QStringLiteral("mod %1").arg(n))) << n;
+  }
+  void modulusEqualsTheWindowsPicture() {
+    QFETCH(int, n);
+    QVERIFY(panel_->IsOpen());
+    QTest::mouseClick(panel_->Button1, Qt::LeftButton);  // "Vymaž"
+    panel_->RadioButton[n]->click();                     // draws to the last row
+    QVERIFY(panel_->RadioButton[n]->isChecked());
+    const QImage shown = WindowPicture();
+
+    const QString file = dir_.filePath(QStringLiteral("mod-%1.png").arg(n));
+    const Run run = RunProgram({QStringLiteral("--modulus"), QString::number(n), QStringLiteral("--output"), file});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(FirstDifference(QImage(file), shown), QString());
+  }
+
+  // Larger pictures: more rows, down to the last pixel row (the residues
+  // themselves are checked against C(q, j) in the logic tests); BMP is
+  // written as exactly, JPEG only close.
+  void largerSizesGrowTheTriangle_data() {
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<bool>("parity");
+    QTest::addColumn<int>("n");
+    QTest::newRow("mod 7, 1500x1100") << QStringList{"--modulus", "7"} << "m7.png" << 1500 << 1100 << false << 7;
+    QTest::newRow("parity, 1200x1200, BMP") << QStringList{"--parity"} << "p.bmp" << 1200 << 1200 << true << 2;
+    QTest::newRow("mod 3, 901x2000") << QStringList{"--modulus", "3"} << "m3.png" << 901 << 2000 << false << 3;
+  }
+  void largerSizesGrowTheTriangle() {
+    QFETCH(QStringList, choice);
+    QFETCH(QString, file);
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(bool, parity);
+    QFETCH(int, n);
+    const QString path = dir_.filePath(file);
+    const Run run = RunProgram(choice + QStringList{"--output", path, "--size", QStringLiteral("%1x%2").arg(w).arg(h)});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    const QImage written(path);
+    QCOMPARE(written.size(), QSize(w, h));
+
+    const binomgrid::TriangleChoice wanted{parity, n};
+    const int rows = binomgrid::PictureRows(w, h, wanted);
+    QVERIFY(rows > binomgrid::ResidueRows);
+    g2d::Surface expected(w, h);
+    binomgrid::DrawTrianglePicture(expected, wanted);
+    QCOMPARE(FirstDifference(written, ImageOf(expected)), QString());
+    // The last row's ends: C(rows, 0) = C(rows, rows) = 1, residue 1.
+    const g2d::Rgb one = parity ? binomgrid::ParityColour : binomgrid::ResidueColours[1];
+    const int y = rows + 10, left = w / 2 - rows / 2;
+    QCOMPARE(written.pixelColor(left, y), QColor(one.r, one.g, one.b));
+    QCOMPARE(written.pixelColor(left + rows, y), QColor(one.r, one.g, one.b));
+    QVERIFY(y == h - 1 || left == 0 || left + rows == w - 1);
+  }
+
+  void jpegIsWrittenToo() {
+    const QString path = dir_.filePath(QStringLiteral("m5.jpg"));
+    const Run run = RunProgram({"--modulus", "5", "--output", path, "--size", "800x900"});
+    QCOMPARE(run.status, 0);
+    const QImage written(path);
+    QCOMPARE(written.size(), QSize(800, 900));
+    // Blocks of 8 x 8 pixels, whose means JPEG keeps well: close to the
+    // picture's, and far from a blank picture's.
+    g2d::Surface expected(800, 900);
+    binomgrid::DrawTrianglePicture(expected, {false, 5});
+    const auto blocks = [](const QImage& image) {
+      return image.convertToFormat(QImage::Format_RGB32).scaled(100, 112, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double error = MeanDifference(blocks(written), blocks(ImageOf(expected)));
+    const double blank = MeanDifference(blocks(ImageOf(g2d::Surface(800, 900))), blocks(ImageOf(expected)));
+    QVERIFY2(error < blank / 4, qPrintable(QStringLiteral("%1 against %2").arg(error).arg(blank)));
+  }
+
+  // One line naming the problem, then the hint; no file; status 2.
+  void badOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString out = dir_.filePath(QStringLiteral("bad.png"));
+    QTest::newRow("modulus 1") << QStringList{"--modulus", "1", "--output", out}
+                               << "modul musí být celé číslo od 2 do 16, ne „1“";
+    QTest::newRow("modulus 17") << QStringList{"--modulus", "17", "--output", out} << "od 2 do 16, ne „17“";
+    QTest::newRow("modulus text") << QStringList{"--modulus", "pět", "--output", out} << "ne „pět“";
+    QTest::newRow("modulus decimal") << QStringList{"--modulus", "5.0", "--output", out} << "ne „5.0“";
+    QTest::newRow("modulus negative") << QStringList{"--modulus=-5", "--output", out} << "ne „-5“";
+    QTest::newRow("modulus with a blank") << QStringList{"--modulus", " 5", "--output", out} << "ne „ 5“";
+    QTest::newRow("modulus huge") << QStringList{"--modulus", "99999999999", "--output", out} << "ne „99999999999“";
+    QTest::newRow("modulus empty") << QStringList{"--modulus=", "--output", out} << "ne „“";
+    QTest::newRow("modulus without value") << QStringList{"--output", out, "--modulus"}
+                                           << "volbě --modulus chybí hodnota";
+    QTest::newRow("parity with a value") << QStringList{"--parity=ano", "--output", out}
+                                         << "volba --parity nemá hodnotu";
+    QTest::newRow("output without value") << QStringList{"--parity", "--output"} << "volbě --output chybí hodnota";
+    QTest::newRow("modulus twice") << QStringList{"--modulus", "3", "--modulus", "4", "--output", out}
+                                   << "volba --modulus je zadána víckrát";
+    QTest::newRow("both pictures") << QStringList{"--parity", "--modulus", "3", "--output", out}
+                                   << "volby --parity a --modulus nelze zadat zároveň";
+    QTest::newRow("parity without output") << QStringList{"--parity"}
+                                           << "volba --parity potřebuje i volbu --output SOUBOR";
+    QTest::newRow("modulus without output") << QStringList{"--modulus", "4"}
+                                            << "volba --modulus potřebuje i volbu --output SOUBOR";
+    QTest::newRow("output without picture") << QStringList{"--output", out}
+                                            << "volba --output potřebuje i volbu --parity nebo --modulus N";
+    QTest::newRow("unknown type") << QStringList{"--parity", "--output", dir_.filePath("bad.gif")}
+                                  << "neznámý typ obrázku";
+    QTest::newRow("svg") << QStringList{"--parity", "--output", dir_.filePath("bad.svg")} << "neznámý typ obrázku";
+    QTest::newRow("size without output") << QStringList{"--size", "800x800"} << "--size";
+    QTest::newRow("size zero") << QStringList{"--parity", "--output", out, "--size", "0x700"} << "„0x700“";
+    QTest::newRow("size too large") << QStringList{"--parity", "--output", out, "--size", "16385x100"}
+                                    << "„16385x100“";
+    QTest::newRow("size text") << QStringList{"--parity", "--output", out, "--size", "velký"} << "„velký“";
+    QTest::newRow("unknown option") << QStringList{"--barva", "3"} << "neznámá volba „--barva“";
+    QTest::newRow("stray argument") << QStringList{"--parity", "--output", out, "navíc"}
+                                    << "nečekaný argument „navíc“";
+  }
+  void badOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run run = RunProgram(arguments);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    const QStringList lines = run.err.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);  // the complaint, the hint, and the final newline
+    QVERIFY2(lines[0].startsWith(QStringLiteral("binomgrid: ")) && lines[0].contains(message), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("Nápověda: binomgrid --help"));
+    QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("bad.*")}, QDir::Files).isEmpty());
+  }
+
+  // A file that cannot be written: one line naming it, status 1.
+  void unwritableOutput() {
+    const QString plainFile = dir_.filePath(QStringLiteral("plain.txt"));
+    QFile f(plainFile);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString path = plainFile + QStringLiteral("/mod-3.png");  // below a file: no root can write it
+    const Run run = RunProgram({"--modulus", "3", "--output", path});
+    QCOMPARE(run.status, 1);
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("binomgrid: ")) && lines[0].contains(path), qPrintable(lines[0]));
+  }
+
+  // Every option, each of the picture's with an example.
+  void helpListsEveryOption() {
+    const Run run = RunProgram({QStringLiteral("--help")});
+    QCOMPARE(run.status, 0);
+    for (const char* shown : {"--parity", "--parity --output parita.png", "--modulus N",
+                              "--modulus 5 --output pascal-mod-5.png --size 2000x2000", "--output SOUBOR",
+                              "--output obrazek.png", "--size ŠxV", "--size 2000x2000", "--help", "--version"})
+      QVERIFY2(run.out.contains(QString::fromUtf8(shown)), shown);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  TControlPanel* panel_ = nullptr;
+};
+
+QTEST_MAIN(TestCommandLinePicture)
+#include "tst_CommandLinePicture.moc"

@@ -1,0 +1,38 @@
+// halvings' figure M from the command line: --depth D with --output FILE and
+// --size WxH draw it into a file, with no window.
+#pragma once
+
+#include <optional>
+
+#include "CommandLine.h"
+#include "PictureExport.h"
+
+namespace halvings {
+
+class FigureCommandLine {
+ public:
+  // Adds --depth, --output and --size to the command line.
+  explicit FigureCommandLine(g2d::CommandLine& commandLine);
+
+  // Parses the arguments (CommandLine::Parse) and reads the options.
+  // Returns the exit status when the program must end now: 0 after --help
+  // or --version, 2 after one line and the hint to --help for bad usage;
+  // nothing when it goes on.
+  [[nodiscard]] std::optional<int> Parse(int argc, char** argv);
+
+  // Whether a picture was asked for: then Render, and no window.
+  [[nodiscard]] bool Requested() const { return output_.Requested(); }
+
+  // Draws M and writes it; returns the exit status (0, or 1 when the file
+  // cannot be written or the picture does not fit in memory).
+  [[nodiscard]] int Render() const;
+
+ private:
+  [[nodiscard]] std::optional<int> Read();
+
+  g2d::CommandLine& commandLine_;
+  g2d::PictureOutput output_;
+  int depth_;
+};
+
+}  // namespace halvings
