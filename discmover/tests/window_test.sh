@@ -164,27 +164,40 @@ xw_count_colour() {
     -fill "$marker" -opaque "rgb($6)" -fill white +opaque "$marker" -fill black -opaque "$marker" \
     -format '%[fx:int((1-mean)*w*h+0.5)]' info:
 }
-expect_disc() {  # shot disc peg what
+disc_problem() {  # shot disc peg what: prints what is wrong, nothing when right
   local peg count
   for peg in 1 2 3; do
     count=$(on_peg "$1" "$2" "$peg")
     if [[ "$peg" == "$3" ]]; then
-      ((count > 200)) || fail "$4: disc $2 is not on peg $peg ($count pixels of its colour)"
+      ((count > 200)) || { echo "$4: disc $2 is not on peg $peg ($count pixels of its colour)"; return; }
     else
-      ((count == 0)) || fail "$4: disc $2 shows also on peg $peg ($count pixels of its colour)"
+      ((count == 0)) || { echo "$4: disc $2 shows also on peg $peg ($count pixels of its colour)"; return; }
     fi
   done
 }
-expect_disc "$work/shot3.png" 3 2 "line 4 of 3 discs"
-expect_disc "$work/shot3.png" 2 3 "line 4 of 3 discs"
-expect_disc "$work/shot3.png" 1 3 "line 4 of 3 discs"
+# Takes screenshots until every disc stands where expected (a loaded machine
+# may repaint late); fails with the last problem after 10 s.
+expect_position() {  # name what disc peg [disc peg ...]
+  local name=$1 what=$2 problem= i
+  shift 2
+  local pairs=("$@")
+  for _ in $(seq 1 40); do
+    import -window root "$work/$name.png"
+    problem=
+    for ((i = 0; i < ${#pairs[@]}; i += 2)); do
+      problem=$(disc_problem "$work/$name.png" "${pairs[i]}" "${pairs[i + 1]}" "$what")
+      [[ -z "$problem" ]] || break
+    done
+    [[ -z "$problem" ]] && return 0
+    sleep 0.25
+  done
+  fail "$problem"
+}
+expect_position shot3 "line 4 of 3 discs" 3 2 2 3 1 3
 
 # Right steps to line 5: the smallest disc back to peg 1.
 xdotool key Right
-sleep 0.5
-import -window root "$work/shot4.png"
-expect_disc "$work/shot4.png" 1 1 "line 5 of 3 discs"
-expect_disc "$work/shot4.png" 3 2 "line 5 of 3 discs"
+expect_position shot4 "line 5 of 3 discs" 1 1 3 2
 
 # Space plays: move 6 takes disc 2 from peg 3 onto peg 2; Space again pauses.
 xdotool key space
@@ -199,10 +212,7 @@ for _ in $(seq 1 40); do
 done
 xdotool key space
 [[ -n "$moved" ]] || fail "playing did not bring disc 2 onto peg 2 within 10 s"
-sleep 0.5
-import -window root "$work/shot6.png"
-expect_disc "$work/shot6.png" 2 2 "after playing and pausing"
-expect_disc "$work/shot6.png" 3 2 "after playing and pausing"
+expect_position shot6 "after playing and pausing" 2 2 3 2
 
 # Closing the window ends the program.
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
