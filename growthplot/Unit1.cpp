@@ -171,6 +171,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   if (Form1 == nullptr) Form1 = this;
   SetDraw2D();
+  SetUpPicture();
   FormActivate();
 }
 
@@ -202,12 +203,14 @@ void TForm1::changeEvent(QEvent* event) {
 // -------------------------------------------------------------------- buttons
 
 void TForm1::Button1Click() {
+  DrawStarts();
   g2d::RunGuarded(this, [this] {
     if (Draw2D == nullptr) return;
     const std::string message =
         Plotter.Draw([this] { return ReadFields(); }, *Draw2D, Draw2D->WindowHost(), panel_);
     if (!message.empty()) g2d::ShowErrorBox(this, QString::fromStdString(message));
   });
+  DrawEnded();
 }
 
 void TForm1::Button2Click() { Plotter.Stop(); }
@@ -216,6 +219,7 @@ void TForm1::Button3Click() {
   g2d::RunGuarded(this, [] {
     if (Draw2D == nullptr) return;
     growthplot::LSystemPlotter::Clear(*Draw2D);
+    Plotter.ForgetLastDrawing();
     Draw2D->WindowHost().Repaint();
   });
 }
