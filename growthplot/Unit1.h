@@ -109,6 +109,10 @@ class TForm1 : public QWidget {
   // The suggested file name of the picture, without extension.
   [[nodiscard]] QString PictureStem() const;
   [[nodiscard]] g2d::ZoomPan* PictureZoomPan() const { return zoomPan_; }
+  // The picture menu's SVG writer: the last drawing to the file; a drawing
+  // of more than a million segments asks first.  nullopt: the user declined;
+  // otherwise an error line, empty on success.
+  std::optional<QString> WriteSvg(QWidget* parent, const QString& fileName);
 
   // The preset checked and the spin edit's value, as the walk reads them.
   [[nodiscard]] const growthplot::PanelState& Panel() const { return panel_; }

@@ -3,6 +3,8 @@
 // (each zoom or pan rewrites the four window fields and draws again).
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 #include <charconv>
@@ -46,6 +48,23 @@ QString TForm1::PictureStem() const {
                                                 : definitionName_;
   const int32_t n = Plotter.LastDrawingWidth() > 0 ? Plotter.LastDrawingSubstCount() : SpinEdit1->value();
   return growthplot::PictureStem(name, n);
+}
+
+std::optional<QString> TForm1::WriteSvg(QWidget* parent, const QString& fileName) {
+  const uint64_t segments = Plotter.LastDrawingSegments();
+  if (segments > growthplot::SvgQuestionSegments) {
+    const QLocale english(QLocale::English);
+    // About a dozen bytes a segment.
+    const QString question =
+        QStringLiteral("The drawing has %1 segments: its SVG file would take about %2 MB and open slowly. "
+                       "A PNG file keeps the picture small.\n\nWrite the SVG file anyway?")
+            .arg(english.toString(static_cast<qulonglong>(segments)),
+                 english.toString(static_cast<qulonglong>((segments * 12 + (1 << 19)) >> 20)));
+    if (QMessageBox::question(parent, QStringLiteral("Save Picture"), question, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+      return std::nullopt;
+  }
+  return growthplot::WriteSvgFile(Plotter, fileName, PictureStem());
 }
 
 // ------------------------------------------------------------- zoom and pan
