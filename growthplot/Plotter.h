@@ -105,6 +105,9 @@ class LSystemPlotter : public WalkGlobals {
   [[nodiscard]] int LastDrawingWidth() const { return last_.width; }
   [[nodiscard]] int LastDrawingHeight() const { return last_.height; }
   [[nodiscard]] int32_t LastDrawingSubstCount() const { return last_.substCount; }
+  // The generator as the last walk began: a drawing of the same word in
+  // another window (zoom and pan) draws the same random figure from it.
+  [[nodiscard]] const UniformRandom& RandomAtLastWalk() const { return last_.random; }
   // The image was cleared: the last drawing is no longer on it.
   void ForgetLastDrawing() { last_.available = false; }
   // How the last walk ended, and how many walks began in this run.

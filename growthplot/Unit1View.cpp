@@ -103,6 +103,8 @@ void TForm1::ZoomTo(const g2d::WorldWindow& window) {
     const double bounds[4] = {window.x1, window.x2, window.y1, window.y2};
     for (int i = 0; i < 4; ++i) fields[i]->setText(ExactBound(bounds[i]));
   }
+  // The leading digits are the ones that tell.
+  for (QLineEdit* field : fields) field->setCursorPosition(0);
   zoomWaiting_ = window;
   zoomRedrawPending_ = true;
   // The drawing in progress stops; its Draw returns through the message pump
@@ -125,6 +127,9 @@ void TForm1::RedrawAfterZoom() {
   g2d::RunGuarded(this, [this] {
     growthplot::LSystemPlotter::Clear(*Draw2D);
     Plotter.ForgetLastDrawing();
+    // The same figure, also with Random: the generator starts where the
+    // drawing being zoomed started.
+    if (Plotter.WalksBegun() > 0) Plotter.random = Plotter.RandomAtLastWalk();
     const std::string message =
         Plotter.Draw([this] { return ReadFields(); }, *Draw2D, Draw2D->WindowHost(), panel_);
     if (!message.empty()) g2d::ShowErrorBox(this, QString::fromStdString(message));

@@ -410,6 +410,25 @@ class TestPicture : public QObject {
     QCOMPARE(Plotter.WalksBegun(), walks);
   }
 
+  // With Random the zoomed drawing is the same figure: back home it is the
+  // first picture again, and a Draw after it goes on with the generator.
+  void zoomKeepsARandomFigure() {
+    form->ApplySetting(SettingOf({"--preset", "Plant 2", "--subst", "6", "--random", "0.02"}));
+    form->Button3Click();
+    form->Button1Click();
+    const g2d::Surface first = Draw2D->Image();
+    int64_t walks = Plotter.WalksBegun();
+    Wheel({350, 350}, 120);
+    WaitForRedraw(walks);
+    walks = Plotter.WalksBegun();
+    QTest::keyClick(Draw2D, Qt::Key_Home);
+    WaitForRedraw(walks);
+    QVERIFY(Draw2D->Image() == first);
+    form->Button3Click();
+    form->Button1Click();
+    QVERIFY(!(Draw2D->Image() == first));
+  }
+
   // Wheel notches during a long drawing stop it; once it has returned, one
   // new drawing starts for all of them, outside its message pump.
   void zoomDuringADrawingCoalesces() {
