@@ -177,8 +177,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
-  // Zoom and pan filter the window's events: they go before the window does.
-  delete zoomPan_;
   delete drawWindow_;  // clears Draw2D
 }
 
