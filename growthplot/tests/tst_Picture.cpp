@@ -343,6 +343,16 @@ class TestPicture : public QObject {
              text.constData());
     QCOMPARE(RunProgram(built + QStringList{"--output", Path("built.png")}).status, 0);
     QVERIFY(QImage(Path("opened.png")) == QImage(Path("built.png")));
+
+    // A later version's unknown keys: a warning naming them, and the picture.
+    QFile later(Path("later.lsys"));
+    QVERIFY(later.open(QIODevice::WriteOnly));
+    later.write(QByteArray(text).replace("growthplot-lsystem 1", "growthplot-lsystem 2") + "shading = soft\n");
+    later.close();
+    run = RunProgram({"--open", Path("later.lsys"), "--output", Path("later.png")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.err.startsWith("growthplot: warning: ") && run.err.contains("shading"), qPrintable(run.err));
+    QVERIFY(QImage(Path("later.png")) == QImage(Path("built.png")));
   }
 
   // The wheel zooms about the cursor: the four fields get numbers that read
