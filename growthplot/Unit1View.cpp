@@ -11,6 +11,7 @@
 
 #include "CommandLineOptions.h"
 #include "Graph2d.h"
+#include "PictureExport.h"
 #include "Pictures.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -77,6 +78,14 @@ void TForm1::SetUpPicture() {
   zoomPan_ = new g2d::ZoomPan(
       drawWindow_, [this] { return ShownWindow(); }, [this](const g2d::WorldWindow& w) { ZoomTo(w); });
   zoomPan_->SetEnabled(true);
+
+  // The picture menu: English, named after what is drawn, SVG by re-walking
+  // the last drawing.
+  g2d::PictureMenuHooks hooks;
+  hooks.language = g2d::CommandLine::Language::English;
+  hooks.suggestedName = [this] { return PictureStem(); };
+  hooks.writeSvg = [this](QWidget* parent, const QString& fileName) { return WriteSvg(parent, fileName); };
+  drawWindow_->SetPictureMenuHooks(hooks);
 }
 
 std::optional<g2d::WorldWindow> TForm1::ShownWindow() const {

@@ -23,6 +23,7 @@
 #include "CommandLineOptions.h"
 #include "Evaluator.h"
 #include "Graph2d.h"
+#include "PictureMenu.h"
 #include "Pictures.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -502,6 +503,25 @@ class TestPicture : public QObject {
     QVERIFY(QSvgRenderer(file).isValid());
     form->Button3Click();  // Clear: no drawing left to write
     QVERIFY(form->WriteSvg(form, file)->contains("no drawing"));
+  }
+
+  // The picture menu saves under the suggested name, SVG through the writer.
+  void pictureMenu() {
+    form->ApplySetting(SettingOf({"--gallery", "Hilbert curve", "--subst", "3"}));
+    form->Button3Click();
+    form->Button1Click();
+    QCOMPARE(Draw2D->Pictures().SuggestedName(), QStringLiteral("hilbert-curve-n3"));
+    QCOMPARE(Draw2D->Pictures().SaveAction->text(), QStringLiteral("&Save Picture\u2026"));  // English
+    const QString svg = Path("menu.svg"), png = Path("menu.png");
+    QVERIFY(Draw2D->Pictures().SaveAs(svg, Draw2D->Image()));
+    QVERIFY(Draw2D->Pictures().SaveAs(png, Draw2D->Image()));
+    QVERIFY(QSvgRenderer(svg).isValid());
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QCOMPARE(text.count("<path "), 1);  // one colour, one width: one path
+    QVERIFY(text.contains("<title>hilbert-curve-n3</title>"));
+    QVERIFY(g2d::SurfaceFromImage(QImage(png)) == Draw2D->Image());
   }
 
   void suggestedNames() {
