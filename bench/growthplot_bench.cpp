@@ -14,9 +14,19 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "CommandLineOptions.h"
 #include "Fit.h"
 #include "Graph2d.h"
 #include "LSystem.h"
+#include "PictureExport.h"
 #include "Plotter.h"
 #include "SpinEdit.h"
 #include "Turtle.h"
@@ -208,6 +218,94 @@ void BM_WholeDrawKochIsland10Offscreen(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeDrawKochIsland10Offscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The command line's picture: Koch Island at N = 10 drawn on a headless
+// plane of the picture's size (what --output --size does before writing),
+// and the PNG encoding of that picture to a file, each at 700 x 700 and
+// 4000 x 4000 in the same run.
+PanelSetting KochIsland10Setting() {
+  g2d::CommandLine commandLine(QStringLiteral("growthplot"), QString(), g2d::CommandLine::Language::English);
+  CommandLineOptions options(commandLine);
+  if (commandLine.Parse({"growthplot", "--preset", "Koch Island", "--subst", "10"}) || options.Read()) std::abort();
+  return options.Setting();
+}
+
+void BM_OutputDrawKochIsland10(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  const PanelSetting setting = KochIsland10Setting();
+  g2d::DrawingPlane plane(side, side);
+  for (auto _ : state) {
+    LSystemPlotter plotter;
+    if (!RenderSetting(setting, plane, plotter).empty() || plotter.LastWalk().segments != 3145728) {
+      state.SkipWithError("the drawing did not finish");
+      break;
+    }
+  }
+  state.counters["pixels"] = static_cast<double>(side) * side;
+}
+BENCHMARK(BM_OutputDrawKochIsland10)->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+void BM_OutputEncodePngKochIsland10(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  g2d::DrawingPlane plane(side, side);
+  LSystemPlotter plotter;
+  RenderSetting(KochIsland10Setting(), plane, plotter);
+  const QString file = QDir::temp().filePath(QStringLiteral("growthplot-bench-%1.png").arg(side));
+  for (auto _ : state) {
+    if (!g2d::SavePicture(plane.Image(), file, g2d::CommandLine::Language::English).isEmpty()) {
+      state.SkipWithError("the picture was not written");
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(QFileInfo(file).size());
+  QFile::remove(file);
+}
+BENCHMARK(BM_OutputEncodePngKochIsland10)->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// Zoom during a drawing: from a wheel notch over the offscreen drawing
+// window while Koch Island N = 10 is being drawn, to the first paint of the
+// new drawing (the old one stopped, unwound, the new word built and walked).
+class FirstPaintOfWalk : public QObject {
+ public:
+  int64_t walk = 0;
+  qint64 paintedAt = -1;
+  QElapsedTimer clock;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && paintedAt < 0 && Plotter.WalksBegun() == walk && Plotter.Drawing()) {
+      paintedAt = clock.nsecsElapsed();
+      Plotter.Stop();
+    }
+    return false;
+  }
+};
+
+void BM_ZoomToFirstPaintKochIsland10(benchmark::State& state) {
+  auto* panel = new TForm1;
+  panel->show();
+  panel->RadioButtonKochIs->setChecked(true);
+  panel->SpinEdit1->setValue(10);
+  FirstPaintOfWalk probe;
+  Draw2D->Image1->installEventFilter(&probe);
+  qint64 wheelAt = 0;
+  for (auto _ : state) {
+    probe.paintedAt = -1;
+    probe.walk = Plotter.WalksBegun() + 2;
+    probe.clock.start();
+    QTimer::singleShot(30, [&] {
+      const QPoint at(350, 350);
+      QWheelEvent wheel(QPointF(at), QPointF(Draw2D->Image1->mapToGlobal(at)), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      wheelAt = probe.clock.nsecsElapsed();
+      QCoreApplication::sendEvent(Draw2D->Image1, &wheel);
+    });
+    panel->Button1Click();
+    while (probe.paintedAt < 0 || Plotter.Drawing()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    state.SetIterationTime(static_cast<double>(probe.paintedAt - wheelAt) * 1e-9);
+  }
+  Draw2D->Image1->removeEventFilter(&probe);
+  delete panel;
+}
+BENCHMARK(BM_ZoomToFirstPaintKochIsland10)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

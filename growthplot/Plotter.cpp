@@ -184,6 +184,26 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, const g2d::Dr
   return {};
 }
 
+bool LSystemPlotter::TraceLastDrawing(const std::function<void(const PixelSegment&)>& segment,
+                                      uint64_t maxSegments) const {
+  if (!last_.available) return false;
+  const uint64_t drawn = LastDrawingSegments();
+  if (drawn == 0) return true;
+  Turtle tracer;
+  tracer.SetWidthScale(last_.widthNumerator, last_.widthDenominator);
+  tracer.stackLimit = turtle_.stackLimit;
+  WalkGlobals globals = last_.globals;
+  UniformRandom random = last_.random;
+  tracer.TraceWord(CurrentWord.View(), globals, random, last_.frame, last_.panel, std::min(drawn, maxSegments),
+                   segment);
+  return true;
+}
+
+uint64_t LSystemPlotter::LastDrawingSegments() const {
+  if (!last_.available) return 0;
+  return drawing_ ? turtle_.SegmentsDrawn() : lastWalk_.segments;
+}
+
 std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,
                                      const PanelState& panel) {
   StopFlag = false;
@@ -261,6 +281,8 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
     return !host.Quitting() && !StopFlag;
   };
   builder_.ProgressBytes = rewritingProgressBytes;
+  // The word of the last drawing is about to be replaced.
+  last_.available = false;
   GenerationOutcome outcome;
   try {
     outcome = builder_.Build(fields.axiom, rules, n, limit, CurrentWord, keepGoing);
@@ -278,6 +300,17 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   turtle_.stackLimit = static_cast<size_t>(std::max<uint64_t>(limit > held ? (limit - held) / sizeof(TurtleState) : 0,
                                                               MinimumStackStates));
   ++walksBegun_;
+  last_.available = true;
+  last_.random = random;
+  last_.globals = *this;
+  last_.globals.StopFlag = false;
+  last_.frame = PictureFrame::Of(plane);
+  last_.panel = panel;
+  last_.width = plane.ImageWidth();
+  last_.height = plane.ImageHeight();
+  last_.substCount = n;
+  last_.widthNumerator = widthNumerator_;
+  last_.widthDenominator = widthDenominator_;
   lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, host, panel);
   host.RepaintNow();  // the finished (or stopped) picture, whatever was paced
   if (lastWalk_.end == WalkResult::End::StackLimit)

@@ -82,6 +82,34 @@ class LSystemPlotter : public WalkGlobals {
   static void Clear(g2d::DrawingPlane& plane) { plane.FillBackground(255, 255, 255); }
 
   [[nodiscard]] bool Drawing() const { return drawing_; }
+
+  // Pen widths for a picture of another size than the window's (the
+  // command line's --size): see Turtle::SetWidthScale.
+  void SetWidthScale(int32_t numerator, int32_t denominator) {
+    turtle_.SetWidthScale(numerator, denominator);
+    widthNumerator_ = numerator;
+    widthDenominator_ = denominator;
+  }
+
+  // The last drawing again, as segments in the picture's pixels: the walk of
+  // CurrentWord repeated headless from the random state, values and mapping
+  // it began with, as far as it went (a drawing in progress: as far as it
+  // has come), at most maxSegments.  False when there is none: nothing drawn
+  // yet, the image cleared since, or a later Draw has replaced the word
+  // without drawing it.
+  bool TraceLastDrawing(const std::function<void(const PixelSegment&)>& segment,
+                        uint64_t maxSegments = UINT64_MAX) const;
+  // How many segments TraceLastDrawing gives (0 when there is none).
+  [[nodiscard]] uint64_t LastDrawingSegments() const;
+  // The picture the last drawing went onto, and its N.
+  [[nodiscard]] int LastDrawingWidth() const { return last_.width; }
+  [[nodiscard]] int LastDrawingHeight() const { return last_.height; }
+  [[nodiscard]] int32_t LastDrawingSubstCount() const { return last_.substCount; }
+  // The generator as the last walk began: a drawing of the same word in
+  // another window (zoom and pan) draws the same random figure from it.
+  [[nodiscard]] const UniformRandom& RandomAtLastWalk() const { return last_.random; }
+  // The image was cleared: the last drawing is no longer on it.
+  void ForgetLastDrawing() { last_.available = false; }
   // How the last walk ended, and how many walks began in this run.
   [[nodiscard]] const WalkResult& LastWalk() const { return lastWalk_; }
   [[nodiscard]] int64_t WalksBegun() const { return walksBegun_; }
@@ -98,12 +126,26 @@ class LSystemPlotter : public WalkGlobals {
   std::string DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,
                        const PanelState& panel);
 
+  // What the last walk began with.
+  struct LastDrawing {
+    bool available = false;
+    UniformRandom random;
+    WalkGlobals globals;
+    PictureFrame frame;
+    PanelState panel;
+    int width = 0, height = 0;
+    int32_t substCount = 0;
+    int32_t widthNumerator = 1, widthDenominator = 1;
+  };
+
   GenerationBuilder builder_;
   Turtle turtle_;
+  LastDrawing last_;
   WalkResult lastWalk_;
   int64_t walksBegun_ = 0;
   bool drawing_ = false;
   bool restart_ = false;
+  int32_t widthNumerator_ = 1, widthDenominator_ = 1;
 };
 
 }  // namespace growthplot

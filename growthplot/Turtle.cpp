@@ -107,26 +107,92 @@ bool Turtle::MakeRoomOnStack() {
   return true;
 }
 
+PictureFrame PictureFrame::Of(g2d::DrawingPlane& plane) {
+  PictureFrame f;
+  f.scaleX = plane.ScaleX;
+  f.offsetX = plane.OffsetX;
+  f.scaleY = plane.ScaleY;
+  f.offsetY = plane.OffsetY;
+  f.colour = {plane.ColourR, plane.ColourG, plane.ColourB};
+  f.penWidth = plane.ImageCanvas().pen.width;
+  return f;
+}
+
+void Turtle::SetWidthScale(int32_t numerator, int32_t denominator) {
+  if (numerator <= 0 || denominator <= 0) numerator = denominator = 1;
+  widthNumerator_ = numerator;
+  widthDenominator_ = denominator;
+}
+
+int32_t Turtle::ScaledWidth(int32_t w) const {
+  if (widthNumerator_ == widthDenominator_) return w;
+  const double scaled = std::nearbyint(static_cast<double>(w) * widthNumerator_ / widthDenominator_);
+  return static_cast<int32_t>(std::clamp(scaled, 1.0, 1e6));
+}
+
 WalkResult Turtle::DrawWord(std::string_view word, WalkGlobals& globals, UniformRandom& random,
                             g2d::DrawingPlane& plane, g2d::Host& host, const PanelState& panel) {
-  WalkResult result = Walk(word, globals, random, plane, host, panel);
+  g2d::Pen& pen = plane.ImageCanvas().pen;
+  // Draws one segment: p0, q0 as the turtle walked them, p, q as drawn.
+  const auto draw = [&](const g2d::HPoint& p0, const g2d::HPoint& q0, const g2d::HPoint& p, const g2d::HPoint& q,
+                        const g2d::Matrix3* rotation, int32_t lineWidth) {
+    plane.Points[1] = p0;
+    plane.Points[2] = q0;
+    if (rotation != nullptr) {
+      plane.MatrixSlot = *rotation;
+      plane.Points[5] = p;
+      plane.Points[6] = q;
+    }
+    // A negative counter leaves the pen's width as it was last set.
+    if (lineWidth >= 0) pen.width = ScaledWidth(lineWidth);
+    plane.DrawLine(p, q, plane.ColourR, plane.ColourG, plane.ColourB);
+    host.Repaint();
+    host.ProcessMessages();
+    return host.Quitting() ? WalkResult::End::Quitting : WalkResult::End::Finished;
+  };
+  WalkResult result = Walk(word, globals, random, panel, draw);
   // A deep word's stack is not kept for the rest of the run.
   if (stack_.capacity() > KeptStackStates) std::vector<TurtleState>().swap(stack_);
   return result;
 }
 
-WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRandom& random,
-                        g2d::DrawingPlane& plane, g2d::Host& host, const PanelState& panel) {
+WalkResult Turtle::TraceWord(std::string_view word, WalkGlobals& globals, UniformRandom& random,
+                             const PictureFrame& frame, const PanelState& panel, uint64_t maxSegments,
+                             const std::function<void(const PixelSegment&)>& segment) {
+  g2d::DrawingPlane mapping(0, 0);
+  mapping.ScaleX = frame.scaleX;
+  mapping.OffsetX = frame.offsetX;
+  mapping.ScaleY = frame.scaleY;
+  mapping.OffsetY = frame.offsetY;
+  int32_t penWidth = frame.penWidth;
+  uint64_t count = 0;
+  if (maxSegments == 0) return {WalkResult::End::Stopped, 0, 0};
+  const auto trace = [&](const g2d::HPoint&, const g2d::HPoint&, const g2d::HPoint& p, const g2d::HPoint& q,
+                         const g2d::Matrix3*, int32_t lineWidth) {
+    if (lineWidth >= 0) penWidth = ScaledWidth(lineWidth);
+    const g2d::PixelPoint a = mapping.ScreenPoint(p), e = mapping.ScreenPoint(q);
+    // Widths 0 and 1 both draw a one-pixel line.
+    segment(PixelSegment{a.x, a.y, e.x, e.y, std::max(penWidth, 1), frame.colour});
+    return ++count < maxSegments ? WalkResult::End::Finished : WalkResult::End::Stopped;
+  };
+  WalkResult result = Walk(word, globals, random, panel, trace);
+  if (stack_.capacity() > KeptStackStates) std::vector<TurtleState>().swap(stack_);
+  return result;
+}
+
+template <typename Draw>
+WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRandom& random, const PanelState& panel,
+                        Draw&& draw) {
   WalkResult result;
   double X = 0.0, Y = 0.0, Heading = 0.0;
   stack_.clear();
   if (stack_.capacity() > stackLimit) std::vector<TurtleState>().swap(stack_);
   deepest_ = 0;
+  segmentsDrawn_ = 0;
 
   const double L = globals.StepLength;
   const double delta = globals.AngleStep;
   const double R = globals.RandomAmplitude;
-  g2d::Pen& pen = plane.ImageCanvas().pen;
 
   // The rotation depends on the checked preset and the parity of N, which
   // may change whenever messages run; the matrix is rebuilt only then.
@@ -134,6 +200,7 @@ WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRand
   int32_t rotationParity = -1;
   bool rotationPresetChecked = true;
   bool rotate = false;
+  g2d::Matrix3 matrix{};
 
   // Without random terms the headings of a word are few (multiples of the
   // angle step), so their sines and cosines are kept, not recomputed.
@@ -165,9 +232,8 @@ WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRand
         }
 
         // The segment starts at the unshifted (X, Y).
-        g2d::HPoint p{X, Y, 1.0}, q{nextX, nextY, 1.0};
-        plane.Points[1] = p;
-        plane.Points[2] = q;
+        const g2d::HPoint p0{X, Y, 1.0}, q0{nextX, nextY, 1.0};
+        g2d::HPoint p = p0, q = q0;
         const int32_t parity = panel.substValue & 1;
         if (panel.checked != rotationPreset || parity != rotationParity ||
             panel.presetChecked != rotationPresetChecked) {
@@ -176,23 +242,17 @@ WalkResult Turtle::Walk(std::string_view word, WalkGlobals& globals, UniformRand
           rotationPresetChecked = panel.presetChecked;
           double angle = 0.0;
           rotate = panel.presetChecked && SegmentRotation(rotationPreset, panel.substValue, angle);
-          if (rotate) plane.MatrixSlot = g2d::RotationMatrix(angle);
+          if (rotate) matrix = g2d::RotationMatrix(angle);
         }
         if (rotate) {
-          p = g2d::TransformPoint(p, plane.MatrixSlot);
-          q = g2d::TransformPoint(q, plane.MatrixSlot);
-          plane.Points[5] = p;
-          plane.Points[6] = q;
+          p = g2d::TransformPoint(p, matrix);
+          q = g2d::TransformPoint(q, matrix);
         }
-        // A negative counter leaves the pen's width as it was last set.
-        if (globals.LineWidth >= 0) pen.width = globals.LineWidth;
-        plane.DrawLine(p, q, plane.ColourR, plane.ColourG, plane.ColourB);
+        const WalkResult::End end = draw(p0, q0, p, q, rotate ? &matrix : nullptr, globals.LineWidth);
         ++result.segments;
-
-        host.Repaint();
-        host.ProcessMessages();
-        if (host.Quitting()) {
-          result.end = WalkResult::End::Quitting;
+        ++segmentsDrawn_;
+        if (end != WalkResult::End::Finished) {
+          result.end = end;
           result.characters = i + 1;
           return result;
         }

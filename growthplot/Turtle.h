@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -102,6 +103,24 @@ struct WalkResult {
   size_t characters = 0;   // characters acted on
 };
 
+// One segment of a walk as the picture has it: its ends in pixels (the
+// plane's mapping), the pen width it is drawn with (at least 1) and its colour.
+struct PixelSegment {
+  int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int32_t width = 1;
+  g2d::Rgb colour;
+};
+
+// What a walk's pixels depend on besides the word: the plane's mapping (its
+// ScaleX, OffsetX, ScaleY, OffsetY), the line colour and the pen's width
+// when the walk begins.
+struct PictureFrame {
+  double scaleX = 1.0, offsetX = 0.0, scaleY = 1.0, offsetY = 0.0;
+  g2d::Rgb colour;
+  int32_t penWidth = 1;
+  [[nodiscard]] static PictureFrame Of(g2d::DrawingPlane& plane);
+};
+
 class Turtle {
  public:
   // Walks the word once from (0, 0) at heading 0.  Draws with DrawLine in
@@ -110,6 +129,24 @@ class Turtle {
   // their rotated images and the rotation.
   WalkResult DrawWord(std::string_view word, WalkGlobals& globals, UniformRandom& random, g2d::DrawingPlane& plane,
                       g2d::Host& host, const PanelState& panel);
+
+  // The same walk without drawing and without running messages: each
+  // segment DrawWord would draw on a plane of this frame goes to `segment`
+  // instead, in pixels, with the pen width it would be drawn with.  Ends
+  // after maxSegments segments (End::Stopped).  globals.LineWidth changes as
+  // in DrawWord.
+  WalkResult TraceWord(std::string_view word, WalkGlobals& globals, UniformRandom& random, const PictureFrame& frame,
+                       const PanelState& panel, uint64_t maxSegments,
+                       const std::function<void(const PixelSegment&)>& segment);
+
+  // Pen widths for a picture larger or smaller than the window's: the width
+  // counter times numerator / denominator, rounded, at least 1.  Equal
+  // numbers (the default) draw every width as it is.
+  void SetWidthScale(int32_t numerator, int32_t denominator);
+  // The pen width that a width counter of w >= 0 draws with.
+  [[nodiscard]] int32_t ScaledWidth(int32_t w) const;
+  // Segments drawn so far by the walk in progress (or by the last one).
+  [[nodiscard]] uint64_t SegmentsDrawn() const { return segmentsDrawn_; }
 
   // The bracket stack may take the memory of this many saved states, counting
   // the moment when it grows and holds its old and its new storage at once;
@@ -122,13 +159,16 @@ class Turtle {
  private:
   static constexpr size_t KeptStackStates = size_t{1} << 15;
 
-  WalkResult Walk(std::string_view word, WalkGlobals& globals, UniformRandom& random, g2d::DrawingPlane& plane,
-                  g2d::Host& host, const PanelState& panel);
+  template <typename Draw>
+  WalkResult Walk(std::string_view word, WalkGlobals& globals, UniformRandom& random, const PanelState& panel,
+                  Draw&& draw);
   // Room for one more saved state within stackLimit; false when there is none.
   bool MakeRoomOnStack();
 
   std::vector<TurtleState> stack_;
   size_t deepest_ = 0;
+  uint64_t segmentsDrawn_ = 0;
+  int32_t widthNumerator_ = 1, widthDenominator_ = 1;
 };
 
 }  // namespace growthplot

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "Graph2d.h"
-#include "PictureExport.h"
 #include "SpinEdit.h"
 #include "WindowPlacement.h"
 
@@ -172,6 +171,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   if (Form1 == nullptr) Form1 = this;
   SetDraw2D();
+  SetUpPicture();
   FormActivate();
 }
 
@@ -185,7 +185,6 @@ void TForm1::SetDraw2D() {
   layout.position = {415, 36};  // to the right of the panel
   drawWindow_ = new TDraw2D(layout);
   Draw2D = drawWindow_;
-  Draw2D->SetPictureMenuHooks({g2d::CommandLine::Language::English, [] { return QStringLiteral("l-system"); }, {}});
   Draw2D->SetClientSize(700, 700);
   Draw2D->SetImageSize(700, 700);
 }
@@ -204,12 +203,14 @@ void TForm1::changeEvent(QEvent* event) {
 // -------------------------------------------------------------------- buttons
 
 void TForm1::Button1Click() {
+  DrawStarts();
   g2d::RunGuarded(this, [this] {
     if (Draw2D == nullptr) return;
     const std::string message =
         Plotter.Draw([this] { return ReadFields(); }, *Draw2D, Draw2D->WindowHost(), panel_);
     if (!message.empty()) g2d::ShowErrorBox(this, QString::fromStdString(message));
   });
+  DrawEnded();
 }
 
 void TForm1::Button2Click() { Plotter.Stop(); }
@@ -218,6 +219,7 @@ void TForm1::Button3Click() {
   g2d::RunGuarded(this, [] {
     if (Draw2D == nullptr) return;
     growthplot::LSystemPlotter::Clear(*Draw2D);
+    Plotter.ForgetLastDrawing();
     Draw2D->WindowHost().Repaint();
   });
 }

@@ -5,9 +5,11 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "LSystemFile.h"
 #include "Plotter.h"
+#include "ZoomPan.h"
 
 class QButtonGroup;
 class QGridLayout;
@@ -17,9 +19,13 @@ class QPlainTextEdit;
 class QVBoxLayout;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class TSpinEdit;
 namespace g2d {
 class TDraw2D;
+}
+namespace growthplot {
+struct PanelSetting;
 }
 using g2d::TDraw2D;
 
@@ -96,6 +102,18 @@ class TForm1 : public QWidget {
   QString OpenFile(const QString& path, QString* warning = nullptr);
   QString SaveFile(const QString& path);
 
+  // The picture (Unit1View.cpp): the command line's setting, the suggested
+  // file name, zoom and pan.
+  // Fills the fields and checks the preset as the command line's options say.
+  void ApplySetting(const growthplot::PanelSetting& setting);
+  // The suggested file name of the picture, without extension.
+  [[nodiscard]] QString PictureStem() const;
+  [[nodiscard]] g2d::ZoomPan* PictureZoomPan() const { return zoomPan_; }
+  // The picture menu's SVG writer: the last drawing to the file; a drawing
+  // of more than a million segments asks first.  nullopt: the user declined;
+  // otherwise an error line, empty on success.
+  std::optional<QString> WriteSvg(QWidget* parent, const QString& fileName);
+
   // The preset checked and the spin edit's value, as the walk reads them.
   [[nodiscard]] const growthplot::PanelState& Panel() const { return panel_; }
 
@@ -109,6 +127,25 @@ class TForm1 : public QWidget {
   [[nodiscard]] QRadioButton* RadioFor(growthplot::Preset preset) const;
   void BuildExtras(QGridLayout* fields, int& row, QVBoxLayout* presetColumn);
   [[nodiscard]] QString OtherRulesText() const;
+
+  void SetUpPicture();
+  // The world window of the picture, or of the zoom waiting to be drawn.
+  [[nodiscard]] std::optional<g2d::WorldWindow> ShownWindow() const;
+  void ZoomTo(const g2d::WorldWindow& window);
+  void RedrawAfterZoom();
+  // Draw pressed: the zoom's home and a waiting redraw are forgotten.
+  void DrawStarts();
+  // A drawing has returned: a zoom that came meanwhile is drawn now.
+  void DrawEnded();
+
+  g2d::ZoomPan* zoomPan_ = nullptr;
+  QTimer* zoomRedraw_ = nullptr;
+  bool zoomRedrawPending_ = false;
+  std::optional<g2d::WorldWindow> zoomWaiting_;
+  // The four window fields' texts before the first zoom, and the window
+  // they showed: Home and double-click give the texts back.
+  std::optional<std::array<QString, 4>> zoomHomeTexts_;
+  std::optional<g2d::WorldWindow> zoomHomeWindow_;
 
   QButtonGroup* presetGroup_ = nullptr;
   growthplot::DrawStyle style_ = growthplot::DrawStyle::Curve;  // with no preset checked

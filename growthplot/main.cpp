@@ -1,23 +1,64 @@
 // growthplot: L-systems drawn by a turtle.  The control panel creates the
 // drawing window; closing the drawing window or pressing Exit ends the
 // program, closing the panel only hides it.
+//
+// From the command line the L-system can be chosen (a preset, a gallery
+// entry or a file, then single fields), its definition saved (--save), and
+// its picture rendered to a file with no window (--output, --size).
 #include <QApplication>
 
 #include "CommandLine.h"
+#include "CommandLineOptions.h"
 #include "Graph2d.h"
+#include "PictureExport.h"
+#include "Pictures.h"
 #include "Unit1.h"
 
+namespace {
+
+// Draws the setting on a picture of the requested size and writes it.
+int RenderToFile(const growthplot::CommandLineOptions& options, const g2d::PictureOutput& output) {
+  const QSize size = output.Size();
+  g2d::DrawingPlane plane(size.width(), size.height());
+  growthplot::LSystemPlotter plotter;
+  const std::string message = growthplot::RenderSetting(options.Setting(), plane, plotter);
+  if (!message.empty()) return output.Report(QString::fromStdString(message));
+  if (output.Format() == g2d::PictureFormat::Svg) {
+    const QString title = growthplot::PictureStem(options.Setting().PictureName(), plotter.LastDrawingSubstCount());
+    return output.Report(growthplot::WriteSvgFile(plotter, output.File(), title));
+  }
+  return output.Write(plane.Image());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  g2d::UseOffscreenPlatformForOutput(argc, argv);
   g2d::CommandLine commandLine(QStringLiteral("growthplot"),
                                QStringLiteral("L-systems drawn by a turtle: the Koch curve and island, plants, Sierpinski curves."),
                                g2d::CommandLine::Language::English);
+  growthplot::CommandLineOptions options(commandLine);
+  g2d::PictureOutput output(commandLine, QSize(growthplot::WindowPictureSide, growthplot::WindowPictureSide), true);
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
+  if (const auto status = output.Read()) return *status;
+  if (const auto status = options.Read()) return *status;
+  if (options.SaveRequested()) {
+    if (const int status = options.Save(); status != 0) return status;
+    if (!output.Requested()) return 0;
+  }
+  if (output.Requested()) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("growthplot"));
+    return RenderToFile(options, output);
+  }
 
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("growthplot"));
   g2d::InstallQtTextRenderer();
   TForm1 form;
+  // Options without a file to write open the window with the fields they set.
+  if (options.Given()) form.ApplySetting(options.Setting());
   form.show();
   form.activateWindow();
   return app.exec();

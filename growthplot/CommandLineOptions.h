@@ -1,0 +1,69 @@
+// growthplot's own command-line options: which L-system the panel holds (a
+// preset, a gallery entry or a definition file, then single fields over it),
+// and --save for its definition.  The picture options (--output, --size)
+// are the suite's common ones.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "CommandLine.h"
+#include "LSystemFile.h"
+#include "Plotter.h"
+
+namespace growthplot {
+
+// The panel as the options leave it: the fields' texts and which preset
+// button, if any, is checked.
+struct PanelSetting {
+  LSystemDefinition definition;  // name: the preset's caption, the entry's or the file's name
+  bool presetChecked = true;
+  Preset preset = Preset::KochCurve;
+
+  // What Draw reads from such a panel.
+  [[nodiscard]] DrawFields Fields() const;
+  [[nodiscard]] PanelState Panel() const;
+  // What the picture shows: the definition's name, or the checked preset's caption.
+  [[nodiscard]] std::string PictureName() const;
+};
+
+// The panel at the program's start: the start values, Koch Curve checked.
+[[nodiscard]] PanelSetting StartSetting();
+
+class CommandLineOptions {
+ public:
+  // Adds the options to the command line.
+  explicit CommandLineOptions(g2d::CommandLine& commandLine);
+
+  // After CommandLine::Parse: builds the setting.  Returns 2 after a bad
+  // option (one line and the hint to --help on stderr), 1 after a broken
+  // definition file (its file:line message); nothing when all is well.  A
+  // file's warning goes to stderr and the program goes on.
+  [[nodiscard]] std::optional<int> Read();
+
+  // Whether any option about the L-system was given.
+  [[nodiscard]] bool Given() const { return given_; }
+  [[nodiscard]] const PanelSetting& Setting() const { return setting_; }
+  [[nodiscard]] bool SaveRequested() const { return !saveFile_.isEmpty(); }
+  // Writes the definition to the --save file: 0, or 1 after one line on stderr.
+  [[nodiscard]] int Save() const;
+
+ private:
+  [[nodiscard]] int Failure(const QString& message) const;
+
+  g2d::CommandLine& commandLine_;
+  PanelSetting setting_;
+  QString saveFile_;
+  bool given_ = false;
+};
+
+// Draws the setting on the plane as the window's Draw would (a white image,
+// a fresh generator), with pen widths scaled to the plane's smaller side
+// against the window's 700 pixels.  Returns Draw's message (empty: drawn).
+std::string RenderSetting(const PanelSetting& setting, g2d::DrawingPlane& plane, LSystemPlotter& plotter);
+
+// The window's picture size.
+inline constexpr int WindowPictureSide = 700;
+
+}  // namespace growthplot
