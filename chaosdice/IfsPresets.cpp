@@ -65,19 +65,19 @@ inline double RoundHalfEven(double v) {
 
 }  // namespace
 
-bool PresetRepaintDue(int i) {
+bool PresetRepaintDue(int64_t i) {
   return (i <= 1000 && i % 10 == 0) || (i <= 10000 && i % 250 == 0) ||
          (i > 10000 && i < 50000 && i % 5000 == 0) || i % 10000 == 0;
 }
 
-int NextPresetRepaint(int i) {
+int64_t NextPresetRepaint(int64_t i) {
   if (i < 1000) return (i / 10 + 1) * 10;
   if (i < 10000) return (i / 250 + 1) * 250;
   if (i < 50000) return (i / 5000 + 1) * 5000;
   return (i / 10000 + 1) * 10000;
 }
 
-void ChaosGame::RunPreset(int n) {
+void ChaosGame::RunPreset(int n, int64_t points) {
   if (n < 1 || n > 4) return;
   int mapCount = 3;
   Rgb colour{0, 0, 0};
@@ -104,10 +104,10 @@ void ChaosGame::RunPreset(int n) {
   if (n >= 2) SetMarkerColour(colour);
   if (n == 4) CurrentPoint() = TriangleA;
 
-  int nextRepaint = NextPresetRepaint(0);
+  int64_t nextRepaint = NextPresetRepaint(0);
   bool tight = CurrentPoint().w == 1.0;
   for (int k = 1; k <= mapCount; ++k) tight = tight && IsAffine(IfsMaps[k]) && IfsWeights[k] >= 0.0;
-  int i = 1;
+  int64_t i = 1;
   if (tight) {
     // The tight loop gives the same points, choices and pixels as the steps
     // of IteratePresetGeneral:
@@ -143,9 +143,9 @@ void ChaosGame::RunPreset(int n) {
     // not reload them after every byte written into the image.
     ChaosRandom random = Random;
     const uint8_t red = colour.r, green = colour.g, blue = colour.b;
-    int nextDue = nextRepaint;
+    int64_t nextDue = nextRepaint;
     double x = CurrentPoint().x, y = CurrentPoint().y;
-    for (; i <= PresetPoints; ++i) {
+    for (; i <= points; ++i) {
       if (!(std::fabs(x) <= Largest && std::fabs(y) <= Largest)) break;
       const double r = random.Uniform();
       const int k = (partial[0] <= r) + (partial[1] <= r) + (partial[2] <= r);
@@ -177,12 +177,13 @@ void ChaosGame::RunPreset(int n) {
     CurrentPoint() = {x, y, 1};
     NextPoint() = CurrentPoint();
   }
-  if (i <= PresetPoints) IteratePresetGeneral(i, mapCount, colour, nextRepaint);
+  if (i <= points) IteratePresetGeneral(i, points, mapCount, colour, nextRepaint);
   host_.RepaintNow();
 }
 
-void ChaosGame::IteratePresetGeneral(int first, int mapCount, Rgb colour, int& nextRepaint) {
-  for (int i = first; i <= PresetPoints; ++i) {
+void ChaosGame::IteratePresetGeneral(int64_t first, int64_t last, int mapCount, Rgb colour,
+                                     int64_t& nextRepaint) {
+  for (int64_t i = first; i <= last; ++i) {
     const int k = ChooseMap(mapCount);
     NextPoint() = g2d::TransformPoint(CurrentPoint(), IfsMaps[k]);
     plane_.PutPixel(NextPoint(), colour.r, colour.g, colour.b);

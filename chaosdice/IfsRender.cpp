@@ -39,7 +39,7 @@ std::array<Coefficients, MaxIfsMaps> Rows(const Ifs& ifs) {
 // PutPixel (the same expressions, halves rounded to even).
 template <bool ByMap>
 void Plot(g2d::DrawingPlane& plane, const MapChooser& chooser, const std::array<Coefficients, MaxIfsMaps>& rows,
-          const std::array<g2d::Rgb, MaxIfsMaps>& colours, int count, double& xInOut, double& yInOut,
+          const std::array<g2d::Rgb, MaxIfsMaps>& colours, int64_t count, double& xInOut, double& yInOut,
           g2d::Xoshiro256& randomInOut) {
   g2d::Surface& image = plane.Image();
   const int width = image.Width(), height = image.Height();
@@ -54,7 +54,7 @@ void Plot(g2d::DrawingPlane& plane, const MapChooser& chooser, const std::array<
   const MapChooser choose = chooser;
   const g2d::Rgb single = colours[0];
   double x = xInOut, y = yInOut;
-  for (int i = 0; i < count; ++i) {
+  for (int64_t i = 0; i < count; ++i) {
     const int k = choose.Choose(random.Uniform());
     const Coefficients& m = rows[k];
     const double nx = x * m.a + y * m.b + m.e;
@@ -159,13 +159,13 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
   if (options.colourByMap) {
     for (size_t k = 0; k < ifs.maps.size(); ++k) colours[k] = ifs.maps[k].colour;
   }
-  const int total = std::clamp(options.points, 0, MaxIfsPoints);
+  const int64_t total = std::clamp<int64_t>(options.points, 0, std::max<int64_t>(0, options.maxPoints));
   const g2d::HPoint start = IfsStartPoint(ifs, random);
   double x = start.x, y = start.y;
-  int done = 0;
-  int nextRepaint = NextPresetRepaint(0);
+  int64_t done = 0;
+  int64_t nextRepaint = NextPresetRepaint(0);
   while (done < total) {
-    const int end = std::min(nextRepaint, total);
+    const int64_t end = std::min(nextRepaint, total);
     if (options.colourByMap) {
       Plot<true>(plane, chooser, rows, colours, end - done, x, y, random);
     } else {
