@@ -85,7 +85,8 @@ void PictureZoom::DrawPending() {
     ++drawings_;
     if (windowChanged) windowChanged(w);
     drawing_ = true;
-    DrawIfs(window_, host_, ifs_, w, options, random_);
+    lastRun_ = DrawIfs(window_, host_, ifs_, w, options, random_);
+    stopped_ += lastRun_.stopped;
     drawing_ = false;
   }
 }

@@ -43,9 +43,12 @@ class PictureZoom : public QObject {
   [[nodiscard]] bool Drawing() const { return drawing_; }
   // True when the window differs from the picture's own.
   [[nodiscard]] bool Zoomed() const { return Enabled() && Window() && !(*Window() == home_); }
-  // Points of the last zoomed drawing, and its window's count by the rule.
+  // Points asked for by the last zoomed drawing, the drawings started, and
+  // the last one's result.
   [[nodiscard]] int64_t LastPoints() const { return lastPoints_; }
   [[nodiscard]] int Drawings() const { return drawings_; }
+  [[nodiscard]] const IfsDrawResult& LastRun() const { return lastRun_; }
+  [[nodiscard]] int StoppedDrawings() const { return stopped_; }
   [[nodiscard]] g2d::ZoomPan& Input() { return *zoomPan_; }
 
   // Told of every window drawn (the editor rewrites its window fields).
@@ -76,6 +79,8 @@ class PictureZoom : public QObject {
   bool stop_ = false;
   int64_t lastPoints_ = 0;
   int drawings_ = 0;
+  int stopped_ = 0;
+  IfsDrawResult lastRun_;
   ChaosRandom random_;
 };
 
