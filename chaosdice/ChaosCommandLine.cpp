@@ -27,7 +27,9 @@ class NoControls : public GameControls {
 };
 
 QString ErrorWithCount(const IfsFileReading& reading) {
-  QString text = QString::fromStdString(reading.errors.front().Text());
+  const IfsFileError& first = reading.errors.front();
+  // A file that cannot be read at all has no line to name.
+  QString text = QString::fromStdString(first.line > 0 ? first.Text() : first.file + ": " + first.message);
   if (reading.errors.size() > 1) text += QString::fromUtf8(" (a další chyby: %1)").arg(reading.errors.size() - 1);
   return text;
 }
