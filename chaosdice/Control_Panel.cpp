@@ -352,11 +352,11 @@ void TControlPanel::CustomIfsClick() {
       zoom_->SetPicture(ifs, window, options.points, options);
       pictureName_ = IfsFileName(ifsEditor_->IfsName());
     };
-    // Below the panel's buttons, over the drawing window's lower left, and
+    // Below the panel, beside the drawing window where the screen allows, and
     // always inside the screen's available area.
     g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(ifsEditor_);
     placement.SetClientSize(ifsEditor_->sizeHint());
-    placement.SetPosition({40, 300});
+    placement.SetPosition({6, 560});
     placement.Apply();
   }
   ifsEditor_->show();
