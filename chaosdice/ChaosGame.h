@@ -89,8 +89,10 @@ class ChaosGame {
   // exceeds a uniform random r, and n when none up to pn does.
   [[nodiscard]] int ChooseMap(int n);
   // Draws preset n = 1..4 with a million points (see IfsPresets.cpp); the
-  // command line asks for other counts.
-  void RunPreset(int n, int64_t points = PresetPoints);
+  // command line asks for other counts.  mapColours: each point in the colour
+  // of its map instead of the preset's one colour (the game state is the
+  // same either way).
+  void RunPreset(int n, int64_t points = PresetPoints, const std::array<g2d::Rgb, 4>* mapColours = nullptr);
 
   // The start point fields: Evaluate, and a result that is no finite
   // number counts as an error too.
@@ -125,7 +127,8 @@ class ChaosGame {
   void SetTriangleMaps();
   // Points first..last of a preset, step by step as stated: the
   // path for points that the tight loop of RunPreset does not take.
-  void IteratePresetGeneral(int64_t first, int64_t last, int mapCount, g2d::Rgb colour, int64_t& nextRepaint);
+  void IteratePresetGeneral(int64_t first, int64_t last, int mapCount, const std::array<g2d::Rgb, 4>& colours,
+                            int64_t& nextRepaint);
 
   g2d::DrawingPlane& plane_;
   g2d::Host& host_;

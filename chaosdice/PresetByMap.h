@@ -31,7 +31,8 @@ struct PresetDefinition {
 
 // RunPreset(n), step for step, except that map k plots in MapPalette[k - 1]:
 // the same points, random numbers and repaints, and the same game state
-// afterwards (maps, weights, points, ThrowTarget, MarkerColour).
+// afterwards (maps, weights, points, ThrowTarget, MarkerColour).  It draws
+// on the game's own plane and host, which plane and host must be.
 void RunPresetByMap(ChaosGame& game, g2d::DrawingPlane& plane, g2d::Host& host, int n,
                     int64_t points = PresetPoints);
 
