@@ -32,6 +32,9 @@ class CommandLine {
 
   [[nodiscard]] const QCommandLineParser& Parser() const { return parser_; }
   [[nodiscard]] QString HelpText() const;
+  // The name and language given to the constructor, for a program's messages.
+  [[nodiscard]] const QString& Program() const { return program_; }
+  [[nodiscard]] Language ProgramLanguage() const { return language_; }
 
   // For a program's own checks of option values: prints "PROGRAM: message"
   // and the hint to --help on stderr; returns 2, the exit status.

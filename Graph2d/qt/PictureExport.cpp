@@ -1,0 +1,227 @@
+#include "PictureExport.h"
+
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace g2d {
+
+namespace {
+
+// Qt's JPEG writer (libjpeg) refuses larger pictures.
+constexpr int MaxJpegSide = 65500;
+constexpr int JpegQuality = 95;
+
+bool Czech(CommandLine::Language language) { return language == CommandLine::Language::Czech; }
+
+void PrintError(const QString& line) {
+  const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+  std::fflush(stderr);
+}
+
+// Why a file operation failed, from the system's error number where it is
+// one that people meet; otherwise Qt's own text of the failure.
+QString ReasonOfFileError(int error, const QString& qtText, bool cs) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return cs ? QStringLiteral("chybí oprávnění k zápisu") : QStringLiteral("no permission to write there");
+    case EROFS:
+      return cs ? QStringLiteral("disk je jen pro čtení") : QStringLiteral("the disk is read-only");
+    case ENOSPC:
+    case EDQUOT:
+      return cs ? QStringLiteral("disk je plný") : QStringLiteral("the disk is full");
+    case ENOENT:
+    case ENOTDIR:
+      return cs ? QStringLiteral("složka neexistuje") : QStringLiteral("the folder does not exist");
+    case ENAMETOOLONG:
+      return cs ? QStringLiteral("jméno je příliš dlouhé") : QStringLiteral("the name is too long");
+    case EISDIR:
+      return cs ? QStringLiteral("složka téhož jména už existuje") : QStringLiteral("a folder of that name exists");
+    default:
+      return (cs ? QStringLiteral("zápis selhal (%1)") : QStringLiteral("writing failed (%1)")).arg(qtText);
+  }
+}
+
+QString TypesList(bool svg, bool cs) {
+  if (cs) return svg ? QStringLiteral(".png, .bmp, .jpg nebo .svg") : QStringLiteral(".png, .bmp nebo .jpg");
+  return svg ? QStringLiteral(".png, .bmp, .jpg or .svg") : QStringLiteral(".png, .bmp or .jpg");
+}
+
+}  // namespace
+
+PictureFormat FormatOfFileName(const QString& fileName) {
+  const QString suffix = QFileInfo(fileName).suffix().toLower();
+  if (suffix == QLatin1String("png")) return PictureFormat::Png;
+  if (suffix == QLatin1String("bmp")) return PictureFormat::Bmp;
+  if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) return PictureFormat::Jpeg;
+  if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
+  return PictureFormat::Unknown;
+}
+
+QString SavePicture(const Surface& surface, const QString& fileName, CommandLine::Language language) {
+  const bool cs = Czech(language);
+  const auto failure = [&](const QString& reason) {
+    return (cs ? QStringLiteral("Obrázek nelze uložit do „%1“: %2") : QStringLiteral("Cannot save the picture to '%1': %2"))
+        .arg(QDir::toNativeSeparators(fileName), reason);
+  };
+
+  const char* qtFormat = nullptr;
+  switch (FormatOfFileName(fileName)) {
+    case PictureFormat::Png: qtFormat = "png"; break;
+    case PictureFormat::Bmp: qtFormat = "bmp"; break;
+    case PictureFormat::Jpeg: qtFormat = "jpeg"; break;
+    case PictureFormat::Svg:  // only a program's own vector writer makes SVG
+    case PictureFormat::Unknown: break;
+  }
+  if (qtFormat == nullptr)
+    return failure((cs ? QStringLiteral("neznámý typ souboru (použijte %1)") : QStringLiteral("unknown file type (use %1)"))
+                       .arg(TypesList(false, cs)));
+  if (surface.Empty()) return failure(cs ? QStringLiteral("obrázek je prázdný") : QStringLiteral("the picture is empty"));
+  if (qstrcmp(qtFormat, "jpeg") == 0 && std::max(surface.Width(), surface.Height()) > MaxJpegSide)
+    return failure((cs ? QStringLiteral("JPEG pojme nejvýše %1 pixelů na stranu")
+                       : QStringLiteral("a JPEG holds at most %1 pixels per side"))
+                       .arg(MaxJpegSide));
+
+  // The usual mistakes are told in plain words before anything is opened.
+  const QFileInfo target(fileName);
+  if (target.isDir()) return failure(ReasonOfFileError(EISDIR, {}, cs));
+  if (!QFileInfo(target.absolutePath()).isDir()) return failure(ReasonOfFileError(ENOENT, {}, cs));
+
+  // The surface's rows are BGR bytes padded as Qt expects: wrapped, not copied.
+  const QImage image(surface.Bits(), surface.Width(), surface.Height(), surface.Stride(), QImage::Format_BGR888);
+  QSaveFile file(fileName);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) return failure(ReasonOfFileError(errno, file.errorString(), cs));
+  QImageWriter writer(&file, qtFormat);
+  if (qstrcmp(qtFormat, "jpeg") == 0) writer.setQuality(JpegQuality);
+  errno = 0;
+  if (!writer.write(image)) {
+    const int error = errno;
+    const QString reason = writer.error() == QImageWriter::DeviceError
+                               ? ReasonOfFileError(error, file.errorString(), cs)
+                               : (cs ? QStringLiteral("chyba kodéru (%1)") : QStringLiteral("encoder error (%1)"))
+                                     .arg(writer.errorString());
+    file.cancelWriting();
+    return failure(reason);
+  }
+  // Until here only the temporary file beside the target was written.
+  errno = 0;
+  if (!file.commit()) return failure(ReasonOfFileError(errno, file.errorString(), cs));
+  return {};
+}
+
+// ------------------------------------------------------------- PictureOutput
+
+PictureOutput::PictureOutput(CommandLine& commandLine, QSize defaultSize, bool svg)
+    : commandLine_(commandLine), defaultSize_(defaultSize), svg_(svg), size_(defaultSize) {
+  const bool cs = Czech(commandLine.ProgramLanguage());
+  const QString types = TypesList(svg, cs);
+  commandLine.AddOption(QCommandLineOption(
+      QStringLiteral("output"),
+      (cs ? QStringLiteral("Nakreslí obrázek do souboru bez otevření okna; typ podle přípony: %1 "
+                           "(např. --output obrazek.png).")
+          : QStringLiteral("Draws the picture into a file without opening a window; the type by the "
+                           "extension: %1 (e.g. --output picture.png)."))
+          .arg(types),
+      cs ? QStringLiteral("SOUBOR") : QStringLiteral("FILE")));
+  const QString sizeText = QStringLiteral("%1x%2").arg(defaultSize.width()).arg(defaultSize.height());
+  commandLine.AddOption(QCommandLineOption(
+      QStringLiteral("size"),
+      (cs ? QStringLiteral("Rozměr obrázku pro --output v pixelech, každá strana 1 až %1 (výchozí %2; "
+                           "např. --size 2000x2000).")
+          : QStringLiteral("Size of the --output picture in pixels, each side 1 to %1 (default %2; "
+                           "e.g. --size 2000x2000)."))
+          .arg(MaxOutputSide)
+          .arg(sizeText),
+      cs ? QStringLiteral("ŠxV") : QStringLiteral("WxH")));
+}
+
+std::optional<int> PictureOutput::Read() {
+  const bool cs = Czech(commandLine_.ProgramLanguage());
+  const QCommandLineParser& parser = commandLine_.Parser();
+  const QString output = QStringLiteral("output");
+  const QString size = QStringLiteral("size");
+  file_.clear();
+  size_ = defaultSize_;
+
+  if (parser.isSet(output)) {
+    const QString file = parser.value(output);
+    if (file.isEmpty())
+      return commandLine_.UsageError(cs ? QStringLiteral("volba --output potřebuje jméno souboru")
+                                        : QStringLiteral("--output needs a file name"));
+    const PictureFormat format = FormatOfFileName(file);
+    if (format == PictureFormat::Unknown || (format == PictureFormat::Svg && !svg_))
+      return commandLine_.UsageError(
+          (cs ? QStringLiteral("neznámý typ obrázku „%1“ (použijte %2)") : QStringLiteral("unknown picture type of '%1' (use %2)"))
+              .arg(file, TypesList(svg_, cs)));
+    file_ = file;
+  }
+
+  if (parser.isSet(size)) {
+    if (file_.isEmpty())
+      return commandLine_.UsageError(cs ? QStringLiteral("volba --size platí jen spolu s --output")
+                                        : QStringLiteral("--size goes only with --output"));
+    const QString value = parser.value(size);
+    // At most five digits a side: anything longer is out of range anyway, and
+    // never overflows.
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
+    const QRegularExpressionMatch match = pattern.match(value);
+    const int w = match.hasMatch() ? match.captured(1).toInt() : 0;
+    const int h = match.hasMatch() ? match.captured(2).toInt() : 0;
+    if (w < 1 || h < 1 || w > MaxOutputSide || h > MaxOutputSide) {
+      file_.clear();
+      return commandLine_.UsageError(
+          (cs ? QStringLiteral("chybná velikost „%1“: zadejte ŠxV, každou stranu od 1 do %2, např. 2000x2000")
+              : QStringLiteral("bad size '%1': give WxH, each side from 1 to %2, e.g. 2000x2000"))
+              .arg(value)
+              .arg(MaxOutputSide));
+    }
+    size_ = QSize(w, h);
+  }
+  return std::nullopt;
+}
+
+int PictureOutput::Write(const Surface& surface) const {
+  return Report(SavePicture(surface, file_, commandLine_.ProgramLanguage()));
+}
+
+int PictureOutput::Report(const QString& error) const {
+  if (error.isEmpty()) return 0;
+  PrintError(commandLine_.Program() + QStringLiteral(": ") + error);
+  return 1;
+}
+
+// ------------------------------------------------------- offscreen platform
+
+void UseOffscreenPlatformForOutput(int argc, char** argv) {
+  bool output = false;
+  for (int i = 1; i < argc && argv[i] != nullptr; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--") == 0) break;  // the rest are not options
+    // One or two dashes: the command line reads -output as --output.
+    if (arg[0] == '-' && arg[1] == '-') ++arg;
+    if (std::strcmp(arg, "-output") == 0 || std::strncmp(arg, "-output=", 8) == 0) {
+      output = true;
+      break;
+    }
+  }
+  if (!output) return;
+  // Kept when offscreen already, perhaps with a configured screen.
+  const char* current = std::getenv("QT_QPA_PLATFORM");
+  if (current != nullptr && std::strncmp(current, "offscreen", 9) == 0) return;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+}  // namespace g2d
