@@ -86,8 +86,10 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
     }
 
     Ifs ifs;
+    g2d::Rgb colour{0, 0, 0};  // as the editor draws
     if (request.preset >= 1 && request.preset <= 4) {
       ifs = PresetIfs(request.preset);
+      colour = PresetDefinitionOf(request.preset).colour;
     } else if (!request.gallery.isEmpty()) {
       const GalleryEntry* entry = FindGalleryEntry(request.gallery.toStdString());
       if (entry == nullptr) return {1, QString::fromUtf8("v galerii není „%1“").arg(request.gallery), {}};
@@ -125,6 +127,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
     options.points = request.points;
     options.maxPoints = MaxCommandLinePoints;
     options.colourByMap = request.colourByMap;
+    options.colour = colour;
     ChaosRandom random;
     const IfsDrawResult result = DrawIfs(plane, host, ifs, *window, options, random);
     if (result.escaped) {
@@ -165,7 +168,7 @@ std::optional<int> PictureOptions::Read(bool outputRequested) {
   const bool gallery = p.isSet(QStringLiteral("gallery"));
   const int sources = int(preset) + int(ifs) + int(gallery);
   if (sources > 1) return error(QString::fromUtf8("--preset, --ifs a --gallery nelze kombinovat; zvolte jedno"));
-  for (const char* name : {"points", "window", "colour-by-map", "entry"}) {
+  for (const char* name : {"points", "window", "colour-by-map"}) {
     if (sources == 0 && p.isSet(QString::fromLatin1(name)))
       return error(QString::fromUtf8("--%1 platí jen s --preset, --ifs nebo --gallery").arg(QLatin1String(name)));
   }

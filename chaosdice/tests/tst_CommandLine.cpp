@@ -144,6 +144,16 @@ class TestCommandLine : public QObject {
     QVERIFY2(onDiagonal >= 99, qPrintable(QString::number(onDiagonal)));
     QCOMPARE(elsewhere, 0);
 
+    // A preset in a window of its own keeps its colour: preset 1's blue.
+    r = run({QStringLiteral("--preset"), QStringLiteral("1"), QStringLiteral("--window"), QStringLiteral("2,8,-4,8"),
+             QStringLiteral("--size"), QStringLiteral("200x200"), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 0);
+    image = QImage(file);
+    colours.clear();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xffffff);
+    QCOMPARE(colours, (QSet<QRgb>{0xffffff, 0x0000ff}));
+
     // The gallery's fern is the editor's first drawing of it: black on white.
     r = run({QStringLiteral("--gallery"), QStringLiteral("fern"), QStringLiteral("--points"), QStringLiteral("20000"),
              QStringLiteral("--output"), file});
@@ -175,7 +185,7 @@ class TestCommandLine : public QObject {
     row("window reversed", {"--gallery", "fern", "--window", "2,1,0,1", out, png}, 2, "--window: musí být X1 < X2 a Y1 < Y2");
     row("window bound unreadable", {"--gallery", "fern", "--window", "0,1,0,sqrt(", out, png}, 2, "--window: mez Y2 „sqrt(“");
     row("two pictures", {"--preset", "1", "--gallery", "fern", out, png}, 2, "--preset, --ifs a --gallery nelze kombinovat");
-    row("entry alone", {"--entry", "fern", out, png}, 2, "--entry platí jen s --preset, --ifs nebo --gallery");
+    row("entry alone", {"--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
     row("entry with the gallery", {"--gallery", "fern", "--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
     row("points alone", {"--points", "5"}, 2, "--points platí jen s --preset, --ifs nebo --gallery");
     row("a picture without a file", {"--preset", "2"}, 2, "přidejte --output SOUBOR");
