@@ -78,21 +78,35 @@ xdotool key --clearmodifiers ctrl+Return
 sleep 0.2
 xdotool windowactivate "$draw"
 XW_SHOT=drawn.png xw_wait_pixel $((ix + 324)) $((iy + 640)) 0,0,0 30 "the fern's stem"
-sleep 2  # the rest of the million points
-xw_shot fern.png
-convert fern.png -crop "700x700+${ix}+${iy}" +repage shown-fern.png
-differ=$(compare -metric AE shown-fern.png expected-fern.png null: 2>&1 || true)
-[ "$differ" = "0" ] || xw_fail "the drawn fern differs from the command line's in $differ pixels"
-before=$(xw_count fern.png "$ix" "$iy" 700 700 0,0,0)
+# image FILE: the drawing window's picture cut out of a screenshot.
+image() {
+  xw_shot screen.png
+  convert screen.png -crop "700x700+${ix}+${iy}" +repage "$1"
+}
+# The rest of the million points, until the picture is the command line's.
+for i in $(seq 120); do
+  image shown-fern.png
+  differ=$(compare -metric AE shown-fern.png expected-fern.png null: 2>&1 || true)
+  [ "$differ" = "0" ] && break
+  [ "$i" -lt 120 ] || xw_fail "the drawn fern differs from the command line's in $differ pixels"
+  sleep 0.5
+done
+before=$(xw_count shown-fern.png 0 0 700 700 0,0,0)
 
-# One notch of the wheel into the fern's middle: drawn again, as dense.
+# One notch of the wheel into the fern's middle: drawn again until the
+# picture stands still, as dense as before.
 xdotool mousemove $((ix + 420)) $((iy + 300)) click 4
-sleep 3
-xw_shot zoomed.png
-convert zoomed.png -crop "700x700+${ix}+${iy}" +repage shown-zoomed.png
-changed=$(compare -metric AE shown-zoomed.png shown-fern.png null: 2>&1 || true)
-[ "$changed" != "0" ] || xw_fail "the wheel changed nothing"
-after=$(xw_count zoomed.png "$ix" "$iy" 700 700 0,0,0)
+cp shown-fern.png shown-zoomed.png
+for i in $(seq 120); do
+  sleep 1
+  cp shown-zoomed.png previous.png
+  image shown-zoomed.png
+  changed=$(compare -metric AE shown-zoomed.png shown-fern.png null: 2>&1 || true)
+  still=$(compare -metric AE shown-zoomed.png previous.png null: 2>&1 || true)
+  [ "$changed" != "0" ] && [ "$still" = "0" ] && break
+  [ "$i" -lt 120 ] || xw_fail "the zoomed picture did not settle (changed $changed, moving $still)"
+done
+after=$(xw_count shown-zoomed.png 0 0 700 700 0,0,0)
 [ "$after" -gt $((before * 9 / 10)) ] || xw_fail "zoomed fern has $after black pixels, the original $before"
 
 xw_close "$draw"
