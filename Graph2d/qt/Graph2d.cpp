@@ -1,5 +1,7 @@
 #include "Graph2d.h"
 
+#include "ZoomPan.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -243,6 +245,9 @@ TDraw2D::TDraw2D(const Draw2DLayout& layout, QWidget* parent)
 
 TDraw2D::~TDraw2D() {
   if (::Draw2D == this) ::Draw2D = nullptr;
+  // Zoom and pan filter this window's events: they go while the window is
+  // still whole, not among the children QWidget deletes after this body.
+  qDeleteAll(findChildren<ZoomPan*>(Qt::FindDirectChildrenOnly));
 }
 
 void TDraw2D::ResizeImage(int w, int h) {

@@ -89,7 +89,7 @@ void ZoomPan::Apply(const WorldWindow& w) {
 bool ZoomPan::eventFilter(QObject* target, QEvent* event) {
   if (!enabled_) return QObject::eventFilter(target, event);
   ImageView* view = window_->Image1;
-  const QSize image(window_->Image().Width(), window_->Image().Height());
+  const auto imageSize = [this] { return QSize(window_->Image().Width(), window_->Image().Height()); };
   if (target == view) {
     switch (event->type()) {
       case QEvent::Wheel: {
@@ -99,7 +99,7 @@ bool ZoomPan::eventFilter(QObject* target, QEvent* event) {
         const std::optional<WorldWindow> now = current_();
         if (!now) return true;
         const double factor = std::pow(NotchFactor, units / 120.0);
-        const WorldWindow zoomed = ZoomAbout(*now, image, wheel->position(), factor);
+        const WorldWindow zoomed = ZoomAbout(*now, imageSize(), wheel->position(), factor);
         if (!(zoomed == *now)) Apply(zoomed);
         return true;
       }
@@ -129,7 +129,7 @@ bool ZoomPan::eventFilter(QObject* target, QEvent* event) {
         if (!dragged) return false;
         view->SetShift({});
         if (const std::optional<WorldWindow> now = current_()) {
-          const WorldWindow moved = PanBy(*now, image, QPointF(delta));
+          const WorldWindow moved = PanBy(*now, imageSize(), QPointF(delta));
           if (!(moved == *now)) Apply(moved);
         }
         return true;
