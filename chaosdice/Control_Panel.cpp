@@ -88,9 +88,6 @@ TControlPanel::TControlPanel(g2d::Host* host, QWidget* parent) : QWidget(parent)
 }
 
 TControlPanel::~TControlPanel() {
-  // ZoomPan filters the window's events while enabled, and it would still
-  // see those that the window sends while it is being destroyed.
-  if (zoom_ != nullptr) zoom_->Disable();
   game_.reset();
   host_.reset();
   draw2D_.reset();
