@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "Graph2d.h"
+#include "PictureExport.h"
 #include "PictureFolder.h"
 #include "Presentation.h"
 #include "ResidueTriangle.h"
@@ -114,6 +115,7 @@ void TControlPanel::FormCreate() {
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Binomgrid();
   layout.position = {302, 1};
   Draw2D = new TDraw2D(layout);
+  Draw2D->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return pictureName_; }, {}});
   Draw2D->show();
 
   g2d::KeepControlsShown(this, false);
@@ -138,13 +140,15 @@ void TControlPanel::Button6Click() {
   Draw2D->raise();
   Draw2D->activateWindow();
   if (binomgrid::RunPresentation(*Draw2D, Draw2D->WindowHost(),
-                                binomgrid::PictureFolder(ProgramFolder.toStdString())))
+                                binomgrid::PictureFolder(ProgramFolder.toStdString()),
+                                [this](const std::string& name) { pictureName_ = QString::fromStdString(name); }))
     OpenPanel();
 }
 
 void TControlPanel::Button1Click() {
   Draw2D->FillBackground(255, 255, 255);
   Draw2D->WindowHost().Repaint();
+  pictureName_.clear();
 }
 
 void TControlPanel::Button2Click() { HaltFlag = true; }
@@ -155,6 +159,7 @@ void TControlPanel::Button5Click() {
 }
 
 void TControlPanel::RadioButton17Click(int n) {
+  pictureName_ = QStringLiteral("pascal-mod-%1").arg(n);
   binomgrid::DrawResidueTriangle(*Draw2D, Draw2D->WindowHost(), n);
 }
 

@@ -52,6 +52,8 @@ class TControlPanel : public QWidget {
  private:
   void BuildControls();
   bool open_ = false;
+  // What the drawing window shows, as the name a saved picture gets.
+  QString pictureName_;
 };
 
 extern TControlPanel* ControlPanel;

@@ -45,24 +45,32 @@ void LoadPictureFile(g2d::DrawingPlane& plane, g2d::Host& host, const std::strin
   host.Repaint();
 }
 
-bool RunPresentation(g2d::DrawingPlane& plane, g2d::Host& host, const std::string& programFolder) {
+bool RunPresentation(g2d::DrawingPlane& plane, g2d::Host& host, const std::string& programFolder,
+                     const PictureNamed& named) {
+  const auto name = [&named](const std::string& n) {
+    if (named) named(n);
+  };
   // Steps 1..7; every wait may be the one during which the program ends.
+  name("pascal-numbers");
   DrawNumberTriangle(plane, host);
   if (host.Quitting()) return false;
 
   for (int k = 1; k <= SlideCount; ++k) {
     LoadPictureFile(plane, host, SlidePath(programFolder, k));
+    name("pascal-slide-" + TwoDigits(k));
     WaitForUser(host);
     if (host.Quitting()) return false;
   }
 
   LoadPictureFile(plane, host, NumbersPicturePath(programFolder));
+  name("pascal-odd-numbers");
   WaitForUser(host);
   if (host.Quitting()) return false;
 
   // The frames follow one another without the user; messages wait meanwhile.
   for (int k = 1; k <= AnimationFrames; ++k) {
     LoadPictureFile(plane, host, AnimationFramePath(programFolder, k));
+    name("pascal-animation-" + TwoDigits(k));
     host.Sleep(AnimationFrameMs);
     if (host.Quitting()) return false;
   }
@@ -70,6 +78,7 @@ bool RunPresentation(g2d::DrawingPlane& plane, g2d::Host& host, const std::strin
   if (host.Quitting()) return false;
 
   DrawParityTriangle(plane, host);
+  name("pascal-parity");
   WaitForUser(host);
   return !host.Quitting();
 }

@@ -8,6 +8,7 @@
 //   Data/Anim/S_Ci01.jpg .. Data/Anim/S_Ci14.jpg.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,15 @@ inline constexpr int PictureSide = 700;  // every picture is 700 x 700
 // the file is missing or damaged.
 void LoadPictureFile(g2d::DrawingPlane& plane, g2d::Host& host, const std::string& path);
 
+// Called as each picture of the presentation appears, with a name that says
+// what it shows ("pascal-numbers", "pascal-slide-05", "pascal-odd-numbers",
+// "pascal-animation-03", "pascal-parity"): the name a saved picture gets.
+using PictureNamed = std::function<void(const std::string& name)>;
+
 // Runs the presentation's steps 1 to 7.  Returns true when all of them ran,
 // so that the caller opens the panel; false when the program is ending.  A
 // picture that cannot be loaded ends it by throwing g2d::PlatformError.
-bool RunPresentation(g2d::DrawingPlane& plane, g2d::Host& host, const std::string& programFolder);
+bool RunPresentation(g2d::DrawingPlane& plane, g2d::Host& host, const std::string& programFolder,
+                     const PictureNamed& named = {});
 
 }  // namespace binomgrid

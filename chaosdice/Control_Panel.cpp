@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "IfsEditor.h"
+#include "PictureExport.h"
 #include "PictureZoom.h"
 #include "PresetByMap.h"
 #include "WindowPlacement.h"
@@ -251,6 +252,7 @@ void TControlPanel::FormCreate() {
   layout.position = {276, 7};
   draw2D_ = std::make_unique<TDraw2D>(layout);
   ::Draw2D = draw2D_.get();
+  draw2D_->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return PictureName(); }, {}});
   draw2D_->show();
   g2d::Host& inner = hostOverride_ != nullptr ? *hostOverride_ : draw2D_->WindowHost();
   host_ = std::make_unique<PanelHost>(inner, endRequested_);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Graph2d.h"
+#include "PictureExport.h"
 #include "SpinEdit.h"
 #include "WindowPlacement.h"
 
@@ -184,6 +185,7 @@ void TForm1::SetDraw2D() {
   layout.position = {415, 36};  // to the right of the panel
   drawWindow_ = new TDraw2D(layout);
   Draw2D = drawWindow_;
+  Draw2D->SetPictureMenuHooks({g2d::CommandLine::Language::English, [] { return QStringLiteral("l-system"); }, {}});
   Draw2D->SetClientSize(700, 700);
   Draw2D->SetImageSize(700, 700);
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "Graph2d.h"
+#include "PictureExport.h"
 #include "WindowPlacement.h"
 
 TControlPanel* ControlPanel = nullptr;
@@ -49,6 +50,8 @@ void TControlPanel::SetDraw2D() {
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Halvings();
   layout.position = {PanelLeft, PanelTop};
   Draw2D = new TDraw2D(layout);
+  Draw2D->SetPictureMenuHooks(
+      {g2d::CommandLine::Language::Czech, [] { return QStringLiteral("sierpinski-m-depth-%1").arg(halvings::FigureDepth); }, {}});
   Draw2D->setWindowFlag(Qt::FramelessWindowHint, true);
   Draw2D->SetClientSize(DrawingClientArea.width(), DrawingClientArea.height());
   Draw2D->SetImageSize(DrawingImage.width(), DrawingImage.height());

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <exception>
 
+#include "PictureMenu.h"
 #include "WindowPlacement.h"
 
 g2d::TDraw2D* Draw2D = nullptr;
@@ -53,9 +54,32 @@ bool ForControlAnsweringDuringSleeps(QObject* window, QEvent* event) {
                      [target](const QPointer<QWidget>& w) { return w == target; });
 }
 
+// A dialog or menu (the picture menu's, opened by a shortcut during a
+// sleep) answers at once: the sleep cannot end before it closes.
+bool OpenedDuringSleep(const QWindow* window) {
+  return window->modality() != Qt::NonModal || window->type() == Qt::Popup;
+}
+
 // A QImage over the surface's own bytes (no copy).
 QImage WrapSurface(Surface& s) {
   return QImage(s.Bits(), s.Width(), s.Height(), s.Stride(), QImage::Format_BGR888);
+}
+
+bool IsModifierKey(int key) {
+  switch (key) {
+    case Qt::Key_Control:
+    case Qt::Key_Shift:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+      return true;
+    default:
+      return false;
+  }
 }
 
 qint64 CoarseNowMs() {
@@ -88,7 +112,8 @@ class InputDeferral : public QObject {
       case QEvent::KeyRelease:
       case QEvent::Wheel:
         // Caught where the window system delivers it, before any widget.
-        if (target->isWindowType() && !g_quitting && !ForControlAnsweringDuringSleeps(target, event)) {
+        if (target->isWindowType() && !g_quitting && !ForControlAnsweringDuringSleeps(target, event) &&
+            !OpenedDuringSleep(static_cast<QWindow*>(target))) {
           held_.emplace_back(QPointer<QObject>(target), std::unique_ptr<QEvent>(event->clone()));
           return true;
         }
@@ -231,6 +256,7 @@ TDraw2D::TDraw2D(const Draw2DLayout& layout, QWidget* parent)
   if (layout.bindKeyAndClick) connect(Image1, &ImageView::clicked, this, [this] { Image1Click(); });
 
   host_ = std::make_unique<QtHost>(Image1);
+  pictureMenu_ = new PictureMenu(this);
   const QSize panelExtent(layout.panel.right() + 1, layout.panel.bottom() + 1);
   sheet_->resize(panelExtent);
   scroller_->setWidget(sheet_);
@@ -304,6 +330,8 @@ void TDraw2D::Image1Click() { HaltFlag = false; }
 
 Host& TDraw2D::WindowHost() { return *host_; }
 
+void TDraw2D::SetPictureMenuHooks(const PictureMenuHooks& hooks) { pictureMenu_->SetHooks(hooks); }
+
 void TDraw2D::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -314,7 +342,9 @@ void TDraw2D::changeEvent(QEvent* event) {
 
 void TDraw2D::keyPressEvent(QKeyEvent* event) {
   if (layout_.bindKeyAndClick) {
-    FormKeyDown();
+    // A modifier alone is the start of a shortcut (the picture menu's
+    // Ctrl+S), not a key press; the shortcuts never arrive here.
+    if (!IsModifierKey(event->key())) FormKeyDown();
     event->accept();
     return;
   }

@@ -70,6 +70,8 @@ struct Draw2DLayout {
 };
 
 class QtHost;
+class PictureMenu;
+struct PictureMenuHooks;
 
 class TDraw2D : public QWidget, public DrawingPlane {
   Q_OBJECT
@@ -97,6 +99,10 @@ class TDraw2D : public QWidget, public DrawingPlane {
 
   // Host of this window: repaint Image1, pump messages, sleep, wait.
   [[nodiscard]] Host& WindowHost();
+  // The picture menu (right button on Image1, Ctrl+S, Ctrl+C, Ctrl+P): the
+  // program gives its language and names its pictures through the hooks.
+  void SetPictureMenuHooks(const PictureMenuHooks& hooks);
+  [[nodiscard]] PictureMenu& Pictures() { return *pictureMenu_; }
   const Draw2DLayout& Layout() const { return layout_; }
 
  signals:
@@ -117,6 +123,7 @@ class TDraw2D : public QWidget, public DrawingPlane {
   QScrollArea* scroller_;
   QWidget* sheet_;
   std::unique_ptr<QtHost> host_;
+  PictureMenu* pictureMenu_;
 };
 
 // The host of a Qt window: see Host.  Paints at most once per display frame

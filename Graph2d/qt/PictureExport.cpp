@@ -54,6 +54,20 @@ QString ReasonOfFileError(int error, const QString& qtText, bool cs) {
   }
 }
 
+// The offscreen platform tells of every window feature it lacks ("This
+// plugin does not support raise()"): noise on the one line a command-line
+// picture may print.  Everything else goes on to the handler before.
+QtMessageHandler g_previousHandler = nullptr;
+bool g_noticesFiltered = false;
+
+void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (g_previousHandler != nullptr)
+    g_previousHandler(type, context, message);
+  else
+    PrintError(qFormatLogMessage(type, context, message));
+}
+
 QString TypesList(bool svg, bool cs) {
   if (cs) return svg ? QStringLiteral(".png, .bmp, .jpg nebo .svg") : QStringLiteral(".png, .bmp nebo .jpg");
   return svg ? QStringLiteral(".png, .bmp, .jpg or .svg") : QStringLiteral(".png, .bmp or .jpg");
@@ -218,6 +232,10 @@ void UseOffscreenPlatformForOutput(int argc, char** argv) {
     }
   }
   if (!output) return;
+  if (!g_noticesFiltered) {
+    g_noticesFiltered = true;
+    g_previousHandler = qInstallMessageHandler(WithoutPlatformNotices);
+  }
   // Kept when offscreen already, perhaps with a configured screen.
   const char* current = std::getenv("QT_QPA_PLATFORM");
   if (current != nullptr && std::strncmp(current, "offscreen", 9) == 0) return;

@@ -361,6 +361,19 @@ class PictureExportTest : public QObject {
     qputenv("QT_QPA_PLATFORM", saved);
     QCOMPARE(result, after);
   }
+
+  // With --output the offscreen platform's notices of what it lacks do not
+  // reach stderr; other messages still do.
+  void offscreenNoticesAreQuiet() {
+    char program[] = "prog", option[] = "--output=a.png";
+    char* argv[] = {program, option, nullptr};
+    g2d::UseOffscreenPlatformForOutput(2, argv);
+    g2d::UseOffscreenPlatformForOutput(2, argv);  // installed once, no loop
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("does not support")));
+    qWarning("This plugin does not support propagateSizeHints()");
+    QTest::ignoreMessage(QtWarningMsg, "a warning of the program");
+    qWarning("a warning of the program");
+  }
 };
 
 QTEST_MAIN(PictureExportTest)

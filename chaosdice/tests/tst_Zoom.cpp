@@ -1,6 +1,7 @@
 // Zoom and pan of the IFS pictures through the drawing window's input: the
 // wheel, a drag and a double-click rewrite the world window and draw again
-// with the density-keeping point count; the board never zooms; a drawing
+// with the density-keeping point count, and the picture menu names what
+// it shows; the board never zooms; a drawing
 // being replaced stops first and drawings never nest.
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include "Control_Panel.h"
 #include "IfsEditor.h"
 #include "IfsZoom.h"
+#include "PictureMenu.h"
 #include "PictureZoom.h"
 #include "PresetByMap.h"
 #include "ZoomPan.h"
@@ -50,6 +52,8 @@ class TestZoom : public QObject {
 
   g2d::ImageView* view() { return panel_->DrawingWindow().Image1; }
   chaosdice::PictureZoom& zoom() { return *panel_->Zoom(); }
+  // What the picture menu's save dialog suggests.
+  QString suggestedName() { return panel_->DrawingWindow().Pictures().SuggestedName(); }
 
   // The world window the drawing window maps now, as SetWindow stored it.
   bool mapsWindow(const WorldWindow& w) {
@@ -93,6 +97,7 @@ class TestZoom : public QObject {
     QCOMPARE(panel_->DrawingWindow().ScaleX, scale);
     QCOMPARE(panel_->DrawingWindow().OffsetX, offset);
     QVERIFY(!zoom().Enabled());
+    QCOMPARE(suggestedName(), QStringLiteral("hra-chaosu"));
   }
 
   void wheelDragAndDoubleClickRedrawThePreset() {
@@ -114,7 +119,7 @@ class TestZoom : public QObject {
     QVERIFY(zoom().LastPoints() > chaosdice::PresetPoints);
     QCOMPARE(zoom().LastRun().plotted, zoom().LastPoints());
     QVERIFY(!zoom().LastRun().stopped);
-    QCOMPARE(panel_->PictureName(), QStringLiteral("ifs-preset-2-detail"));
+    QCOMPARE(suggestedName(), QStringLiteral("ifs-preset-2-detail"));
 
     // Three notches before the program gets to draw: one drawing of all three.
     for (const QPoint at : {QPoint(100, 600), QPoint(100, 600), QPoint(500, 200)}) {
@@ -138,7 +143,7 @@ class TestZoom : public QObject {
     QCOMPARE(settle(), 1);
     QVERIFY(mapsWindow(home));
     QCOMPARE(zoom().LastPoints(), int64_t{chaosdice::PresetPoints});
-    QCOMPARE(panel_->PictureName(), QStringLiteral("ifs-preset-2"));
+    QCOMPARE(suggestedName(), QStringLiteral("ifs-preset-2"));
 
     // The game's state is the preset's: same point, same random sequence.
     QCOMPARE(panel_->Game().CurrentPoint().x, last.x);
@@ -194,7 +199,7 @@ class TestZoom : public QObject {
     const IfsWindow home{editor->XMinEdit->text().toDouble(), editor->XMaxEdit->text().toDouble(),
                          editor->YMinEdit->text().toDouble(), editor->YMaxEdit->text().toDouble()};
     QVERIFY(mapsWindow(ToWorld(home)));
-    QCOMPARE(panel_->PictureName(), QStringLiteral("barnsleyho-kapradi"));
+    QCOMPARE(suggestedName(), QStringLiteral("barnsleyho-kapradi"));
 
     const WorldWindow w = g2d::ZoomAbout(ToWorld(home), Image, {400, 300}, 0.8 * 0.8);
     SendWheel(view(), {400, 300}, 240);
