@@ -5,3 +5,9 @@ if(TARGET chaosdice_logic)
   target_link_libraries(chaosdice_bench PRIVATE chaosdice_logic benchmark::benchmark)
   set_target_properties(chaosdice_bench PROPERTIES AUTOMOC OFF)
 endif()
+
+# Preset 2 at poster size from the command line: drawing and PNG encoding.
+if(TARGET chaosdice_logic AND TARGET graph2d)
+  add_executable(chaosdice_poster_bench ${CMAKE_CURRENT_LIST_DIR}/chaosdice_poster_bench.cpp)
+  target_link_libraries(chaosdice_poster_bench PRIVATE chaosdice_logic graph2d benchmark::benchmark)
+endif()

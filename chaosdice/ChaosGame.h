@@ -68,9 +68,9 @@ inline constexpr std::string_view NotFiniteMessage = "Výsledek není konečné 
 // The preset's repaint rule: after point i when (i <= 1000 and i % 10 == 0) or
 // (i <= 10000 and i % 250 == 0) or (10000 < i < 50000 and i % 5000 == 0) or
 // i % 10000 == 0.
-[[nodiscard]] bool PresetRepaintDue(int i);
+[[nodiscard]] bool PresetRepaintDue(int64_t i);
 // The smallest j > i (i >= 0) for which PresetRepaintDue(j) holds.
-[[nodiscard]] int NextPresetRepaint(int i);
+[[nodiscard]] int64_t NextPresetRepaint(int64_t i);
 
 class ChaosGame {
  public:
@@ -88,8 +88,11 @@ class ChaosGame {
   // A map index from 1 to n: the smallest k whose partial sum p1 + ... + pk
   // exceeds a uniform random r, and n when none up to pn does.
   [[nodiscard]] int ChooseMap(int n);
-  // Draws preset n = 1..4 with a million points (see IfsPresets.cpp).
-  void RunPreset(int n);
+  // Draws preset n = 1..4 with a million points (see IfsPresets.cpp); the
+  // command line asks for other counts.  mapColours: each point in the colour
+  // of its map instead of the preset's one colour (the game state is the
+  // same either way).
+  void RunPreset(int n, int64_t points = PresetPoints, const std::array<g2d::Rgb, 4>* mapColours = nullptr);
 
   // The start point fields: Evaluate, and a result that is no finite
   // number counts as an error too.
@@ -122,9 +125,10 @@ class ChaosGame {
   void ComputeMirrorImages();
   // Fills M1..M3 with the homotheties about A, B, C with ratio 0.5.
   void SetTriangleMaps();
-  // Points first..PresetPoints of a preset, step by step as stated: the
+  // Points first..last of a preset, step by step as stated: the
   // path for points that the tight loop of RunPreset does not take.
-  void IteratePresetGeneral(int first, int mapCount, g2d::Rgb colour, int& nextRepaint);
+  void IteratePresetGeneral(int64_t first, int64_t last, int mapCount, const std::array<g2d::Rgb, 4>& colours,
+                            int64_t& nextRepaint);
 
   g2d::DrawingPlane& plane_;
   g2d::Host& host_;

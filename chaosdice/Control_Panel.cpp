@@ -12,6 +12,7 @@
 
 #include "IfsEditor.h"
 #include "PictureExport.h"
+#include "PictureZoom.h"
 #include "PresetByMap.h"
 #include "WindowPlacement.h"
 
@@ -25,6 +26,22 @@ constexpr int LargeFontPixels = 19;  // the centres' letters and the die faces
 // Label5 as the font lays out its caption (Label5 stands at FaceColumnX[0]).
 constexpr std::array<int, 3> FaceColumnX{24, 98, 179};
 constexpr std::array<int, 2> FaceRowY{184, 212};
+
+// A custom IFS's name as a file name: ASCII letters and digits, the rest as
+// dashes ("Barnsleyho kapradí" -> "barnsleyho-kapradi").
+QString IfsFileName(const QString& name) {
+  QString ascii;
+  for (const QChar c : name.normalized(QString::NormalizationForm_KD)) {
+    if (c.isMark()) continue;
+    if (c.unicode() < 128 && c.isLetterOrNumber()) {
+      ascii += c.toLower();
+    } else if (!ascii.isEmpty() && !ascii.endsWith(QLatin1Char('-'))) {
+      ascii += QLatin1Char('-');
+    }
+  }
+  while (ascii.endsWith(QLatin1Char('-'))) ascii.chop(1);
+  return ascii.isEmpty() ? QStringLiteral("vlastni-ifs") : ascii;
+}
 
 QFont PanelFont(int pixels) {
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -235,17 +252,27 @@ void TControlPanel::FormCreate() {
   layout.position = {276, 7};
   draw2D_ = std::make_unique<TDraw2D>(layout);
   ::Draw2D = draw2D_.get();
-  draw2D_->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [] { return QStringLiteral("chaos-game"); }, {}});
+  draw2D_->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return PictureName(); }, {}});
   draw2D_->show();
   g2d::Host& inner = hostOverride_ != nullptr ? *hostOverride_ : draw2D_->WindowHost();
   host_ = std::make_unique<PanelHost>(inner, endRequested_);
   chaosdice::GameControls& controls = *this;
   game_ = std::make_unique<chaosdice::ChaosGame>(*draw2D_, *host_, controls);
   game_->SetUpBoard();
+  pictureName_ = QStringLiteral("hra-chaosu");
+  zoom_ = new chaosdice::PictureZoom(*draw2D_, *host_);
+  zoom_->windowChanged = [this](const chaosdice::IfsWindow& w) {
+    if (zoomFromEditor_ && ifsEditor_ != nullptr) ifsEditor_->SetWindowFields(w);
+  };
+  zoom_->otherRunning = [this] { return ifsEditor_ != nullptr && ifsEditor_->Running(); };
+  zoom_->stopOther = [this] {
+    if (ifsEditor_ != nullptr) ifsEditor_->StopClick();
+  };
   draw2D_->Image1->update();
 }
 
 void TControlPanel::Button1Click() {
+  zoom_->Disable();  // the disc marks the game's picture
   const chaosdice::CoordinateReading x = game_->ReadCoordinate(Edit1->text().toStdString());
   const chaosdice::CoordinateReading y = game_->ReadCoordinate(Edit2->text().toStdString());
   QStringList problems;
@@ -266,11 +293,14 @@ void TControlPanel::Transform3() { game_->ThrowByHand(3); }
 void TControlPanel::CheckBox2Click() { Button2->show(); }
 
 void TControlPanel::CheckBox1Click() {
+  zoom_->Disable();  // the axes belong to the game's picture
   game_->DrawSymmetryAxes();
   Button2->show();
 }
 
 void TControlPanel::DrawIFS() {
+  zoom_->Disable();
+  pictureName_ = QStringLiteral("hra-chaosu");
   ++runDepth_;
   try {
     game_->DrawIFS();
@@ -289,17 +319,47 @@ void TControlPanel::Button6Click() { Preset(3); }
 void TControlPanel::Button7Click() { Preset(4); }
 
 void TControlPanel::Preset(int n) {
-  if (CheckBoxColourByMap->isChecked()) {
+  const bool byMap = CheckBoxColourByMap->isChecked();
+  if (byMap) {
     chaosdice::RunPresetByMap(*game_, *draw2D_, *host_, n);
   } else {
     game_->RunPreset(n);
   }
+  // Zoom draws the preset's maps again in other windows, apart from the
+  // game: its state and random sequence stay as the preset left them.
+  const chaosdice::PresetDefinition preset = chaosdice::PresetDefinitionOf(n);
+  chaosdice::IfsDrawOptions look;
+  look.colourByMap = byMap;
+  look.colour = preset.colour;
+  zoomFromEditor_ = false;
+  zoom_->SetPicture(chaosdice::PresetIfs(n), {preset.xmin, preset.xmax, preset.ymin, preset.ymax},
+                    chaosdice::PresetPoints, look);
+  static const char* const names[] = {"ifs-preset-1", "ifs-preset-2", "kapradi", "sierpinskeho-trojuhelnik"};
+  pictureName_ = QString::fromLatin1(names[n - 1]);
+  if (byMap) pictureName_ += QStringLiteral("-podle-zobrazeni");
+}
+
+QString TControlPanel::PictureName() const {
+  if (zoom_ != nullptr && zoom_->Zoomed()) return pictureName_ + QStringLiteral("-detail");
+  return pictureName_;
 }
 
 void TControlPanel::CustomIfsClick() {
   if (ifsEditor_ == nullptr) {
     ifsEditor_ = new TIfsEditor(*draw2D_, *host_, [this] { return CheckBoxColourByMap->isChecked(); }, this);
     ifsEditor_->setWindowFlag(Qt::Window);
+    ifsEditor_->drawingStarted = [this](const chaosdice::Ifs& ifs, const chaosdice::IfsWindow& window,
+                                        const chaosdice::IfsDrawOptions& options) {
+      zoomFromEditor_ = true;
+      zoom_->SetPicture(ifs, window, options.points, options);
+      pictureName_ = IfsFileName(ifsEditor_->IfsName());
+    };
+    // Below the panel, beside the drawing window where the screen allows, and
+    // always inside the screen's available area.
+    g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(ifsEditor_);
+    placement.SetClientSize(ifsEditor_->sizeHint());
+    placement.SetPosition({6, 560});
+    placement.Apply();
   }
   ifsEditor_->show();
   ifsEditor_->raise();

@@ -18,6 +18,9 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class TIfsEditor;
+namespace chaosdice {
+class PictureZoom;
+}
 
 class TControlPanel : public QWidget, private chaosdice::GameControls {
   Q_OBJECT
@@ -62,6 +65,12 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
 
   [[nodiscard]] chaosdice::ChaosGame& Game() { return *game_; }
   [[nodiscard]] TDraw2D& DrawingWindow() { return *draw2D_; }
+  // Zoom and pan of the IFS pictures (null before FormCreate).
+  [[nodiscard]] chaosdice::PictureZoom* Zoom() { return zoom_; }
+  [[nodiscard]] TIfsEditor* IfsEditor() { return ifsEditor_; }
+  // What the picture shows, as a file name without extension: "kapradi",
+  // "ifs-preset-2", "hra-chaosu".
+  [[nodiscard]] QString PictureName() const;
   // True while an automatic run is in progress (nested runs included).
   [[nodiscard]] bool RunActive() const { return runDepth_ > 0; }
 
@@ -105,6 +114,9 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   std::unique_ptr<chaosdice::ChaosGame> game_;
   g2d::Host* hostOverride_;
   TIfsEditor* ifsEditor_ = nullptr;
+  chaosdice::PictureZoom* zoom_ = nullptr;
+  bool zoomFromEditor_ = false;
+  QString pictureName_;
   int runDepth_ = 0;
   bool endRequested_ = false;
 };

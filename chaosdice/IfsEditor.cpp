@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -160,6 +161,16 @@ void TIfsEditor::ConnectControls() {
   onClick(FitButton, &TIfsEditor::FitClick);
   onClick(OpenButton, &TIfsEditor::OpenClick);
   onClick(SaveButton, &TIfsEditor::SaveClick);
+  // The keyboard's way to the file dialogs and the drawing.
+  const auto shortcut = [this](const QKeySequence& keys, QPushButton* b) {
+    auto* s = new QShortcut(keys, this);
+    connect(s, &QShortcut::activated, b, [b] {
+      if (b->isEnabled()) b->click();
+    });
+  };
+  shortcut(QKeySequence::Open, OpenButton);
+  shortcut(QKeySequence::Save, SaveButton);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), DrawButton);
   connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
     if (column != ColourColumn) return;
     const g2d::Rgb c = Colour(row);
@@ -370,15 +381,16 @@ void TIfsEditor::DrawClick() {
   stop_ = false;
   DrawButton->setEnabled(false);
   StopButton->setEnabled(true);
+  if (drawingStarted) drawingStarted(reading.ifs, *window, options);
   lastRun_ = chaosdice::DrawIfs(plane_, host_, reading.ifs, *window, options, random_);
   running_ = false;
   DrawButton->setEnabled(true);
   StopButton->setEnabled(false);
   if (lastRun_.stopped) {
-    lines << QString::fromUtf8("Kreslení zastaveno po %L1 bodech.").arg(lastRun_.plotted);
+    lines << QString::fromUtf8("Kreslení zastaveno po %L1 bodech.").arg(static_cast<qlonglong>(lastRun_.plotted));
   }
   if (lastRun_.escaped) {
-    lines << QString::fromUtf8("Bod utekl do nekonečna po %L1 bodech; obrázek je neúplný.").arg(lastRun_.plotted);
+    lines << QString::fromUtf8("Bod utekl do nekonečna po %L1 bodech; obrázek je neúplný.").arg(static_cast<qlonglong>(lastRun_.plotted));
   }
   Show(lines, false);
 }

@@ -70,6 +70,14 @@ class TIfsEditor : public QDialog {
   [[nodiscard]] chaosdice::IfsReading Read() const;
   [[nodiscard]] bool Running() const { return running_; }
   [[nodiscard]] const chaosdice::IfsDrawResult& LastRun() const { return lastRun_; }
+  // The name of the IFS in the table (from the gallery or a file).
+  [[nodiscard]] const QString& IfsName() const { return name_; }
+  // Writes the four window fields.
+  void SetWindowFields(const chaosdice::IfsWindow& window);
+
+  // Told when "Kreslit" starts a drawing: what, where, and how.
+  std::function<void(const chaosdice::Ifs&, const chaosdice::IfsWindow&, const chaosdice::IfsDrawOptions&)>
+      drawingStarted;
 
  protected:
   void hideEvent(QHideEvent* event) override;
@@ -83,7 +91,6 @@ class TIfsEditor : public QDialog {
   void UpdateRowButtons();
   // The four window fields, read by the evaluator; errors into *problems.
   [[nodiscard]] std::optional<chaosdice::IfsWindow> ReadWindow(QStringList* problems) const;
-  void SetWindowFields(const chaosdice::IfsWindow& window);
   void Show(const QStringList& lines, bool error);
   void MarkRows(const std::vector<int>& nonContracting);
 

@@ -1,10 +1,12 @@
 // The four preset iterated function systems, each drawn with a million points
 // by random iteration, and their repaint schedule.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
 #include "ChaosGame.h"
+#include "PointLoop.h"
 
 namespace chaosdice {
 
@@ -56,28 +58,21 @@ g2d::Matrix3 ToMatrix(const AffineMap& m) { return g2d::Matrix3{{m.a, m.c, 0, m.
 
 bool IsAffine(const g2d::Matrix3& m) { return m.m[2] == 0.0 && m.m[5] == 0.0 && m.m[8] == 1.0; }
 
-// nearbyint for |v| < 2^51 in the default rounding mode: adding and taking
-// away 1.5 * 2^52 leaves the integer nearest to v, a half to the even one.
-inline double RoundHalfEven(double v) {
-  constexpr double Shift = 0x1.8p52;
-  return (v + Shift) - Shift;
-}
-
 }  // namespace
 
-bool PresetRepaintDue(int i) {
+bool PresetRepaintDue(int64_t i) {
   return (i <= 1000 && i % 10 == 0) || (i <= 10000 && i % 250 == 0) ||
          (i > 10000 && i < 50000 && i % 5000 == 0) || i % 10000 == 0;
 }
 
-int NextPresetRepaint(int i) {
+int64_t NextPresetRepaint(int64_t i) {
   if (i < 1000) return (i / 10 + 1) * 10;
   if (i < 10000) return (i / 250 + 1) * 250;
   if (i < 50000) return (i / 5000 + 1) * 5000;
   return (i / 10000 + 1) * 10000;
 }
 
-void ChaosGame::RunPreset(int n) {
+void ChaosGame::RunPreset(int n, int64_t points, const std::array<Rgb, 4>* mapColours) {
   if (n < 1 || n > 4) return;
   int mapCount = 3;
   Rgb colour{0, 0, 0};
@@ -103,11 +98,13 @@ void ChaosGame::RunPreset(int n) {
   ThrowTarget = PresetPoints;
   if (n >= 2) SetMarkerColour(colour);
   if (n == 4) CurrentPoint() = TriangleA;
+  std::array<Rgb, 4> colours{colour, colour, colour, colour};
+  if (mapColours != nullptr) colours = *mapColours;
 
-  int nextRepaint = NextPresetRepaint(0);
+  int64_t nextRepaint = NextPresetRepaint(0);
   bool tight = CurrentPoint().w == 1.0;
   for (int k = 1; k <= mapCount; ++k) tight = tight && IsAffine(IfsMaps[k]) && IfsWeights[k] >= 0.0;
-  int i = 1;
+  int64_t i = 1;
   if (tight) {
     // The tight loop gives the same points, choices and pixels as the steps
     // of IteratePresetGeneral:
@@ -120,71 +117,48 @@ void ChaosGame::RunPreset(int n) {
     //    a value).  A point that is no longer finite leaves this loop.
     //  - PutPixel: the same mapping expressions, rounded halves to even.
     constexpr double Never = std::numeric_limits<double>::infinity();
+    struct PartialSums {
+      double p1, p2, p3;
+      int operator()(double r) const { return (p1 <= r) + (p2 <= r) + (p3 <= r); }
+    };
     std::array<double, 3> partial{Never, Never, Never};
     double sum = 0.0;
     for (int k = 1; k < mapCount; ++k) partial[k - 1] = sum += IfsWeights[k];
-    struct Row {
-      double m11, m21, m31, m12, m22, m32;
-    };
-    std::array<Row, 4> rows{};
+    const PartialSums pick{partial[0], partial[1], partial[2]};
+    std::array<AffineRow, 4> rows{};
     for (int k = 1; k <= mapCount; ++k) {
       const auto& m = IfsMaps[k].m;
       rows[k - 1] = {m[0], m[3], m[6], m[1], m[4], m[7]};
     }
-    g2d::Surface& image = plane_.Image();
-    const int width = image.Width(), height = image.Height();
-    const size_t stride = static_cast<size_t>(image.Stride());
-    uint8_t* const bits = image.Bits();
-    const double scaleX = plane_.ScaleX, offsetX = plane_.OffsetX;
-    const double scaleY = plane_.ScaleY, offsetY = plane_.OffsetY;
-    const double limitX = width + 1.0, limitY = height + 1.0;
-    constexpr double Largest = std::numeric_limits<double>::max();
-    // Local copies whose address is never taken, so that the compiler need
-    // not reload them after every byte written into the image.
-    ChaosRandom random = Random;
-    const uint8_t red = colour.r, green = colour.g, blue = colour.b;
-    int nextDue = nextRepaint;
     double x = CurrentPoint().x, y = CurrentPoint().y;
-    for (; i <= PresetPoints; ++i) {
-      if (!(std::fabs(x) <= Largest && std::fabs(y) <= Largest)) break;
-      const double r = random.Uniform();
-      const int k = (partial[0] <= r) + (partial[1] <= r) + (partial[2] <= r);
-      const Row& m = rows[k];
-      const double nx = x * m.m11 + y * m.m21 + m.m31;
-      const double ny = x * m.m12 + y * m.m22 + m.m32;
-      x = nx;
-      y = ny;
-      const double sx = scaleX * x + offsetX;
-      const double sy = offsetY - scaleY * y;
-      if (sx > -1.0 && sx < limitX && sy > -1.0 && sy < limitY) {  // false for NaN
-        const int px = static_cast<int>(RoundHalfEven(sx));
-        const int py = static_cast<int>(RoundHalfEven(sy));
-        if (static_cast<unsigned>(px) < static_cast<unsigned>(width) &&
-            static_cast<unsigned>(py) < static_cast<unsigned>(height)) {
-          uint8_t* p = bits + static_cast<size_t>(py) * stride + 3 * static_cast<size_t>(px);
-          p[0] = blue;
-          p[1] = green;
-          p[2] = red;
-        }
-      }
-      if (i == nextDue) {
+    g2d::Xoshiro256& random = Random;
+    // Blocks from one scheduled repaint to the next.
+    while (i <= points) {
+      const int64_t wanted = std::min(nextRepaint, points) - i + 1;
+      const int64_t plotted =
+          mapColours != nullptr
+              ? PlotPoints<true>(plane_, pick, rows.data(), [&colours](int k) { return colours[k]; }, wanted, x, y, random)
+              : PlotPoints<true>(plane_, pick, rows.data(), SingleColour{colour}, wanted, x, y, random);
+      i += plotted;
+      if (plotted < wanted) break;  // no longer finite: the steps take over at point i
+      if (i - 1 == nextRepaint) {
         host_.Repaint();
-        nextDue = NextPresetRepaint(i);
+        nextRepaint = NextPresetRepaint(i - 1);
       }
     }
-    Random = random;
-    nextRepaint = nextDue;
     CurrentPoint() = {x, y, 1};
     NextPoint() = CurrentPoint();
   }
-  if (i <= PresetPoints) IteratePresetGeneral(i, mapCount, colour, nextRepaint);
+  if (i <= points) IteratePresetGeneral(i, points, mapCount, colours, nextRepaint);
   host_.RepaintNow();
 }
 
-void ChaosGame::IteratePresetGeneral(int first, int mapCount, Rgb colour, int& nextRepaint) {
-  for (int i = first; i <= PresetPoints; ++i) {
+void ChaosGame::IteratePresetGeneral(int64_t first, int64_t last, int mapCount, const std::array<Rgb, 4>& colours,
+                                     int64_t& nextRepaint) {
+  for (int64_t i = first; i <= last; ++i) {
     const int k = ChooseMap(mapCount);
     NextPoint() = g2d::TransformPoint(CurrentPoint(), IfsMaps[k]);
+    const Rgb colour = colours[k - 1];
     plane_.PutPixel(NextPoint(), colour.r, colour.g, colour.b);
     if (i == nextRepaint) {
       host_.Repaint();

@@ -8,23 +8,15 @@
 #include <vector>
 
 #include "ChaosGame.h"
+#include "PointLoop.h"
 
 namespace chaosdice {
 
 namespace {
 
-// nearbyint for |v| < 2^51 in the default rounding mode, as the presets
-// round: a half goes to the even neighbour.
-inline double RoundHalfEven(double v) {
-  constexpr double Shift = 0x1.8p52;
-  return (v + Shift) - Shift;
-}
-
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
-struct Coefficients {
-  double a, b, e, c, d, f;
-};
+using Coefficients = AffineRow;
 
 std::array<Coefficients, MaxIfsMaps> Rows(const Ifs& ifs) {
   std::array<Coefficients, MaxIfsMaps> rows{};
@@ -33,52 +25,6 @@ std::array<Coefficients, MaxIfsMaps> Rows(const Ifs& ifs) {
     rows[k] = {m.a, m.b, m.e, m.c, m.d, m.f};
   }
   return rows;
-}
-
-// Points first..last of the run: the tight loop, with the pixel mapping of
-// PutPixel (the same expressions, halves rounded to even).
-template <bool ByMap>
-void Plot(g2d::DrawingPlane& plane, const MapChooser& chooser, const std::array<Coefficients, MaxIfsMaps>& rows,
-          const std::array<g2d::Rgb, MaxIfsMaps>& colours, int count, double& xInOut, double& yInOut,
-          g2d::Xoshiro256& randomInOut) {
-  g2d::Surface& image = plane.Image();
-  const int width = image.Width(), height = image.Height();
-  const size_t stride = static_cast<size_t>(image.Stride());
-  uint8_t* const bits = image.Bits();
-  const double scaleX = plane.ScaleX, offsetX = plane.OffsetX;
-  const double scaleY = plane.ScaleY, offsetY = plane.OffsetY;
-  const double limitX = width + 1.0, limitY = height + 1.0;
-  // Local copies whose address is never taken, so that the compiler need not
-  // reload them after every byte written into the image.
-  g2d::Xoshiro256 random = randomInOut;
-  const MapChooser choose = chooser;
-  const g2d::Rgb single = colours[0];
-  double x = xInOut, y = yInOut;
-  for (int i = 0; i < count; ++i) {
-    const int k = choose.Choose(random.Uniform());
-    const Coefficients& m = rows[k];
-    const double nx = x * m.a + y * m.b + m.e;
-    const double ny = x * m.c + y * m.d + m.f;
-    x = nx;
-    y = ny;
-    const double sx = scaleX * x + offsetX;
-    const double sy = offsetY - scaleY * y;
-    if (sx > -1.0 && sx < limitX && sy > -1.0 && sy < limitY) {  // false for NaN
-      const int px = static_cast<int>(RoundHalfEven(sx));
-      const int py = static_cast<int>(RoundHalfEven(sy));
-      if (static_cast<unsigned>(px) < static_cast<unsigned>(width) &&
-          static_cast<unsigned>(py) < static_cast<unsigned>(height)) {
-        const g2d::Rgb c = ByMap ? colours[k] : single;
-        uint8_t* p = bits + static_cast<size_t>(py) * stride + 3 * static_cast<size_t>(px);
-        p[0] = c.b;
-        p[1] = c.g;
-        p[2] = c.r;
-      }
-    }
-  }
-  randomInOut = random;
-  xInOut = x;
-  yInOut = y;
 }
 
 }  // namespace
@@ -159,17 +105,18 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
   if (options.colourByMap) {
     for (size_t k = 0; k < ifs.maps.size(); ++k) colours[k] = ifs.maps[k].colour;
   }
-  const int total = std::clamp(options.points, 0, MaxIfsPoints);
+  const int64_t total = std::clamp<int64_t>(options.points, 0, std::max<int64_t>(0, options.maxPoints));
   const g2d::HPoint start = IfsStartPoint(ifs, random);
   double x = start.x, y = start.y;
-  int done = 0;
-  int nextRepaint = NextPresetRepaint(0);
+  int64_t done = 0;
+  int64_t nextRepaint = NextPresetRepaint(0);
   while (done < total) {
-    const int end = std::min(nextRepaint, total);
+    const int64_t end = std::min(nextRepaint, total);
+    const auto pick = [chooser](double r) { return chooser.Choose(r); };
     if (options.colourByMap) {
-      Plot<true>(plane, chooser, rows, colours, end - done, x, y, random);
+      PlotPoints<false>(plane, pick, rows.data(), [&colours](int k) { return colours[k]; }, end - done, x, y, random);
     } else {
-      Plot<false>(plane, chooser, rows, colours, end - done, x, y, random);
+      PlotPoints<false>(plane, pick, rows.data(), SingleColour{options.colour}, end - done, x, y, random);
     }
     done = end;
     if (done == nextRepaint) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -18,6 +19,8 @@ namespace chaosdice {
 
 inline constexpr int DefaultIfsPoints = 1'000'000;
 inline constexpr int MaxIfsPoints = 100'000'000;
+// The command line draws up to this many.
+inline constexpr int64_t MaxCommandLinePoints = 10'000'000'000;
 
 // Picks a map with the IFS's probabilities from one uniform r in [0, 1),
 // in constant time (Walker's alias method): r * n splits into a column i
@@ -46,7 +49,8 @@ class MapChooser {
 [[nodiscard]] g2d::HPoint IfsStartPoint(const Ifs& ifs, g2d::Xoshiro256& random);
 
 struct IfsDrawOptions {
-  int points = DefaultIfsPoints;  // clamped to 0..MaxIfsPoints
+  int64_t points = DefaultIfsPoints;       // clamped to 0..maxPoints
+  int64_t maxPoints = MaxIfsPoints;
   bool colourByMap = false;       // each point in its map's colour
   g2d::Rgb colour{0, 0, 0};       // all points, when not by map
   // Asked between blocks of points (at every scheduled repaint): true stops.
@@ -54,7 +58,7 @@ struct IfsDrawOptions {
 };
 
 struct IfsDrawResult {
-  int plotted = 0;       // points computed (drawn when inside the window)
+  int64_t plotted = 0;   // points computed (drawn when inside the window)
   bool stopped = false;  // by stopRequested, the program ending or another picture
   bool escaped = false;  // the point ran off to infinity or NaN
   g2d::HPoint last{0, 0, 1};

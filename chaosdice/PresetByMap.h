@@ -9,6 +9,7 @@
 #include "DrawingPlane.h"
 #include "Geometry.h"
 #include "Host.h"
+#include "IfsModel.h"
 #include "Surface.h"
 
 namespace chaosdice {
@@ -24,9 +25,15 @@ struct PresetDefinition {
 // Preset n = 1..4 (defined beside the presets, IfsPresets.cpp).
 [[nodiscard]] PresetDefinition PresetDefinitionOf(int n);
 
+// Preset n = 1..4 as an IFS: its maps, weights, window, and MapPalette's
+// colours; named "preset-n".
+[[nodiscard]] Ifs PresetIfs(int n);
+
 // RunPreset(n), step for step, except that map k plots in MapPalette[k - 1]:
 // the same points, random numbers and repaints, and the same game state
-// afterwards (maps, weights, points, ThrowTarget, MarkerColour).
-void RunPresetByMap(ChaosGame& game, g2d::DrawingPlane& plane, g2d::Host& host, int n);
+// afterwards (maps, weights, points, ThrowTarget, MarkerColour).  It draws
+// on the game's own plane and host, which plane and host must be.
+void RunPresetByMap(ChaosGame& game, g2d::DrawingPlane& plane, g2d::Host& host, int n,
+                    int64_t points = PresetPoints);
 
 }  // namespace chaosdice

@@ -1,15 +1,60 @@
 // chaosdice: the chaos game on a triangle, then four preset iterated function
 // systems.  The control panel creates the drawing window, the main window.
+// With --output the program draws a picture into a file instead, with no
+// display (ChaosCommandLine.h).
 #include <QApplication>
+#include <cstdio>
+#include <memory>
+#include <new>
 
+#include "ChaosCommandLine.h"
 #include "CommandLine.h"
 #include "Control_Panel.h"
+#include "PictureExport.h"
+
+namespace {
+
+void PrintLine(const QString& line) {
+  const QByteArray bytes = (QStringLiteral("chaosdice: ") + line + QLatin1Char('\n')).toUtf8();
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+int DrawToFile(const chaosdice::PictureRequest& request, const g2d::PictureOutput& output) {
+  std::unique_ptr<g2d::DrawingPlane> plane;
+  try {
+    plane = std::make_unique<g2d::DrawingPlane>(output.Size().width(), output.Size().height());
+  } catch (const std::bad_alloc&) {
+    PrintLine(QString::fromUtf8("nedostatek paměti pro obrázek %1 x %2")
+                  .arg(output.Size().width())
+                  .arg(output.Size().height()));
+    return 1;
+  }
+  const chaosdice::RenderOutcome outcome = chaosdice::RenderPicture(request, *plane);
+  if (outcome.status != 0) {
+    PrintLine(outcome.error);
+    return outcome.status;
+  }
+  if (!outcome.warning.isEmpty()) PrintLine(outcome.warning);
+  return output.Write(plane->Image());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  g2d::UseOffscreenPlatformForOutput(argc, argv);
   g2d::CommandLine commandLine(QStringLiteral("chaosdice"),
                                QStringLiteral("Hra chaosu na trojúhelníku a čtyři systémy iterovaných funkcí."),
                                g2d::CommandLine::Language::Czech);
+  g2d::PictureOutput output(commandLine, {700, 700}, false);
+  chaosdice::PictureOptions picture(commandLine);
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
+  if (const auto status = output.Read()) return *status;
+  if (const auto status = picture.Read(output.Requested())) return *status;
+
+  if (output.Requested()) {
+    QApplication app(argc, argv);
+    return DrawToFile(picture.Request(), output);
+  }
 
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);

@@ -1,0 +1,245 @@
+// Pictures from the command line: a preset at the default size is the
+// window's picture pixel for pixel; IFS files and the gallery; bad options
+// and broken files, each with its message and exit status.
+#include <QCheckBox>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "ChaosCommandLine.h"
+#include "Control_Panel.h"
+
+namespace {
+
+// Fern with its window and colours in the program's comment line.
+const char* const FernFile =
+    "; Barnsley's fern\n"
+    "fern {\n"
+    " ; chaosdice: window -2.75 3.2 -0.5 10.5 colours #0000c8 #c80000 #009600 #e68200\n"
+    " 0 0 0 .16 0 0 .01\n .85 .04 -.04 .85 0 1.6 .85\n .2 -.26 .23 .22 0 1.6 .07\n"
+    " -.15 .28 .26 .24 0 .44 .07\n"
+    "}\n"
+    "diagonal { .5 0 0 .5 0 0 .5\n .5 0 0 .5 .5 .5 .5 }\n";
+
+int Differences(const g2d::Surface& a, const QImage& b) {
+  if (b.width() != a.Width() || b.height() != a.Height()) return -1;
+  int differ = 0;
+  for (int y = 0; y < a.Height(); ++y)
+    for (int x = 0; x < a.Width(); ++x) {
+      const g2d::Rgb c = a.Pixel(x, y);
+      differ += QColor(c.r, c.g, c.b).rgb() != b.pixel(x, y);
+    }
+  return differ;
+}
+
+}  // namespace
+
+class TestCommandLine : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+  QString path(const char* name) { return dir_.filePath(QString::fromLatin1(name)); }
+  void write(const char* name, const QByteArray& text) {
+    QFile f(path(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+
+  struct Run {
+    int status = -1;
+    QString out, err;
+  };
+  Run run(const QStringList& arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));  // --output needs no display
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());  // else Qt warns on stderr
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(CHAOSDICE_BINARY), arguments);
+    if (!p.waitForFinished(120000)) return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+  }
+
+  // The window's picture of preset n after the first automatic run.
+  g2d::Surface windowPicture(int n) {
+    g2d::HeadlessHost host;
+    TControlPanel panel(&host);
+    ControlPanel = &panel;
+    QTest::mouseClick(panel.CheckBox2, Qt::LeftButton, {}, QPoint(8, panel.CheckBox2->height() / 2));
+    QTest::mouseClick(panel.Button2, Qt::LeftButton);
+    QPushButton* const buttons[] = {panel.Button3, panel.Button4, panel.Button6, panel.Button7};
+    QTest::mouseClick(buttons[n - 1], Qt::LeftButton);
+    g2d::Surface copy = panel.DrawingWindow().Image();
+    ControlPanel = nullptr;
+    return copy;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    write("fern.ifs", FernFile);
+    write("broken.ifs", "fern {\n .85 .04 -.04 .85 0 1.6 .85\n .2 -.26 .23 x 0 1.6 .07\n}\n");
+    write("unclosed.ifs", "fern {\n .85 .04 -.04 .85 0 1.6 .85\n");
+    write("runaway.ifs", "up {\n 2 0 0 2 1 1 .5\n 2 0 0 2 -1 0 .5\n}\n");
+  }
+
+  void presetEqualsTheWindowsPicture_data() {
+    QTest::addColumn<int>("n");
+    for (int n = 1; n <= 4; ++n) QTest::addRow("preset %d", n) << n;
+  }
+  void presetEqualsTheWindowsPicture() {
+    QFETCH(int, n);
+    const g2d::Surface window = windowPicture(n);
+    const QString file = path("preset.png");
+    const Run r = run({QStringLiteral("--preset"), QString::number(n), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(Differences(window, QImage(file)), 0);
+    // The same from the drawing code itself, which the program calls.
+    g2d::DrawingPlane plane(700, 700);
+    chaosdice::PictureRequest request;
+    request.preset = n;
+    QCOMPARE(chaosdice::RenderPicture(request, plane).status, 0);
+    QVERIFY(plane.Image().Bits() != nullptr);
+    int differ = 0;
+    for (int y = 0; y < 700; ++y)
+      for (int x = 0; x < 700; ++x) differ += !(plane.Image().Pixel(x, y) == window.Pixel(x, y));
+    QCOMPARE(differ, 0);
+  }
+
+  void filesAndTheGallery() {
+    // The fern file: its window comment, its colours by map, any size.
+    const QString file = path("fern.png");
+    Run r = run({QStringLiteral("--ifs"), path("fern.ifs"), QStringLiteral("--colour-by-map"), QStringLiteral("--size"),
+                 QStringLiteral("300x400"), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 0);
+    QImage image(file);
+    QCOMPARE(image.size(), QSize(300, 400));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xffffff);
+    QCOMPARE(colours, (QSet<QRgb>{0xffffff, 0x0000c8, 0xc80000, 0x009600, 0xe68200}));
+
+    // The second entry by name, in a window given here: the diagonal from
+    // (0, 0) to (1, 1) crosses the picture of its lower left quarter.
+    r = run({QStringLiteral("--ifs"), path("fern.ifs"), QStringLiteral("--entry"), QStringLiteral("diagonal"),
+             QStringLiteral("--window"), QStringLiteral("0,1/2,0,0.5"), QStringLiteral("--size"),
+             QStringLiteral("100x100"), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 0);
+    image = QImage(file);
+    int onDiagonal = 0, elsewhere = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x)
+        if ((image.pixel(x, y) & 0xffffff) == 0) ++(std::abs(x + y - 100) <= 1 ? onDiagonal : elsewhere);
+    QVERIFY2(onDiagonal >= 99, qPrintable(QString::number(onDiagonal)));
+    QCOMPARE(elsewhere, 0);
+
+    // A preset in a window of its own keeps its colour: preset 1's blue.
+    r = run({QStringLiteral("--preset"), QStringLiteral("1"), QStringLiteral("--window"), QStringLiteral("2,8,-4,8"),
+             QStringLiteral("--size"), QStringLiteral("200x200"), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 0);
+    image = QImage(file);
+    colours.clear();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y) & 0xffffff);
+    QCOMPARE(colours, (QSet<QRgb>{0xffffff, 0x0000ff}));
+
+    // The gallery's fern is the editor's first drawing of it: black on white.
+    r = run({QStringLiteral("--gallery"), QStringLiteral("fern"), QStringLiteral("--points"), QStringLiteral("20000"),
+             QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 0);
+    image = QImage(file);
+    QCOMPARE(image.size(), QSize(700, 700));
+    int dark = 0;
+    for (int y = 0; y < 700; ++y)
+      for (int x = 0; x < 700; ++x) dark += (image.pixel(x, y) & 0xffffff) == 0;
+    QVERIFY2(dark > 5000 && dark <= 20000, qPrintable(QString::number(dark)));
+  }
+
+  void badOptionsAndBrokenFiles_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString out = QStringLiteral("--output");
+    const QString png = path("never.png");
+    const auto row = [&](const char* name, QStringList arguments, int status, const char* message) {
+      QTest::newRow(name) << arguments << status << QString::fromUtf8(message);
+    };
+    row("preset 5", {"--preset", "5", out, png}, 2, "--preset: čeká se číslo 1 až 4, ne „5“");
+    row("preset not a number", {"--preset", "two", out, png}, 2, "--preset: čeká se číslo 1 až 4, ne „two“");
+    row("no points", {"--preset", "1", "--points", "0", out, png}, 2, "--points: čeká se celé číslo od 1 do 10000000000, ne „0“");
+    row("too many points", {"--preset", "1", "--points", "10000000001", out, png}, 2, "ne „10000000001“");
+    row("points as a real", {"--preset", "1", "--points", "1e6", out, png}, 2, "ne „1e6“");
+    row("window of three", {"--preset", "1", "--window", "1,2,3", out, png}, 2,
+        "--window: čekají se čtyři meze X1,X2,Y1,Y2, ne „1,2,3“");
+    row("window reversed", {"--gallery", "fern", "--window", "2,1,0,1", out, png}, 2, "--window: musí být X1 < X2 a Y1 < Y2");
+    row("window bound unreadable", {"--gallery", "fern", "--window", "0,1,0,sqrt(", out, png}, 2, "--window: mez Y2 „sqrt(“");
+    row("two pictures", {"--preset", "1", "--gallery", "fern", out, png}, 2, "--preset, --ifs a --gallery nelze kombinovat");
+    row("entry alone", {"--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
+    row("entry with the gallery", {"--gallery", "fern", "--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
+    row("points alone", {"--points", "5"}, 2, "--points platí jen s --preset, --ifs nebo --gallery");
+    row("a picture without a file", {"--preset", "2"}, 2, "přidejte --output SOUBOR");
+    row("a file without a picture", {out, png}, 2, "--output potřebuje obrázek: --preset, --ifs nebo --gallery");
+    row("unknown gallery entry", {"--gallery", "fren", out, png}, 2, "--gallery: „fren“ v galerii není; je tam: fern,");
+    row("unknown option", {"--prest", "2"}, 2, "neznámá volba „--prest“");
+    row("missing file", {"--ifs", path("missing.ifs"), out, png}, 1,
+        qPrintable(path("missing.ifs") + QString::fromUtf8(": soubor nelze otevřít")));
+    row("bad number", {"--ifs", path("broken.ifs"), out, png}, 1,
+        qPrintable(path("broken.ifs") + QString::fromUtf8(":3: číslo 4 („x“) není konečné číslo")));
+    row("unclosed entry", {"--ifs", path("unclosed.ifs"), out, png}, 1,
+        qPrintable(path("unclosed.ifs") + QString::fromUtf8(":1: položka „fern“ nemá uzavírací „}“")));
+    row("entry not in the file", {"--ifs", path("fern.ifs"), "--entry", "leaf", out, png}, 1,
+        "soubor neobsahuje IFS „leaf“ (obsahuje: fern, diagonal)");
+    row("runaway without a window", {"--ifs", path("runaway.ifs"), out, png}, 1,
+        "body utíkají do nekonečna; okno nelze přizpůsobit, zadejte --window");
+  }
+  void badOptionsAndBrokenFiles() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFile::remove(path("never.png"));
+    const Run r = run(arguments);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.startsWith(QStringLiteral("chaosdice: ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(r.err.count(QLatin1Char('\n')), status == 2 ? 2 : 1);  // one line, and the hint for bad usage
+    if (status == 2) QVERIFY(r.err.contains(QStringLiteral("chaosdice --help")));
+    QVERIFY(!QFile::exists(path("never.png")));
+  }
+
+  void helpListsEveryOptionWithAnExample() {
+    const Run r = run({QStringLiteral("--help")});
+    QCOMPARE(r.status, 0);
+    for (const char* option : {"--preset N", "--points N", "--ifs SOUBOR", "--entry JMÉNO", "--gallery JMÉNO",
+                               "--window X1,X2,Y1,Y2", "--colour-by-map", "--output", "--size"}) {
+      const qsizetype at = r.out.indexOf(QString::fromUtf8(option));
+      QVERIFY2(at >= 0, option);
+      const QString line = r.out.mid(at, r.out.indexOf(QLatin1Char('\n'), at) - at);
+      QVERIFY2(line.contains(QStringLiteral("--")) && (line.contains(QString::fromUtf8("např.")) ||
+                                                        line.contains(QString::fromUtf8("e.g."))),
+               qPrintable(line));
+    }
+  }
+
+  void aRunawayPointWithAWindowStillDraws() {
+    const QString file = path("runaway.png");
+    const Run r = run({QStringLiteral("--ifs"), path("runaway.ifs"), QStringLiteral("--window"),
+                       QStringLiteral("-1,10,-1,10"), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.contains(QString::fromUtf8("bod utekl do nekonečna")), qPrintable(r.err));
+    QVERIFY(QFile::exists(file));
+  }
+};
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_CommandLine.moc"
