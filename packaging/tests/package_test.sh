@@ -16,7 +16,9 @@ echo "package: $deb"
 diff -u <(sed 's|^|usr/|' "$FRACTALS_SOURCE_DIR/packaging/tests/installed_files.txt") \
   <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort) ||
   fail "the package's files differ from packaging/tests/installed_files.txt under usr/"
-dpkg-deb -c "$deb" | awk '{print $2}' | grep -qv '^root/root$' && fail "files not owned by root"
+# Whole listings first: grep -q would leave early and break the pipe.
+owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | LC_ALL=C sort -u)
+[ "$owners" = "root/root" ] || fail "files not owned by root: $owners"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-turbo libc6 libstdc++6 fonts-liberation2; do
@@ -25,7 +27,8 @@ done
 [ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
 controls=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | LC_ALL=C sort | tr '\n' ' ')
 [ "$controls" = "control md5sums " ] || fail "unexpected control files: $controls"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/fraktaly/copyright | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/fraktaly/copyright)
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
   fail "no machine-readable copyright"
 
 # lintian refuses nothing: warnings are listed, errors fail.
