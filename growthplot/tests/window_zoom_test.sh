@@ -24,15 +24,17 @@ xdotool key Down Down Down Return
 sleep 0.3
 click_panel 55 21  # Draw
 
-# The window's picture once it stops changing.
-settled_picture() {  # file
+# The window's picture once it stops changing (and, given a second file, once
+# it differs from that earlier picture: a loaded machine may start late).
+settled_picture() {  # file [earlier]
   local previous="" now i
   for i in $(seq 60); do
     sleep 0.25
     xw_shot shot.png
     convert shot.png -crop "700x700+$ix+$iy" +repage "$1"
     now=$(md5sum <"$1")
-    if [ "$now" = "$previous" ] && [ "$(xw_count "$1" 0 0 700 700 255,0,0)" -gt 0 ]; then return 0; fi
+    if [ "$now" = "$previous" ] && [ "$(xw_count "$1" 0 0 700 700 255,0,0)" -gt 0 ] &&
+      { [ $# -lt 2 ] || [ "$now" != "$(md5sum <"$2")" ]; }; then return 0; fi
     previous=$now
   done
   xw_fail "the picture did not settle"
@@ -50,7 +52,7 @@ red_before=$(xw_count hilbert.png 0 0 700 700 255,0,0)
 xdotool mousemove $((ix + 200)) $((iy + 500))
 sleep 0.2
 xdotool click 4
-settled_picture zoomed.png
+settled_picture zoomed.png hilbert.png
 window=$(awk 'BEGIN {
   x1 = -1.04; x2 = 0.06; y1 = -0.06; y2 = 1.04; f = 0.8
   fx = (200 + 0.5) / 700; fy = (500 + 0.5) / 700
