@@ -55,13 +55,16 @@ QString ReasonOfFileError(int error, const QString& qtText, bool cs) {
 }
 
 // The offscreen platform tells of every window feature it lacks ("This
-// plugin does not support raise()"): noise on the one line a command-line
+// plugin does not support raise()"), and a session without a runtime folder
+// gets a note that a default is used: noise on the one line a command-line
 // picture may print.  Everything else goes on to the handler before.
 QtMessageHandler g_previousHandler = nullptr;
 bool g_noticesFiltered = false;
 
 void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+  if (type == QtWarningMsg && (message.startsWith(QLatin1String("This plugin does not support")) ||
+                               message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))))
+    return;
   if (g_previousHandler != nullptr)
     g_previousHandler(type, context, message);
   else
