@@ -2,7 +2,7 @@
 // decoding of one presentation picture.
 #include <benchmark/benchmark.h>
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "Presentation.h"
 #include "ResidueTriangle.h"
 

@@ -11,8 +11,8 @@
 
 #include "ChaosGame.h"
 #include "ChaosRandom.h"
-#include "DrawingPlane.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
 #include "IfsRender.h"
 
 namespace {

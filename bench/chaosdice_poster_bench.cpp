@@ -11,9 +11,9 @@
 #include <cstdlib>
 
 #include "ChaosGame.h"
-#include "DrawingPlane.h"
-#include "Host.h"
-#include "PictureExport.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
+#include "Graph2d/qt/PictureExport.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "DrawingPlane.h"
-#include "Evaluator.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Evaluator.h"
 
 using g2d::DrawingPlane;
 using g2d::HPoint;

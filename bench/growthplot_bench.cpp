@@ -24,9 +24,9 @@
 
 #include "CommandLineOptions.h"
 #include "Fit.h"
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "LSystem.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/PictureExport.h"
 #include "Plotter.h"
 #include "SpinEdit.h"
 #include "Turtle.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Homothety.h"
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 
 namespace {
 

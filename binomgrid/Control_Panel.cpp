@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "Graph2d.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureExport.h"
 #include "PictureFolder.h"
 #include "Presentation.h"
 #include "ResidueTriangle.h"
-#include "WindowPlacement.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 TControlPanel* ControlPanel = nullptr;
 QString ProgramFolder;
@@ -139,14 +139,14 @@ void TControlPanel::Button6Click() {
   // "Trojúhelník" again.
   Draw2D->raise();
   Draw2D->activateWindow();
-  if (binomgrid::RunPresentation(*Draw2D, Draw2D->WindowHost(),
+  if (binomgrid::RunPresentation(Draw2D->Plane(), Draw2D->WindowHost(),
                                 binomgrid::PictureFolder(ProgramFolder.toStdString()),
                                 [this](const std::string& name) { pictureName_ = QString::fromStdString(name); }))
     OpenPanel();
 }
 
 void TControlPanel::Button1Click() {
-  Draw2D->FillBackground(255, 255, 255);
+  Draw2D->Plane().FillBackground(255, 255, 255);
   Draw2D->WindowHost().Repaint();
   pictureName_.clear();
 }
@@ -160,7 +160,7 @@ void TControlPanel::Button5Click() {
 
 void TControlPanel::RadioButton17Click(int n) {
   pictureName_ = QStringLiteral("pascal-mod-%1").arg(n);
-  binomgrid::DrawResidueTriangle(*Draw2D, Draw2D->WindowHost(), n);
+  binomgrid::DrawResidueTriangle(Draw2D->Plane(), Draw2D->WindowHost(), n);
 }
 
 void TControlPanel::OpenPanel() {

@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "CommandLine.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/PictureExport.h"
 #include "TrianglePicture.h"
 
 namespace binomgrid {

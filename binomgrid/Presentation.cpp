@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "ResidueTriangle.h"
 
 namespace binomgrid {

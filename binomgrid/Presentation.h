@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "DrawingPlane.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
 
 namespace binomgrid {
 

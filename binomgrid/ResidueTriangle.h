@@ -16,8 +16,8 @@
 #include <cstdint>
 #include <string>
 
-#include "DrawingPlane.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
 
 namespace binomgrid {
 

@@ -10,7 +10,7 @@
 // in the window.  Every row drawn lies wholly inside the surface.
 #pragma once
 
-#include "Surface.h"
+#include "Graph2d/core/Surface.h"
 
 namespace binomgrid {
 

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "CommandLine.h"
+#include "Graph2d/qt/CommandLine.h"
 #include "Control_Panel.h"
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "PictureCommandLine.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/PictureExport.h"
 
 int main(int argc, char* argv[]) {
   g2d::UseOffscreenPlatformForOutput(argc, argv);

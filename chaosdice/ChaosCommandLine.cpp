@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ChaosGame.h"
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 #include "IfsFile.h"
 #include "IfsGallery.h"
 #include "IfsRender.h"

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "CommandLine.h"
-#include "DrawingPlane.h"
+#include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/core/DrawingPlane.h"
 #include "IfsModel.h"
 
 namespace chaosdice {

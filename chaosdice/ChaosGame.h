@@ -17,10 +17,10 @@
 #include <string_view>
 
 #include "ChaosRandom.h"
-#include "DrawingPlane.h"
-#include "Geometry.h"
-#include "Host.h"
-#include "Surface.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Geometry.h"
+#include "Graph2d/core/Host.h"
+#include "Graph2d/core/Surface.h"
 
 namespace chaosdice {
 

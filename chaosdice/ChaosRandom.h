@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Random.h"
+#include "Graph2d/core/Random.h"
 
 namespace chaosdice {
 

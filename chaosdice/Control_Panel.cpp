@@ -11,10 +11,10 @@
 #include <QStringList>
 
 #include "IfsEditor.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/PictureExport.h"
 #include "PictureZoom.h"
 #include "PresetByMap.h"
-#include "WindowPlacement.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 TControlPanel* ControlPanel = nullptr;
 
@@ -257,7 +257,7 @@ void TControlPanel::FormCreate() {
   g2d::Host& inner = hostOverride_ != nullptr ? *hostOverride_ : draw2D_->WindowHost();
   host_ = std::make_unique<PanelHost>(inner, endRequested_);
   chaosdice::GameControls& controls = *this;
-  game_ = std::make_unique<chaosdice::ChaosGame>(*draw2D_, *host_, controls);
+  game_ = std::make_unique<chaosdice::ChaosGame>(draw2D_->Plane(), *host_, controls);
   game_->SetUpBoard();
   pictureName_ = QStringLiteral("hra-chaosu");
   zoom_ = new chaosdice::PictureZoom(*draw2D_, *host_);
@@ -321,7 +321,7 @@ void TControlPanel::Button7Click() { Preset(4); }
 void TControlPanel::Preset(int n) {
   const bool byMap = CheckBoxColourByMap->isChecked();
   if (byMap) {
-    chaosdice::RunPresetByMap(*game_, *draw2D_, *host_, n);
+    chaosdice::RunPresetByMap(*game_, draw2D_->Plane(), *host_, n);
   } else {
     game_->RunPreset(n);
   }
@@ -346,7 +346,7 @@ QString TControlPanel::PictureName() const {
 
 void TControlPanel::CustomIfsClick() {
   if (ifsEditor_ == nullptr) {
-    ifsEditor_ = new TIfsEditor(*draw2D_, *host_, [this] { return CheckBoxColourByMap->isChecked(); }, this);
+    ifsEditor_ = new TIfsEditor(draw2D_->Plane(), *host_, [this] { return CheckBoxColourByMap->isChecked(); }, this);
     ifsEditor_->setWindowFlag(Qt::Window);
     ifsEditor_->drawingStarted = [this](const chaosdice::Ifs& ifs, const chaosdice::IfsWindow& window,
                                         const chaosdice::IfsDrawOptions& options) {

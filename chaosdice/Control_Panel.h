@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "ChaosGame.h"
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 class QCheckBox;
 class QLabel;

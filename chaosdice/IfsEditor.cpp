@@ -21,8 +21,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "Evaluator.h"
-#include "Graph2d.h"
+#include "Graph2d/core/Evaluator.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "IfsFile.h"
 #include "IfsGallery.h"
 

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "ChaosRandom.h"
-#include "DrawingPlane.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
 #include "IfsModel.h"
 #include "IfsRender.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 
 namespace chaosdice {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Surface.h"
+#include "Graph2d/core/Surface.h"
 
 namespace chaosdice {
 

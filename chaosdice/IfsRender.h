@@ -9,11 +9,11 @@
 #include <functional>
 #include <optional>
 
-#include "DrawingPlane.h"
-#include "Geometry.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Geometry.h"
+#include "Graph2d/core/Host.h"
 #include "IfsModel.h"
-#include "Random.h"
+#include "Graph2d/core/Random.h"
 
 namespace chaosdice {
 

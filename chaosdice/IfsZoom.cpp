@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Random.h"
+#include "Graph2d/core/Random.h"
 
 namespace chaosdice {
 

@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "IfsZoom.h"
 
 namespace chaosdice {
@@ -85,7 +85,7 @@ void PictureZoom::DrawPending() {
     ++drawings_;
     if (windowChanged) windowChanged(w);
     drawing_ = true;
-    lastRun_ = DrawIfs(window_, host_, ifs_, w, options, random_);
+    lastRun_ = DrawIfs(window_.Plane(), host_, ifs_, w, options, random_);
     stopped_ += lastRun_.stopped;
     drawing_ = false;
   }

@@ -15,10 +15,10 @@
 #include <optional>
 
 #include "ChaosRandom.h"
-#include "Host.h"
+#include "Graph2d/core/Host.h"
 #include "IfsModel.h"
 #include "IfsRender.h"
-#include "ZoomPan.h"
+#include "Graph2d/qt/ZoomPan.h"
 
 namespace g2d {
 class TDraw2D;

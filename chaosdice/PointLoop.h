@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "DrawingPlane.h"
-#include "Random.h"
-#include "Surface.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Random.h"
+#include "Graph2d/core/Surface.h"
 
 namespace chaosdice {
 

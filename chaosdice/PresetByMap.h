@@ -6,11 +6,11 @@
 #include <array>
 
 #include "ChaosGame.h"
-#include "DrawingPlane.h"
-#include "Geometry.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Geometry.h"
+#include "Graph2d/core/Host.h"
 #include "IfsModel.h"
-#include "Surface.h"
+#include "Graph2d/core/Surface.h"
 
 namespace chaosdice {
 

@@ -8,9 +8,9 @@
 #include <new>
 
 #include "ChaosCommandLine.h"
-#include "CommandLine.h"
+#include "Graph2d/qt/CommandLine.h"
 #include "Control_Panel.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/PictureExport.h"
 
 namespace {
 

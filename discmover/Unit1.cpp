@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include "WindowPlacement.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QFont>

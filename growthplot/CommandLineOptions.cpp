@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Evaluator.h"
-#include "Host.h"
+#include "Graph2d/core/Evaluator.h"
+#include "Graph2d/core/Host.h"
 
 namespace growthplot {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "CommandLine.h"
+#include "Graph2d/qt/CommandLine.h"
 #include "LSystemFile.h"
 #include "Plotter.h"
 

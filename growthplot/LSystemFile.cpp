@@ -6,7 +6,7 @@
 #include <fstream>
 #include <map>
 
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 #include "Plotter.h"
 
 namespace growthplot {

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "DrawingPlane.h"
+#include "Graph2d/core/DrawingPlane.h"
 #include "Fit.h"
 #include "Gallery.h"
-#include "Host.h"
+#include "Graph2d/core/Host.h"
 #include "LSystem.h"
 #include "Turtle.h"
 

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "DrawingPlane.h"
-#include "Host.h"
-#include "Random.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
+#include "Graph2d/core/Random.h"
 
 namespace growthplot {
 

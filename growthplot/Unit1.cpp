@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "SpinEdit.h"
-#include "WindowPlacement.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 TForm1* Form1 = nullptr;
 growthplot::LSystemPlotter Plotter;
@@ -207,7 +207,7 @@ void TForm1::Button1Click() {
   g2d::RunGuarded(this, [this] {
     if (Draw2D == nullptr) return;
     const std::string message =
-        Plotter.Draw([this] { return ReadFields(); }, *Draw2D, Draw2D->WindowHost(), panel_);
+        Plotter.Draw([this] { return ReadFields(); }, Draw2D->Plane(), Draw2D->WindowHost(), panel_);
     if (!message.empty()) g2d::ShowErrorBox(this, QString::fromStdString(message));
   });
   DrawEnded();
@@ -218,7 +218,7 @@ void TForm1::Button2Click() { Plotter.Stop(); }
 void TForm1::Button3Click() {
   g2d::RunGuarded(this, [] {
     if (Draw2D == nullptr) return;
-    growthplot::LSystemPlotter::Clear(*Draw2D);
+    growthplot::LSystemPlotter::Clear(Draw2D->Plane());
     Plotter.ForgetLastDrawing();
     Draw2D->WindowHost().Repaint();
   });

@@ -9,7 +9,7 @@
 
 #include "LSystemFile.h"
 #include "Plotter.h"
-#include "ZoomPan.h"
+#include "Graph2d/qt/ZoomPan.h"
 
 class QButtonGroup;
 class QGridLayout;

@@ -17,7 +17,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -130,13 +130,13 @@ void TForm1::FitWindowClick() {
   g2d::RunGuarded(this, [this] {
     if (Draw2D == nullptr) return;
     growthplot::FittedWindow window;
-    const std::string message = Plotter.FitWindowFor(ReadFields(), *Draw2D, window);
+    const std::string message = Plotter.FitWindowFor(ReadFields(), Draw2D->Plane(), window);
     if (!message.empty()) {
       g2d::ShowErrorBox(this, QString::fromStdString(message));
       return;
     }
     // A thousandth of a pixel is close enough for the typed text.
-    const double tolerance = (window.x2 - window.x1) / Draw2D->ImageWidth() * 1e-3;
+    const double tolerance = (window.x2 - window.x1) / Draw2D->Plane().ImageWidth() * 1e-3;
     EditX1->setText(QString::fromStdString(growthplot::FormatBound(window.x1, tolerance)));
     EditX2->setText(QString::fromStdString(growthplot::FormatBound(window.x2, tolerance)));
     EditY1->setText(QString::fromStdString(growthplot::FormatBound(window.y1, tolerance)));

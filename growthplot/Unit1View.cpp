@@ -10,8 +10,8 @@
 #include <charconv>
 
 #include "CommandLineOptions.h"
-#include "Graph2d.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureExport.h"
 #include "Pictures.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -91,7 +91,7 @@ void TForm1::SetUpPicture() {
 std::optional<g2d::WorldWindow> TForm1::ShownWindow() const {
   if (zoomWaiting_) return zoomWaiting_;
   if (Draw2D == nullptr || Plotter.WalksBegun() == 0) return std::nullopt;
-  const g2d::WorldWindow w{Draw2D->WinXMin, Draw2D->WinXMax, Draw2D->WinYMin, Draw2D->WinYMax};
+  const g2d::WorldWindow w{Draw2D->Plane().WinXMin, Draw2D->Plane().WinXMax, Draw2D->Plane().WinYMin, Draw2D->Plane().WinYMax};
   // A mirrored window (bounds typed the other way round) is not zoomed.
   if (!(w.x1 < w.x2) || !(w.y1 < w.y2)) return std::nullopt;
   return w;
@@ -134,13 +134,13 @@ void TForm1::RedrawAfterZoom() {
   zoomRedrawPending_ = false;
   zoomWaiting_.reset();
   g2d::RunGuarded(this, [this] {
-    growthplot::LSystemPlotter::Clear(*Draw2D);
+    growthplot::LSystemPlotter::Clear(Draw2D->Plane());
     Plotter.ForgetLastDrawing();
     // The same figure, also with Random: the generator starts where the
     // drawing being zoomed started.
     if (Plotter.WalksBegun() > 0) Plotter.random = Plotter.RandomAtLastWalk();
     const std::string message =
-        Plotter.Draw([this] { return ReadFields(); }, *Draw2D, Draw2D->WindowHost(), panel_);
+        Plotter.Draw([this] { return ReadFields(); }, Draw2D->Plane(), Draw2D->WindowHost(), panel_);
     if (!message.empty()) g2d::ShowErrorBox(this, QString::fromStdString(message));
   });
   DrawEnded();

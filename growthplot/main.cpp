@@ -7,10 +7,10 @@
 // its picture rendered to a file with no window (--output, --size).
 #include <QApplication>
 
-#include "CommandLine.h"
+#include "Graph2d/qt/CommandLine.h"
 #include "CommandLineOptions.h"
-#include "Graph2d.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureExport.h"
 #include "Pictures.h"
 #include "Unit1.h"
 

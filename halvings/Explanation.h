@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Homothety.h"
-#include "Surface.h"
+#include "Graph2d/core/Surface.h"
 
 namespace halvings::explanation {
 

@@ -3,7 +3,7 @@
 #include <QCommandLineOption>
 #include <new>
 
-#include "DrawingPlane.h"
+#include "Graph2d/core/DrawingPlane.h"
 #include "FigurePicture.h"
 #include "Homothety.h"
 

@@ -3,7 +3,7 @@
 // window draws it at start (at depth 7 on 695 x 647 pixels).
 #pragma once
 
-#include "DrawingPlane.h"
+#include "Graph2d/core/DrawingPlane.h"
 #include "Homothety.h"
 
 namespace halvings {

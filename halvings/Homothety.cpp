@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 
 namespace halvings {
 

@@ -10,9 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "DrawingPlane.h"
-#include "Host.h"
-#include "Surface.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
+#include "Graph2d/core/Surface.h"
 
 namespace halvings {
 

@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QImage>
 
-#include "Graph2d.h"
-#include "PictureExport.h"
-#include "WindowPlacement.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureExport.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 TControlPanel* ControlPanel = nullptr;
 
@@ -58,8 +58,8 @@ void TControlPanel::SetDraw2D() {
   // SetImageSize grows the window to hold Panel1 (649 high); the client area
   // stays 890 x 647 and the panel's lowest rows stay out of sight.
   Draw2D->SetClientSize(DrawingClientArea.width(), DrawingClientArea.height());
-  Draw2D->FillBackground(255, 255, 255);
-  Draw2D->ColourR = Draw2D->ColourG = Draw2D->ColourB = 0;
+  Draw2D->Plane().FillBackground(255, 255, 255);
+  Draw2D->Plane().ColourR = Draw2D->Plane().ColourG = Draw2D->Plane().ColourB = 0;
   Draw2D->show();
   g2d::RunGuarded(this, [this] { LoadExplanation(); });
 
@@ -70,14 +70,14 @@ void TControlPanel::SetDraw2D() {
   setParent(Draw2D, Qt::Tool | Qt::FramelessWindowHint);
   move(PanelLeft, PanelTop);
 
-  presentation_ = std::make_unique<halvings::Presentation>(*Draw2D, Draw2D->WindowHost(),
+  presentation_ = std::make_unique<halvings::Presentation>(Draw2D->Plane(), Draw2D->WindowHost(),
                                                           static_cast<halvings::PanelPieces&>(*this));
 }
 
 void TControlPanel::LoadExplanation() {
   const QImage picture(QString::fromLatin1(ExplanationResource));
   if (picture.isNull()) throw g2d::PlatformError(std::string("Cannot open file ") + ExplanationResource);
-  Draw2D->Image2Surface() = g2d::SurfaceFromImage(picture);
+  Draw2D->Plane().Image2Surface() = g2d::SurfaceFromImage(picture);
 }
 
 void TControlPanel::changeEvent(QEvent* event) {

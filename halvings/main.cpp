@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "CommandLine.h"
+#include "Graph2d/qt/CommandLine.h"
 #include "FigureCommandLine.h"
-#include "Graph2d.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureExport.h"
 #include "Sier.h"
 
 int main(int argc, char** argv) {

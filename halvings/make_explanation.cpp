@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "Explanation.h"
-#include "Graph2d.h"
-#include "PictureFiles.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/core/PictureFiles.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // fraktaly: the launcher of the suite's five programs.
 #include <QApplication>
 
-#include "CommandLine.h"
-#include "Graph2d.h"
+#include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "Launcher.h"
 
 int main(int argc, char* argv[]) {

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "Graph2d/core/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "Surface.h"
+#include "Graph2d/core/Surface.h"
 
 namespace g2d {
 
@@ -96,4 +96,4 @@ inline bool LineStepsInBox(int x1, int y1, int x2, int y2, long long lo, long lo
 
 }  // namespace g2d
 
-#include "CanvasLine.inl"
+#include "Graph2d/core/CanvasLine.inl"

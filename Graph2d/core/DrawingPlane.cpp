@@ -1,4 +1,4 @@
-#include "DrawingPlane.h"
+#include "Graph2d/core/DrawingPlane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ bool HaltFlag = false;
 
 DrawingPlane::DrawingPlane() : DrawingPlane(0, 0) {}
 
-DrawingPlane::DrawingPlane(int width, int height) { DrawingPlane::ResizeImage(width, height); }
+DrawingPlane::DrawingPlane(int width, int height) { ResizeImage(width, height); }
 
 void DrawingPlane::ResizeImage(int w, int h) {
   imageWidth_ = std::max(w, 0);
@@ -20,6 +20,7 @@ void DrawingPlane::ResizeImage(int w, int h) {
   image_.Reset(imageWidth_, imageHeight_);
   rowOfAddress_ = -1;
   RowAddress = nullptr;
+  if (resized_) resized_(imageWidth_, imageHeight_);
 }
 
 // ---------------------------------------------------------------- mapping

@@ -1,8 +1,8 @@
 // The drawing plane behind the drawing window: the 24-bit image, its canvas,
 // the world window and its mapping, and the drawing operations in world
 // coordinates.  It holds no Qt object, so program logic, tests and benchmarks
-// run on it headless; the window class TDraw2D derives from it and only adds
-// the screen.
+// run on it headless; the window class TDraw2D owns one and only adds the
+// screen.
 //
 // Pixel contracts:
 //  - ScreenX/ScreenY round to the nearest integer, halves to even; results
@@ -14,13 +14,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "Canvas.h"
-#include "Evaluator.h"
-#include "Geometry.h"
-#include "Surface.h"
+#include "Graph2d/core/Canvas.h"
+#include "Graph2d/core/Evaluator.h"
+#include "Graph2d/core/Geometry.h"
+#include "Graph2d/core/Surface.h"
 
 namespace g2d {
 
@@ -30,7 +31,7 @@ class DrawingPlane {
  public:
   DrawingPlane();
   explicit DrawingPlane(int width, int height);
-  virtual ~DrawingPlane() = default;
+  ~DrawingPlane() = default;
   DrawingPlane(const DrawingPlane&) = delete;
   DrawingPlane& operator=(const DrawingPlane&) = delete;
 
@@ -40,9 +41,10 @@ class DrawingPlane {
   // next FillBackground.
   [[nodiscard]] int ImageWidth() const { return imageWidth_; }
   [[nodiscard]] int ImageHeight() const { return imageHeight_; }
-  // Sizes Image1 and makes its surface w x h (white); the Qt window also
-  // resizes the control.
-  virtual void ResizeImage(int w, int h);
+  // Sizes Image1 and makes its surface w x h (white), then tells the
+  // observer (the window resizes the control that shows the image).
+  void ResizeImage(int w, int h);
+  void SetResizeObserver(std::function<void(int w, int h)> observer) { resized_ = std::move(observer); }
 
   [[nodiscard]] Surface& Image() { return image_; }
   [[nodiscard]] const Surface& Image() const { return image_; }
@@ -135,6 +137,7 @@ class DrawingPlane {
   Surface image2_;
   Canvas canvas_{image_};
   int rowOfAddress_ = -1;
+  std::function<void(int, int)> resized_;
 };
 
 // HaltFlag: false at start; a key press on, or a click into, the drawing

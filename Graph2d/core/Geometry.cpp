@@ -1,4 +1,4 @@
-#include "Geometry.h"
+#include "Graph2d/core/Geometry.h"
 
 #include <cmath>
 #include <ostream>

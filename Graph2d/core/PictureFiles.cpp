@@ -1,4 +1,4 @@
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 
 #include <jpeglib.h>
 #include <jerror.h>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Host.h"
-#include "Surface.h"
+#include "Graph2d/core/Host.h"
+#include "Graph2d/core/Surface.h"
 
 namespace g2d {
 

@@ -1,4 +1,4 @@
-#include "Surface.h"
+#include "Graph2d/core/Surface.h"
 
 #include <algorithm>
 #include <cstring>

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 namespace g2d {
 

@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "Graph2d/qt/CommandLine.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -71,8 +71,36 @@ int CommandLine::UsageError(const QString& message) const {
   return 2;
 }
 
+const QCommandLineOption* CommandLine::OptionNamed(const QString& name) const {
+  for (const QCommandLineOption& option : options_)
+    if (option.names().contains(name)) return &option;
+  return nullptr;
+}
+
+std::optional<int> CommandLine::ValueError(const QStringList& arguments) const {
+  const bool cs = Czech(language_);
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (argument == QStringLiteral("--")) break;
+    if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2) continue;
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString shown = equals < 0 ? argument : argument.left(equals);
+    const QCommandLineOption* option = OptionNamed(shown.mid(shown.startsWith(QStringLiteral("--")) ? 2 : 1));
+    if (option == nullptr) continue;  // the parser names unknown options
+    const QString& valueName = option->valueName();
+    if (!valueName.isEmpty() && equals < 0 && ++i == arguments.size())
+      return UsageError((cs ? QStringLiteral("volbě %1 chybí hodnota %2") : QStringLiteral("option %1 needs a value %2"))
+                            .arg(shown, valueName));
+    if (valueName.isEmpty() && equals >= 0)
+      return UsageError((cs ? QStringLiteral("volba %1 nemá hodnotu") : QStringLiteral("option %1 takes no value"))
+                            .arg(shown));
+  }
+  return std::nullopt;
+}
+
 std::optional<int> CommandLine::Parse(const QStringList& arguments) {
   const bool cs = Czech(language_);
+  if (const auto status = ValueError(arguments)) return status;
   if (!parser_.parse(arguments)) {
     const QStringList unknown = parser_.unknownOptionNames();
     if (!unknown.isEmpty()) {

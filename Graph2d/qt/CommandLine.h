@@ -41,6 +41,12 @@ class CommandLine {
   [[nodiscard]] int UsageError(const QString& message) const;
 
  private:
+  // Reads the arguments as Qt's parser does ("--" ends the options; an option
+  // with a value name takes "=value" or the next argument) and tells, in the
+  // program's language, an option whose value is missing or one that takes
+  // no value but was given one.
+  [[nodiscard]] std::optional<int> ValueError(const QStringList& arguments) const;
+  [[nodiscard]] const QCommandLineOption* OptionNamed(const QString& name) const;
 
   QString program_;
   QString summary_;

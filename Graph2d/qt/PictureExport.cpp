@@ -1,4 +1,4 @@
-#include "PictureExport.h"
+#include "Graph2d/qt/PictureExport.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>

@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "CommandLine.h"
-#include "Surface.h"
+#include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/core/Surface.h"
 
 namespace g2d {
 

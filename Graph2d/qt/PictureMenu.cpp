@@ -1,4 +1,4 @@
-#include "PictureMenu.h"
+#include "Graph2d/qt/PictureMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 namespace g2d {
 

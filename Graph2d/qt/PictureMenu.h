@@ -7,8 +7,8 @@
 #include <QSize>
 #include <QString>
 
-#include "PictureExport.h"
-#include "Surface.h"
+#include "Graph2d/qt/PictureExport.h"
+#include "Graph2d/core/Surface.h"
 
 class QAction;
 class QMenu;

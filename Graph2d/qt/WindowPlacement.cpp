@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ZoomPan.h"
+#include "Graph2d/qt/ZoomPan.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 namespace g2d {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <cmath>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 int main(int argc, char** argv) {
   g2d::PreferX11WhereAvailable();
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   TDraw2D window(layout);
   Draw2D = &window;
 
-  TDraw2D& d = window;
+  g2d::DrawingPlane& d = window.Plane();
   d.SetWindow(-0.5, 6.5, -0.5, 6.5);
   for (int i = 1; i <= 6; ++i) d.DrawLine({double(i), 0, 1}, {double(i), 6, 1}, 180, 180, 180);
   for (int j = 1; j <= 6; ++j) d.DrawLine({0, double(j), 1}, {6, double(j), 1}, 180, 180, 180);

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes are typed into an edit field and evaluated.
 // The evaluation must come back with no error or one of the known messages,
 // and with the value 0 for every error but "Chybný výraz".
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 
 #include <cstddef>
 #include <cstdint>

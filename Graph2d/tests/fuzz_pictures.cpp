@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 
 namespace {
 

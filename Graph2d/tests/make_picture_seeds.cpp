@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "PictureSamples.h"
 
 int main(int argc, char** argv) {

@@ -18,7 +18,7 @@
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "PictureSamples.h"
 
 namespace {

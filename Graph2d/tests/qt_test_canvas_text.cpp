@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 using g2d::Rgb;
 

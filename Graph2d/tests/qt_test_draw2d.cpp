@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 using g2d::Draw2DLayout;
 using g2d::Rgb;
@@ -33,14 +33,14 @@ class Draw2DTest : public QObject {
     TDraw2D w(layouts[which]);
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(w.Image1->size(), image);
-    QCOMPARE(QSize(w.ImageWidth(), w.ImageHeight()), image);
+    QCOMPARE(QSize(w.Plane().ImageWidth(), w.Plane().ImageHeight()), image);
     QCOMPARE(QSize(w.Image().Width(), w.Image().Height()), image);
     QVERIFY(w.Image2->isHidden());
     // Everything drawn is white at start, and the fields are zero.
     QCOMPARE(w.Image().Pixel(0, 0), g2d::White);
-    QCOMPARE(w.ScaleX, 0.0);
-    QCOMPARE(w.ColourR, uint8_t{0});
-    QVERIFY(w.EvalError.empty());
+    QCOMPARE(w.Plane().ScaleX, 0.0);
+    QCOMPARE(w.Plane().ColourR, uint8_t{0});
+    QVERIFY(w.Plane().EvalError.empty());
   }
 
   void setImageSizeFlavours() {

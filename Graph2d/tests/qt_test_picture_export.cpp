@@ -11,8 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "Graph2d.h"
-#include "PictureExport.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureExport.h"
 
 using g2d::CommandLine;
 using g2d::PictureFormat;
@@ -254,7 +254,7 @@ class PictureExportTest : public QObject {
     row("svg not offered", {"--output", "a.svg"}, false, C, 2, "", def,
         QString::fromUtf8("prog: neznámý typ obrázku „a.svg“ (použijte .png, .bmp nebo .jpg)"));
     row("empty file name", {"--output="}, false, E, 2, "", def, "prog: --output needs a file name");
-    row("output without value", {"--output"}, false, E, 2, "", def, "prog: Missing value after '--output'.");
+    row("output without value", {"--output"}, false, E, 2, "", def, "prog: option --output needs a value FILE");
     const QString bad = "prog: bad size '%1': give WxH, each side from 1 to 16384, e.g. 2000x2000";
     for (const char* size : {"0x10", "10x0", "16385x10", "10x16385", "700", "700x", "x700", "-5x5", "5x-5", "7e2x700",
                              "700 x 700", "700x700x700", "99999999999x1", "abcxdef", ""}) {

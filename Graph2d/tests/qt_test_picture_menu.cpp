@@ -13,9 +13,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "Graph2d.h"
-#include "PictureExport.h"
-#include "PictureMenu.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureExport.h"
+#include "Graph2d/qt/PictureMenu.h"
 
 using g2d::Draw2DLayout;
 using g2d::PictureMenuHooks;

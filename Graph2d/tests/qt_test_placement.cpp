@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "Graph2d.h"
-#include "WindowPlacement.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 using g2d::Draw2DLayout;
 using g2d::FitWindow;

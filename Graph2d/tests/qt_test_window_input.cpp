@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
 class WindowInputTest : public QObject {
   Q_OBJECT

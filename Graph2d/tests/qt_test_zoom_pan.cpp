@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <vector>
 
-#include "Graph2d.h"
-#include "ZoomPan.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/ZoomPan.h"
 
 using g2d::WorldWindow;
 

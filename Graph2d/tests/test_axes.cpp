@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "DrawingPlane.h"
+#include "Graph2d/core/DrawingPlane.h"
 
 using g2d::DrawingPlane;
 using g2d::Rgb;

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "DrawingPlane.h"
+#include "Graph2d/core/DrawingPlane.h"
 
 using g2d::DrawingPlane;
 using g2d::PixelPoint;

@@ -1,4 +1,4 @@
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 
 #include <gtest/gtest.h>
 

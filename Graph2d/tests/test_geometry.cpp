@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "Geometry.h"
+#include "Graph2d/core/Geometry.h"
 
 using namespace g2d;
 

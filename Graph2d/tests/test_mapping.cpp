@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "DrawingPlane.h"
+#include "Graph2d/core/DrawingPlane.h"
 
 using g2d::DrawingPlane;
 

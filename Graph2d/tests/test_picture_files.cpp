@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "PictureSamples.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 
 #include <jpeglib.h>  // after <cstdio>: it needs FILE
 
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "Presentation.h"
 #include "ResidueTriangle.h"
 

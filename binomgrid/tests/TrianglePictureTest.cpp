@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "DrawingPlane.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
 #include "ResidueTriangle.h"
 #include "TrianglePicture.h"
 

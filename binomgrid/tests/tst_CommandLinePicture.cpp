@@ -19,7 +19,7 @@
 #include <cstdlib>
 
 #include "Control_Panel.h"
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "ResidueTriangle.h"
 #include "TrianglePicture.h"
 

@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "Control_Panel.h"
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "ResidueTriangle.h"
 
 namespace {
@@ -115,8 +115,8 @@ class TestControlPanel : public QObject {
     QVERIFY(Draw2D->isVisible());
     QCOMPARE(Draw2D->windowTitle(), QStringLiteral("Pascalův trojúhelník"));
     QCOMPARE(Draw2D->pos(), QPoint(302, 1));
-    QCOMPARE(Draw2D->ImageWidth(), 700);
-    QCOMPARE(Draw2D->ImageHeight(), 700);
+    QCOMPARE(Draw2D->Plane().ImageWidth(), 700);
+    QCOMPARE(Draw2D->Plane().ImageHeight(), 700);
     QCOMPARE(ProgramFolder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
   }
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "ResidueTriangle.h"
 
 using g2d::Surface;

@@ -15,8 +15,8 @@
 #include <map>
 
 #include "Control_Panel.h"
-#include "Graph2d.h"
-#include "PictureMenu.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureMenu.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "Control_Panel.h"
-#include "Graph2d.h"
-#include "PictureFiles.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "Presentation.h"
 #include "ResidueTriangle.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ChaosGame.h"
-#include "DrawingPlane.h"
-#include "Host.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
 
 namespace chaosdice::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 #include "IfsModel.h"
 
 namespace chaosdice {

@@ -71,7 +71,7 @@ class TestControlPanel : public QObject {
   TControlPanel& panel() { return *panel_; }
   chaosdice::ChaosGame& game() { return panel_->Game(); }
   g2d::Rgb pixel(double x, double y, int dx = 0, int dy = 0) {
-    TDraw2D& d = panel_->DrawingWindow();
+    g2d::DrawingPlane& d = panel_->DrawingWindow().Plane();
     return d.Image().Pixel(d.ScreenX(x) + dx, d.ScreenY(y) + dy);
   }
   // How many pixels of the widget, as it paints itself, are nearly black.
@@ -119,7 +119,7 @@ class TestControlPanel : public QObject {
     QVERIFY(d.isVisible());
     QCOMPARE(d.windowTitle(), QStringLiteral("2D Graphic Window"));
     QCOMPARE(d.pos(), QPoint(276, 7));
-    QCOMPARE(QSize(d.ImageWidth(), d.ImageHeight()), QSize(700, 700));
+    QCOMPARE(QSize(d.Plane().ImageWidth(), d.Plane().ImageHeight()), QSize(700, 700));
     // The board is set up: vertex B's red disc.
     QCOMPARE(pixel(6, 0, 2, 1), (g2d::Rgb{255, 0, 0}));
   }
@@ -457,7 +457,7 @@ class TestControlPanel : public QObject {
     const g2d::Rgb m = game().MarkerColour();
     QCOMPARE(m.r + 256 * m.g + 65536 * m.b, marker);
     QCOMPARE(game().ThrowTarget, 1000000);
-    QCOMPARE(panel().DrawingWindow().ScreenX(xmax), 700);
+    QCOMPARE(panel().DrawingWindow().Plane().ScreenX(xmax), 700);
   }
 
   void closingThePanelOnlyHidesIt() {

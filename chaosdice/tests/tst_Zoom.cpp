@@ -16,10 +16,10 @@
 #include "Control_Panel.h"
 #include "IfsEditor.h"
 #include "IfsZoom.h"
-#include "PictureMenu.h"
+#include "Graph2d/qt/PictureMenu.h"
 #include "PictureZoom.h"
 #include "PresetByMap.h"
-#include "ZoomPan.h"
+#include "Graph2d/qt/ZoomPan.h"
 
 using chaosdice::IfsWindow;
 using g2d::WorldWindow;
@@ -59,7 +59,7 @@ class TestZoom : public QObject {
   bool mapsWindow(const WorldWindow& w) {
     g2d::DrawingPlane expected(Image.width(), Image.height());
     expected.SetWindow(w.x1, w.x2, w.y1, w.y2);
-    const TDraw2D& d = panel_->DrawingWindow();
+    const g2d::DrawingPlane& d = panel_->DrawingWindow().Plane();
     return d.ScaleX == expected.ScaleX && d.OffsetX == expected.OffsetX && d.ScaleY == expected.ScaleY &&
            d.OffsetY == expected.OffsetY;
   }
@@ -91,11 +91,11 @@ class TestZoom : public QObject {
   }
 
   void theBoardDoesNotZoom() {
-    const double scale = panel_->DrawingWindow().ScaleX, offset = panel_->DrawingWindow().OffsetX;
+    const double scale = panel_->DrawingWindow().Plane().ScaleX, offset = panel_->DrawingWindow().Plane().OffsetX;
     SendWheel(view(), {350, 350}, 120);
     QCOMPARE(settle(), 0);
-    QCOMPARE(panel_->DrawingWindow().ScaleX, scale);
-    QCOMPARE(panel_->DrawingWindow().OffsetX, offset);
+    QCOMPARE(panel_->DrawingWindow().Plane().ScaleX, scale);
+    QCOMPARE(panel_->DrawingWindow().Plane().OffsetX, offset);
     QVERIFY(!zoom().Enabled());
     QCOMPARE(suggestedName(), QStringLiteral("hra-chaosu"));
   }

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 #include "Fit.h"
 #include "Gallery.h"
 #include "LSystem.h"

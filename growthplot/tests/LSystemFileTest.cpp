@@ -8,7 +8,7 @@
 #include <unistd.h>
 #include <string>
 
-#include "Evaluator.h"
+#include "Graph2d/core/Evaluator.h"
 #include "LSystemFile.h"
 
 namespace growthplot {

@@ -14,7 +14,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -103,8 +103,8 @@ class TestForm1 : public QObject {
     QCOMPARE(form->windowTitle(), QStringLiteral("Control Panel"));
     QCOMPARE(Draw2D->windowTitle(), QStringLiteral("2D Graphic Plane"));
     QVERIFY(Draw2D->isVisible());
-    QCOMPARE(Draw2D->ImageWidth(), 700);
-    QCOMPARE(Draw2D->ImageHeight(), 700);
+    QCOMPARE(Draw2D->Plane().ImageWidth(), 700);
+    QCOMPARE(Draw2D->Plane().ImageHeight(), 700);
     QCOMPARE(Draw2D->Image1->size(), QSize(700, 700));
     // The drawing window stands to the right of the panel.
     QVERIFY(Draw2D->x() >= form->frameGeometry().right());

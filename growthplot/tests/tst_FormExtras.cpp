@@ -13,7 +13,7 @@
 #include <fstream>
 #include <functional>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 

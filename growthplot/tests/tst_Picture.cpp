@@ -21,9 +21,9 @@
 #include <functional>
 
 #include "CommandLineOptions.h"
-#include "Evaluator.h"
-#include "Graph2d.h"
-#include "PictureMenu.h"
+#include "Graph2d/core/Evaluator.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/PictureMenu.h"
 #include "Pictures.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -94,8 +94,8 @@ class TestPicture : public QObject {
   g2d::Surface WindowPicture(const QStringList& arguments) {
     form->ApplySetting(SettingOf(arguments));
     Plotter.random = growthplot::UniformRandom();
-    Draw2D->ColourR = Draw2D->ColourG = Draw2D->ColourB = 0;
-    Draw2D->ImageCanvas().pen.width = 1;
+    Draw2D->Plane().ColourR = Draw2D->Plane().ColourG = Draw2D->Plane().ColourB = 0;
+    Draw2D->Plane().ImageCanvas().pen.width = 1;
     form->Button3Click();
     form->Button1Click();
     return Draw2D->Image();
@@ -376,8 +376,8 @@ class TestPicture : public QObject {
     QCOMPARE(Value(form->EditY2->text()), expected.y2);
     WaitForRedraw(walks);
     QCOMPARE(Plotter.WalksBegun(), walks + 1);
-    QCOMPARE(Draw2D->WinXMin, expected.x1);
-    QCOMPARE(Draw2D->WinYMax, expected.y2);
+    QCOMPARE(Draw2D->Plane().WinXMin, expected.x1);
+    QCOMPARE(Draw2D->Plane().WinYMax, expected.y2);
     // Cleared first: exactly the zoomed drawing, nothing of the old one.
     {
       const QStringList zoomed{"--preset", "Koch Island", "--subst", "4", "--window", FieldTexts(form)};
@@ -469,8 +469,8 @@ class TestPicture : public QObject {
     const g2d::WorldWindow thrice = g2d::ZoomAbout(g2d::ZoomAbout(once, {700, 700}, {350, 350}, 0.8), {700, 700},
                                                    {350, 350}, 0.8);
     QCOMPARE(Value(form->EditX1->text()), thrice.x1);
-    QCOMPARE(Draw2D->WinXMin, thrice.x1);
-    QCOMPARE(Draw2D->WinYMax, thrice.y2);
+    QCOMPARE(Draw2D->Plane().WinXMin, thrice.x1);
+    QCOMPARE(Draw2D->Plane().WinYMax, thrice.y2);
   }
 
   // The picture menu's SVG writer asks before a drawing of more than a

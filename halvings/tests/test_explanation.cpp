@@ -11,7 +11,7 @@
 
 #include "Explanation.h"
 #include "Homothety.h"
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 
 namespace {
 

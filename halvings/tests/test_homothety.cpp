@@ -12,7 +12,7 @@
 
 #include "Explanation.h"
 #include "Homothety.h"
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "FigurePicture.h"
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "Homothety.h"
 #include "Sier.h"
 

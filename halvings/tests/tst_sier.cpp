@@ -10,9 +10,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 #include "Homothety.h"
-#include "PictureFiles.h"
+#include "Graph2d/core/PictureFiles.h"
 #include "Sier.h"
 
 namespace {
@@ -129,11 +129,11 @@ void TestSier::setsUpBothWindows() {
   QCOMPARE(Draw2D->Image1->size(), QSize(695, 647));
   QCOMPARE(Draw2D->Image1->pos(), QPoint(1, 1));
   QCOMPARE(Draw2D->Panel1->geometry(), QRect(23, 0, 799, 649));
-  QCOMPARE(Draw2D->ImageWidth(), 695);
+  QCOMPARE(Draw2D->Plane().ImageWidth(), 695);
   QCOMPARE(Draw2D->Image().Width(), 695);
   QVERIFY(!Draw2D->Image2->isVisible());
-  QCOMPARE(Draw2D->Image2Surface().Width(), 697);
-  QCOMPARE(Draw2D->Image2Surface().Height(), 649);
+  QCOMPARE(Draw2D->Plane().Image2Surface().Width(), 697);
+  QCOMPARE(Draw2D->Plane().Image2Surface().Height(), 649);
   QVERIFY(Draw2D->isVisible());
   // A tool window of the drawing window: window managers keep it above.
   QCOMPARE(panel_->parentWidget(), static_cast<QWidget*>(Draw2D));
@@ -152,7 +152,7 @@ void TestSier::generaceRunsAtTheFirstActivationOnly() {
   QVERIFY(g2d::LoadBmp(panel_->BackgroundPath()) == Draw2D->Image());
 
   // A later activation (after the drawing window was active) draws nothing.
-  Draw2D->FillBackground(255, 255, 255);
+  Draw2D->Plane().FillBackground(255, 255, 255);
   QFile::remove(Background());
   Draw2D->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(Draw2D));

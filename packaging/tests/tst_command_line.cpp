@@ -3,7 +3,7 @@
 // bad one refused with status 2.  No QApplication exists, as in the programs.
 #include <QtTest>
 
-#include "CommandLine.h"
+#include "Graph2d/qt/CommandLine.h"
 
 class TestCommandLine : public QObject {
   Q_OBJECT

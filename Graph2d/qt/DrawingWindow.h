@@ -1,4 +1,4 @@
-// The drawing window TDraw2D: a Qt window that shows a DrawingPlane's image
+// The drawing window TDraw2D: a Qt window that owns a DrawingPlane and shows its image
 // one surface pixel per screen pixel, with the platform pieces the programs
 // share: the host (repaint, message pump, sleep, waits), canvas text, the
 // error box and the program's end.
@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "DrawingPlane.h"
-#include "Host.h"
-#include "PictureFiles.h"
+#include "Graph2d/core/DrawingPlane.h"
+#include "Graph2d/core/Host.h"
+#include "Graph2d/core/PictureFiles.h"
 
 class QScrollArea;
 
@@ -73,11 +73,16 @@ class QtHost;
 class PictureMenu;
 struct PictureMenuHooks;
 
-class TDraw2D : public QWidget, public DrawingPlane {
+class TDraw2D : public QWidget {
   Q_OBJECT
  public:
   explicit TDraw2D(const Draw2DLayout& layout, QWidget* parent = nullptr);
   ~TDraw2D() override;
+
+  // The plane the program draws on: the image, its canvas, the world window.
+  [[nodiscard]] DrawingPlane& Plane() { return plane_; }
+  [[nodiscard]] const DrawingPlane& Plane() const { return plane_; }
+  [[nodiscard]] Surface& Image() { return plane_.Image(); }
 
   QFrame* Panel1;
   ImageView* Image1;
@@ -86,7 +91,6 @@ class TDraw2D : public QWidget, public DrawingPlane {
   // Makes the image w x h (24-bit, white) and shows the window; with the
   // program's option set, Panel1 is sized to w x h as well.
   void SetImageSize(int w, int h);
-  void ResizeImage(int w, int h) override;
   // Makes the surface 24-bit and as large as Image1, keeping what it shows.
   void EnsureImageSurface();
   // Makes the client area w x h (what the window shows of Panel1 when the
@@ -116,6 +120,9 @@ class TDraw2D : public QWidget, public DrawingPlane {
  private:
   void FitClientToPanel();
 
+  // Declared first, so it is made before the views that show it; the
+  // destructor removes the views before it goes.
+  DrawingPlane plane_;
   Draw2DLayout layout_;
   // Panel1 stands on the sheet, in the scroll area that fills the window:
   // with room on the screen the sheet is the client area and no scroll bar

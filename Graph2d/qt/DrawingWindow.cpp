@@ -1,6 +1,6 @@
-#include "Graph2d.h"
+#include "Graph2d/qt/DrawingWindow.h"
 
-#include "ZoomPan.h"
+#include "Graph2d/qt/ZoomPan.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,8 +26,8 @@
 #include <cstring>
 #include <exception>
 
-#include "PictureMenu.h"
-#include "WindowPlacement.h"
+#include "Graph2d/qt/PictureMenu.h"
+#include "Graph2d/qt/WindowPlacement.h"
 
 g2d::TDraw2D* Draw2D = nullptr;
 
@@ -216,7 +216,7 @@ Draw2DLayout Draw2DLayout::Halvings() {
 // -------------------------------------------------------------------- TDraw2D
 
 TDraw2D::TDraw2D(const Draw2DLayout& layout, QWidget* parent)
-    : QWidget(parent), DrawingPlane(layout.image.width(), layout.image.height()), layout_(layout) {
+    : QWidget(parent), plane_(layout.image.width(), layout.image.height()), layout_(layout) {
   setWindowTitle(layout.caption);
   setAttribute(Qt::WA_QuitOnClose, false);  // closing ends the program through closeEvent
   QPalette pal = palette();
@@ -246,15 +246,19 @@ TDraw2D::TDraw2D(const Draw2DLayout& layout, QWidget* parent)
     Panel1->setPalette(pal);
     Panel1->setAutoFillBackground(true);
   }
-  Image1 = new ImageView(Image(), Panel1);
+  Image1 = new ImageView(plane_.Image(), Panel1);
   Image1->setObjectName("Image1");
   Image1->setGeometry(layout.image);
-  Image2 = new ImageView(Image2Surface(), Panel1);
+  Image2 = new ImageView(plane_.Image2Surface(), Panel1);
   Image2->setObjectName("Image2");
   Image2->setGeometry(layout.image);
   Image2->hide();
   if (layout.bindKeyAndClick) connect(Image1, &ImageView::clicked, this, [this] { Image1Click(); });
 
+  plane_.SetResizeObserver([this](int w, int h) {
+    Image1->resize(w, h);
+    Image1->update();
+  });
   host_ = std::make_unique<QtHost>(Image1);
   pictureMenu_ = new PictureMenu(this);
   const QSize panelExtent(layout.panel.right() + 1, layout.panel.bottom() + 1);
@@ -274,12 +278,11 @@ TDraw2D::~TDraw2D() {
   // Zoom and pan filter this window's events: they go while the window is
   // still whole, not among the children QWidget deletes after this body.
   qDeleteAll(findChildren<ZoomPan*>(Qt::FindDirectChildrenOnly));
-}
-
-void TDraw2D::ResizeImage(int w, int h) {
-  DrawingPlane::ResizeImage(w, h);
-  Image1->resize(std::max(w, 0), std::max(h, 0));
-  Image1->update();
+  // The views show the plane's surfaces: they go before the plane does.
+  plane_.SetResizeObserver(nullptr);
+  delete scroller_;
+  Panel1 = nullptr;
+  Image1 = Image2 = nullptr;
 }
 
 void TDraw2D::SetImageSize(int w, int h) {
@@ -288,7 +291,7 @@ void TDraw2D::SetImageSize(int w, int h) {
     // The panel keeps its border around the image.
     Panel1->setGeometry(old.x(), old.y(), std::max(w, 0) + 2 * Image1->x(), std::max(h, 0) + 2 * Image1->y());
   }
-  ResizeImage(w, h);
+  plane_.ResizeImage(w, h);
   FitClientToPanel();
   show();
 }
@@ -314,14 +317,14 @@ void TDraw2D::SetClientSize(int w, int h) {
 }
 
 void TDraw2D::EnsureImageSurface() {
-  Surface& s = Image();
-  if (s.Width() == ImageWidth() && s.Height() == ImageHeight()) return;
-  Surface resized(ImageWidth(), ImageHeight());
+  Surface& s = plane_.Image();
+  if (s.Width() == plane_.ImageWidth() && s.Height() == plane_.ImageHeight()) return;
+  Surface resized(plane_.ImageWidth(), plane_.ImageHeight());
   const int w = std::min(s.Width(), resized.Width());
   for (int y = 0; y < std::min(s.Height(), resized.Height()); ++y)
     std::memcpy(resized.Row(y), s.Row(y), 3 * static_cast<size_t>(w));
   s = std::move(resized);
-  RowAddress = nullptr;
+  plane_.RowAddress = nullptr;
 }
 
 void TDraw2D::FormActivate() { EnsureImageSurface(); }
