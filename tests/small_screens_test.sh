@@ -81,8 +81,9 @@ start_program() {
   XW_PID=$!
   XW_PIDS+=("$XW_PID")
   IFS='|' read -ra titles <<<"$(titles_of "$1")"
-  for title in "${titles[@]}"; do xw_wait_window "$title" >/dev/null; done
-  sleep 1.5
+  local ids=()
+  for title in "${titles[@]}"; do ids+=("$(xw_wait_window "$title")"); done
+  xw_wait_settled 15 "${ids[@]}"
 }
 
 stop_program() {
@@ -129,8 +130,13 @@ export DISPLAY=$big_display
 start_program chaosdice
 draw=$(xw_wait_window "2D Graphic Window")
 read -r x y < <(xw_origin "$draw")
-xw_shot big.png
-convert big.png -crop "${corner}x${corner}+$((x + 1 + picture - corner))+$((y + 1 + picture - corner))" +repage reference.png
+# The board is painted once vertex B's red disc shows in the block.
+for i in $(seq 100); do
+  xw_shot big.png
+  convert big.png -crop "${corner}x${corner}+$((x + 1 + picture - corner))+$((y + 1 + picture - corner))" +repage reference.png
+  [ "$(xw_count reference.png 0 0 $corner $corner 255,0,0)" -gt 50 ] && break
+  sleep 0.2
+done
 stop_program
 [ "$(xw_count reference.png 0 0 $corner $corner 255,0,0)" -gt 50 ] ||
   xw_fail "the reference block holds no vertex B: the comparison would prove nothing"
@@ -179,9 +185,14 @@ for screen in 1280x720 640x480; do
   xdotool mousemove $((cx + cw / 2)) $((cy + ch / 2))
   xdotool click --repeat 40 --delay 20 5
   xdotool click --repeat 40 --delay 20 7
-  sleep 0.5
-  xw_shot after.png
-  t=$(find_corner after.png "$cx" "$cy" "$cw" "$ch") ||
+  # The view repaints after the last wheel step: look until the corner shows.
+  t=""
+  for i in $(seq 50); do
+    xw_shot after.png
+    t=$(find_corner after.png "$cx" "$cy" "$cw" "$ch") && break
+    sleep 0.2
+  done
+  [ -n "$t" ] ||
     xw_fail "chaosdice on $screen: scrolled to the end, the picture's bottom right corner does not show as on a big screen"
   cp after.png "scrolled-$screen.png"
   stop_program

@@ -109,3 +109,34 @@ xw_wait_exit() {
   done
   xw_fail "process $1 still running ${2}s after its window was closed"
 }
+
+# --- Shared: windows that the window manager has finished placing -------------
+
+# xw_geometry ID...: one line per window: its client area's place and size and
+# the window manager's frame around it.
+xw_geometry() {
+  local id
+  for id in "$@"; do
+    echo "$id $(xw_origin "$id") $(xw_size "$id") $(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p')"
+  done
+}
+
+# xw_wait_settled SECONDS ID...: waits until the windows' places, sizes and
+# frames have stayed the same for half a second (framing and placing a new
+# window takes the window manager a few round trips).
+xw_wait_settled() {
+  local limit=$1 last="" now i same=0
+  shift
+  for i in $(seq $((limit * 10))); do
+    now=$(xw_geometry "$@")
+    if [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ $same -ge 5 ] && return 0
+    else
+      same=0
+      last=$now
+    fi
+    sleep 0.1
+  done
+  xw_fail "windows $* still moving after ${limit}s"
+}

@@ -7,7 +7,9 @@ win=$(xw_wait_window "2D Graphic Window")
 read -r ox oy < <(xw_origin "$win")
 # Image1 stands at (1, 1) inside Panel1 at (0, 0).
 ix=$((ox + 1)) iy=$((oy + 1))
-sleep 0.5
+# The last thing the demo draws before it shows the window is the label C;
+# vertex C's disc (350, 130) is red once the picture is on the screen.
+XW_SHOT=board.png xw_wait_pixel $((ix + 350)) $((iy + 130)) 255,0,0 10 "vertex C disc"
 xw_shot board.png
 
 px() { echo $((ix + $1)) $((iy + $2)); }
