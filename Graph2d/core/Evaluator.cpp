@@ -1,5 +1,7 @@
 #include "Graph2d/core/Evaluator.h"
 
+#include "Graph2d/core/Portable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -127,7 +129,7 @@ bool ConvertNumber(std::string_view run, double& value) {
   const char* const first = run.data();
   const char* const last = first + run.size();
   double parsed = 0.0;
-  const auto [end, ec] = std::from_chars(first, last, parsed, std::chars_format::fixed);
+  const auto [end, ec] = FromChars(first, last, parsed, std::chars_format::fixed);
   if (end != last) return false;  // a second point, or no digit at all
   if (ec == std::errc::result_out_of_range) {
     const std::string_view whole = run.substr(0, run.find('.'));
