@@ -26,7 +26,33 @@ namespace detail {
 // digits, returns result_out_of_range and leaves `value` as it was.
 std::from_chars_result FromCharsFallback(const char* first, const char* last, double& value,
                                          std::chars_format format = std::chars_format::general);
+
+// std::to_chars for a double without precision: the shortest digits that
+// read back as the same double, in plain (fixed or scientific, whichever is
+// shorter, fixed on a tie), fixed, scientific or general (as %g with the
+// digits' count as precision) notation.  NaN is "nan" or
+// "-nan", infinity "inf" or "-inf".  Returns value_too_large when the
+// buffer is too small.
+std::to_chars_result ToCharsFallback(char* first, char* last, double value);
+std::to_chars_result ToCharsFallback(char* first, char* last, double value, std::chars_format format);
 }  // namespace detail
+
+// std::to_chars for a double, shortest round trip, where the library has
+// it, else the fallback.
+inline std::to_chars_result ToChars(char* first, char* last, double value) {
+#if G2D_HAS_FLOAT_FROM_CHARS
+  return std::to_chars(first, last, value);
+#else
+  return detail::ToCharsFallback(first, last, value);
+#endif
+}
+inline std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format) {
+#if G2D_HAS_FLOAT_FROM_CHARS
+  return std::to_chars(first, last, value, format);
+#else
+  return detail::ToCharsFallback(first, last, value, format);
+#endif
+}
 
 // std::from_chars for a double where the library has it, else the fallback.
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value,

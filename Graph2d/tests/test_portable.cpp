@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "Graph2d/core/Portable.h"
@@ -99,3 +100,50 @@ TEST(MakeUniqueForOverwrite, GivesAWritableArray) {
   std::memcpy(bytes.get(), "abcd", 5);
   EXPECT_STREQ(bytes.get(), "abcd");
 }
+
+#if G2D_HAS_FLOAT_FROM_CHARS
+
+namespace {
+
+// The fallback's text for `value` against the standard function's, in every notation.
+void ExpectSameText(double value) {
+  char want[400], have[400];
+  const auto compare = [&](auto&& standard, auto&& fallback, const char* notation) {
+    const auto w = standard(want, want + sizeof want);
+    const auto h = fallback(have, have + sizeof have);
+    ASSERT_EQ(w.ec, std::errc{});
+    ASSERT_EQ(h.ec, std::errc{});
+    EXPECT_EQ(std::string(have, h.ptr), std::string(want, w.ptr)) << notation << " of " << std::hexfloat << value;
+  };
+  compare([&](char* f, char* l) { return std::to_chars(f, l, value); },
+          [&](char* f, char* l) { return g2d::detail::ToCharsFallback(f, l, value); }, "plain");
+  for (std::chars_format format : Formats)
+    compare([&](char* f, char* l) { return std::to_chars(f, l, value, format); },
+            [&](char* f, char* l) { return g2d::detail::ToCharsFallback(f, l, value, format); }, "a format");
+}
+
+TEST(ToCharsFallback, WritesWhatTheStandardFunctionWrites) {
+  for (double v : {0.0, -0.0, 1.0, -1.0, 100.0, 0.1, 0.3, 1e-5, 1e-4, 1e21, 1e22, 1e23, 123456.0, 1234567e10,
+                   5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 9007199254740993.0, 0.055555555555555552,
+                   -0.055556, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                   std::nan("")})
+    ExpectSameText(v);
+  // Powers of two, where the interval of values that round to one double
+  // is lopsided, and random bit patterns over the whole range.
+  for (int e = -1074; e <= 1023; ++e) ExpectSameText(std::ldexp(1.0, e));
+  uint64_t state = 0x9E3779B97F4A7C15u;
+  for (int i = 0; i < 20000; ++i) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    const double v = std::bit_cast<double>(state);
+    if (std::isfinite(v)) ExpectSameText(v);
+  }
+}
+
+TEST(ToCharsFallback, TellsABufferTooSmall) {
+  char text[3];
+  EXPECT_EQ(g2d::detail::ToCharsFallback(text, text + sizeof text, 0.125).ec, std::errc::value_too_large);
+}
+
+}  // namespace
+
+#endif
