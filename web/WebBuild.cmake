@@ -1,0 +1,36 @@
+# Included by the top-level CMakeLists.txt: builds the browser edition with
+# emscripten beside the desktop build (in <build>/web) and checks that the
+# same C++ draws the same pixels in both.
+
+# The desktop half of the exactness check.
+add_executable(web_scene_native ${PROJECT_SOURCE_DIR}/web/tests/scene_native.cpp
+               ${PROJECT_SOURCE_DIR}/web/tests/Scene.cpp ${PROJECT_SOURCE_DIR}/web/tests/Scene.h)
+target_link_libraries(web_scene_native PRIVATE graph2d_core)
+set_target_properties(web_scene_native PROPERTIES AUTOMOC OFF)
+
+find_program(FRACTALS_EMCMAKE emcmake)
+find_program(FRACTALS_NODE node)
+if(NOT FRACTALS_EMCMAKE OR NOT FRACTALS_NODE)
+  message(WARNING "emcmake or node not found: the browser edition is not built (scripts/test installs emscripten)")
+  return()
+endif()
+
+# Debian's emscripten runs its JavaScript optimizer on the system's Node,
+# which does not look in Debian's own module folder, where acorn is.
+find_path(FRACTALS_NODE_MODULES acorn PATHS /usr/share/nodejs /usr/lib/nodejs NO_DEFAULT_PATH)
+set(web_env ${CMAKE_COMMAND} -E env --unset=CMAKE_CXX_COMPILER_LAUNCHER --unset=CMAKE_C_COMPILER_LAUNCHER)
+if(FRACTALS_NODE_MODULES)
+  list(APPEND web_env NODE_PATH=${FRACTALS_NODE_MODULES})
+endif()
+
+set(FRACTALS_WEB_BUILD ${PROJECT_BINARY_DIR}/web)
+add_custom_target(web_edition ALL
+  COMMAND ${web_env} ${FRACTALS_EMCMAKE} ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/web -B ${FRACTALS_WEB_BUILD}
+          -DCMAKE_BUILD_TYPE=Release > ${FRACTALS_WEB_BUILD}-configure.log
+  COMMAND ${web_env} ${CMAKE_COMMAND} --build ${FRACTALS_WEB_BUILD} --parallel 2
+  COMMENT "Building the browser edition with emscripten"
+  USES_TERMINAL)
+
+add_test(NAME web_scene_matches_desktop
+         COMMAND bash ${PROJECT_SOURCE_DIR}/web/tests/scene_test.sh $<TARGET_FILE:web_scene_native>
+                 ${FRACTALS_NODE} ${FRACTALS_WEB_BUILD}/web_scene.js)
