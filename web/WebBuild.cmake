@@ -34,3 +34,16 @@ add_custom_target(web_edition ALL
 add_test(NAME web_scene_matches_desktop
          COMMAND bash ${PROJECT_SOURCE_DIR}/web/tests/scene_test.sh $<TARGET_FILE:web_scene_native>
                  ${FRACTALS_NODE} ${FRACTALS_WEB_BUILD}/web_scene.js)
+
+# The page tests drive Debian's chromium through Debian's python3-selenium,
+# which only Debian's own Python finds.
+find_program(FRACTALS_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(FRACTALS_CHROMEDRIVER chromedriver)
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_scene_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/scene_browser_test.py
+                   $<TARGET_FILE:web_scene_native> ${FRACTALS_WEB_BUILD}/test/scene.html)
+  set_tests_properties(web_scene_in_chromium PROPERTIES LABELS browser TIMEOUT 300)
+else()
+  message(WARNING "chromium's driver or Debian's python3 not found: the page tests do not run")
+endif()

@@ -1,0 +1,72 @@
+"""Real headless Chromium for the page tests (Debian's chromium and
+chromedriver through Selenium; nothing downloads a browser)."""
+import os
+import shutil
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+
+def start(width=1280, height=1024):
+    """A headless Chromium whose window is width x height."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                     "--allow-file-access-from-files", f"--window-size={width},{height}",
+                     "--force-device-scale-factor=1", "--lang=cs"):
+        options.add_argument(argument)
+    # A profile of its own, so that runs never share state.
+    profile = tempfile.mkdtemp(prefix="fractals-chromium-")
+    options.add_argument(f"--user-data-dir={profile}")
+    service = Service(executable_path=shutil.which("chromedriver") or "/usr/bin/chromedriver")
+    driver = webdriver.Chrome(service=service, options=options)
+    driver.set_script_timeout(120)
+    driver.fractals_profile = profile
+    return driver
+
+
+def stop(driver):
+    profile = getattr(driver, "fractals_profile", None)
+    try:
+        driver.quit()
+    finally:
+        if profile:
+            shutil.rmtree(profile, ignore_errors=True)
+
+
+def file_url(path):
+    return "file://" + os.path.abspath(path)
+
+
+def wait_for(driver, script, seconds=60, what="the page"):
+    """Polls a JavaScript expression until it is truthy; returns its value."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = driver.execute_script("return " + script)
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what}: '{script}' still false after {seconds} s")
+        time.sleep(0.05)
+
+
+# The canvas's pixels hashed as the C++ side hashes a surface (FNV-1a over
+# blue, green, red of each pixel, row by row): "W x H hash".
+CANVAS_HASH = """
+const canvas = document.getElementById(arguments[0]);
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+let hash = 0xcbf29ce484222325n;
+const prime = 0x100000001b3n, mask = 0xffffffffffffffffn;
+for (let i = 0; i < data.length; i += 4) {
+  hash = ((hash ^ BigInt(data[i + 2])) * prime) & mask;
+  hash = ((hash ^ BigInt(data[i + 1])) * prime) & mask;
+  hash = ((hash ^ BigInt(data[i])) * prime) & mask;
+}
+return canvas.width + ' x ' + canvas.height + ' ' + hash.toString(16).padStart(16, '0');
+"""
+
+
+def canvas_hash(driver, canvas_id="picture"):
+    return driver.execute_script(CANVAS_HASH, canvas_id)
