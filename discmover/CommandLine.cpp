@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "discmover/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "Towers.h"
+#include "discmover/Towers.h"
 
 namespace discmover {
 

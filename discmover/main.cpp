@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "CommandLine.h"
-#include "Unit1.h"
+#include "discmover/CommandLine.h"
+#include "discmover/MainWindow.h"
 
 int main(int argc, char* argv[]) {
   // Any argument asks for the command line: text on standard output, no
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
-  TForm1 Form1;
+  discmover::MainWindow Form1;
   Form1.show();
   return app.exec();
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "Hanoi.h"
+#include "discmover/Hanoi.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-// Form1 driven as a user would: arrow keys and buttons of the spin edit,
-// typing into it, leaving it; the towers following the list, the player, and
-// the game played by keys, clicks and drags.  The memo must follow every
-// change at once.
+// The window (Form1) driven as a user would: arrow keys and buttons of the
+// spin edit, typing into it, leaving it; the towers following the list, the
+// player, and the game played by keys, clicks and drags.  The memo must
+// follow every change at once.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,15 +21,16 @@
 #include <memory>
 #include <vector>
 
-#include "DiscSpinEdit.h"
-#include "Hanoi.h"
-#include "Towers.h"
-#include "TowersView.h"
-#include "Unit1.h"
+#include "discmover/DiscSpinEdit.h"
+#include "discmover/Hanoi.h"
+#include "discmover/MainWindow.h"
+#include "discmover/Towers.h"
+#include "discmover/TowersView.h"
 
+namespace discmover {
 namespace {
 
-QStringList memoLines(const TForm1& form) {
+QStringList memoLines(const MainWindow& form) {
   const QString text = form.Memo1->toPlainText();
   return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
 }
@@ -70,9 +71,9 @@ QStringList expectedList(int discs) {
 }
 
 // The pegs' lines of what the picture shows: {"1: 3", "2:", "3: 2 1"}.
-QStringList shownPegs(const TForm1& form) {
+QStringList shownPegs(const MainWindow& form) {
   QStringList pegs;
-  for (int peg = 1; peg <= 3; ++peg) pegs.append(QString::fromStdString(discmover::PegLine(form.Towers->Shown(), peg)));
+  for (int peg = 1; peg <= 3; ++peg) pegs.append(QString::fromStdString(PegLine(form.Towers->Shown(), peg)));
   return pegs;
 }
 
@@ -107,11 +108,11 @@ void clickArrow(DiscSpinEdit* spin, QStyle::SubControl arrow) {
 
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { form_ = std::make_unique<TForm1>(); }
+  void init() { form_ = std::make_unique<MainWindow>(); }
   void cleanup() { form_.reset(); }
 
   void windowCaptionAndPlace() {
@@ -219,7 +220,7 @@ class TestForm1 : public QObject {
 
     typeInto(spin, typed);
     QCOMPARE(spin->text(), typed);
-    QCOMPARE(memoLines(*form_), expectedList(discmover::DiscCountFromText(typed.toStdString())));
+    QCOMPARE(memoLines(*form_), expectedList(DiscCountFromText(typed.toStdString())));
     QCOMPARE(memoLines(*form_).size(), linesWhileTyping);
 
     leave(spin);
@@ -298,7 +299,7 @@ class TestForm1 : public QObject {
     QCOMPARE(form_->Memo1->extraSelections().first().cursor.blockNumber(), 3);
 
     // The largest disc's colour at the foot of peg 2, none at the foot of peg 1.
-    const discmover::TowersGeometry g = form_->Towers->Geometry();
+    const TowersGeometry g = form_->Towers->Geometry();
     const double foot = g.DiscTop(0) + g.discHeight / 2;
     const double aside = g.DiscWidth(3) * 0.35;  // clear of the number in the middle
     QCOMPARE(pictureColour(form_->Towers, g.PegX(2) - aside, foot), TowersView::DiscColour(3));
@@ -341,7 +342,7 @@ class TestForm1 : public QObject {
     for (const Step& step : steps) {
       step.act();
       QVERIFY2(form_->ShownStep() == step.step, step.name);
-      QVERIFY2(form_->Towers->Shown() == discmover::PositionAfter(10, step.step), step.name);
+      QVERIFY2(form_->Towers->Shown() == PositionAfter(10, step.step), step.name);
       if (step.step > 0) {
         QVERIFY2(form_->Memo1->textCursor().blockNumber() == static_cast<int>(step.step) - 1, step.name);
         const QRect cursor = form_->Memo1->cursorRect();
@@ -385,9 +386,9 @@ class TestForm1 : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     form_->SpinEditN->setValue(3);
     TowersView* view = form_->Towers;
-    view->ShowFlight(discmover::PositionAfter(3, 0), discmover::MoveAt(3, 1), 0.5);
-    const discmover::TowersGeometry g = view->Geometry();
-    const discmover::PathPoint at = discmover::FlightPoint(g.PegX(1), g.DiscTop(2), g.flightTop, g.PegX(2),
+    view->ShowFlight(PositionAfter(3, 0), MoveAt(3, 1), 0.5);
+    const TowersGeometry g = view->Geometry();
+    const PathPoint at = FlightPoint(g.PegX(1), g.DiscTop(2), g.flightTop, g.PegX(2),
                                                            g.DiscTop(0), 0.5);
     QVERIFY(at.y == g.flightTop);  // the travel leg
     QVERIFY(at.x > g.PegX(1) && at.x < g.PegX(2));
@@ -484,7 +485,7 @@ class TestForm1 : public QObject {
     form_->SpinEditN->setValue(2);
     form_->PlayYourselfButton->click();
     TowersView* view = form_->Towers;
-    const discmover::TowersGeometry g = view->Geometry();
+    const TowersGeometry g = view->Geometry();
     const auto at = [&](int peg) { return QPoint(static_cast<int>(g.PegX(peg)), static_cast<int>(g.DiscTop(0))); };
 
     QTest::mouseClick(view, Qt::LeftButton, {}, at(1));
@@ -537,8 +538,10 @@ class TestForm1 : public QObject {
   }
 
  private:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
 };
 
-QTEST_MAIN(TestForm1)
-#include "tst_Form1.moc"
+}  // namespace discmover
+
+QTEST_MAIN(discmover::TestMainWindow)
+#include "tst_MainWindow.moc"
