@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QCoreApplication>
 
 #include "discmover/CommandLine.h"
 #include "discmover/MainWindow.h"
@@ -7,10 +6,7 @@
 int main(int argc, char* argv[]) {
   // Any argument asks for the command line: text on standard output, no
   // window and no display.
-  if (argc > 1) {
-    QCoreApplication app(argc, argv);
-    return discmover::RunCommandLine(QCoreApplication::arguments());
-  }
+  if (argc > 1) return discmover::RunCommandLine(argc, argv);
 
   // A Wayland client cannot place its own window; take XWayland when there is
   // one, so that Form1 stands where it should.  Wayland stays as the fallback.
