@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "Graph2d/qt/WindowPlacement.h"
 #include "discmover/DiscSpinEdit.h"
@@ -443,58 +444,39 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // Space plays and pauses, Left and Right (Up and Down too) step, Home goes
 // to the start and End to the last move; in play mode 1, 2, 3 pick pegs,
-// Escape drops a picked peg and Backspace undoes.  Keys with Ctrl or Alt
-// and everything else keep their usual meaning in the list.
+// Escape drops a picked peg and Backspace undoes, and the player's keys do
+// nothing (its commands ignore play mode: the game is not stepped through).
+// Keys with Ctrl or Alt and everything else keep their usual meaning in the
+// list.
 bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & ~Qt::ShiftModifier) return false;
   if (modifiers == Qt::ShiftModifier && key != Qt::Key_Space) return false;
-  if (playMode_) {
-    switch (key) {
-      case Qt::Key_1:
-      case Qt::Key_2:
-      case Qt::Key_3:
-        PickPeg(key - Qt::Key_0);
-        return true;
-      case Qt::Key_Escape:
-        game_.DropSource();
-        ShowGame();
-        return true;
-      case Qt::Key_Backspace:
-        UndoMove();
-        return true;
-      case Qt::Key_Space:
-      case Qt::Key_Left:
-      case Qt::Key_Right:
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_Home:
-      case Qt::Key_End:
-        return true;  // the game is not stepped through
-      default:
-        return false;
-    }
+  struct KeyCommand {
+    int key;
+    bool playModeOnly;  // elsewhere the key keeps its usual meaning
+    std::function<void()> run;
+  };
+  const KeyCommand commands[] = {
+      {Qt::Key_Space, false, [this] { TogglePlay(); }},
+      {Qt::Key_Left, false, [this] { StepBack(); }},
+      {Qt::Key_Up, false, [this] { StepBack(); }},
+      {Qt::Key_Right, false, [this] { StepForward(); }},
+      {Qt::Key_Down, false, [this] { StepForward(); }},
+      {Qt::Key_Home, false, [this] { GoToStart(); }},
+      {Qt::Key_End, false, [this] { GoToStep(playback_.Last()); }},
+      {Qt::Key_1, true, [this] { PickPeg(1); }},
+      {Qt::Key_2, true, [this] { PickPeg(2); }},
+      {Qt::Key_3, true, [this] { PickPeg(3); }},
+      {Qt::Key_Escape, true, [this] { game_.DropSource(); ShowGame(); }},
+      {Qt::Key_Backspace, true, [this] { UndoMove(); }},
+  };
+  for (const KeyCommand& command : commands) {
+    if (command.key != key) continue;
+    if (command.playModeOnly && !playMode_) return false;
+    command.run();
+    return true;
   }
-  switch (key) {
-    case Qt::Key_Space:
-      TogglePlay();
-      return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      StepBack();
-      return true;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      StepForward();
-      return true;
-    case Qt::Key_Home:
-      GoToStart();
-      return true;
-    case Qt::Key_End:
-      GoToStep(playback_.Last());
-      return true;
-    default:
-      return false;
-  }
+  return false;
 }
 
 }  // namespace discmover

@@ -58,7 +58,8 @@ class MainWindow : public QWidget {
   [[nodiscard]] bool InPlayMode() const { return playMode_; }
   [[nodiscard]] const TowersGame& Game() const { return game_; }
 
-  // The player's commands, as the buttons and keys give them.
+  // The player's commands, as the buttons and keys give them; they do
+  // nothing in play mode.
   void TogglePlay();
   void StepBack();
   void StepForward();

@@ -116,8 +116,7 @@ class TestMainWindow : public QObject {
   void cleanup() { form_.reset(); }
 
   void windowCaptionAndPlace() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(ShowWindow());
     QCOMPARE(form_->windowTitle(), QStringLiteral("Hanojské věže"));
     QCOMPARE(form_->pos(), QPoint(200, 108));
     QCOMPARE(form_->size(), QSize(800, 599));  // the towers widen the window to the right
@@ -258,8 +257,7 @@ class TestMainWindow : public QObject {
   // The list takes the height the window gains (its width stays that of its
   // lines); the picture takes the width.
   void listGrowsWithTheWindow() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(ShowWindow());
     const QSize picture = form_->Towers->size();
     form_->resize(1000, 799);
     QTRY_COMPARE(form_->Memo1->size(), QSize(353, 649));
@@ -269,8 +267,7 @@ class TestMainWindow : public QObject {
   }
 
   void longListScrolls() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(ShowWindow());
     QCOMPARE(form_->Memo1->verticalScrollBar()->maximum(), 0);
     form_->SpinEditN->setValue(10);
     QCOMPARE(form_->Memo1->blockCount(), 1023);
@@ -284,9 +281,7 @@ class TestMainWindow : public QObject {
   // Line 4 of three discs moves the largest disc: it stands alone on peg 2,
   // highlighted.  Lines are selected by keys in the list and by the mouse.
   void selectedLineShowsItsPosition() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2 1", "2:", "3:"}));
     QCOMPARE(form_->ShownStep(), 0u);
 
@@ -315,9 +310,7 @@ class TestMainWindow : public QObject {
   // Left and Right step, Home and End jump, in the list and on the picture;
   // the buttons do the same; the list's line follows and stays in view.
   void keysAndButtonsStep() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(10);
+    QVERIFY(ShowWindow(10));
     struct Step {
       const char* name;
       std::function<void()> act;
@@ -356,9 +349,7 @@ class TestMainWindow : public QObject {
 
   // Space plays to the end at the top speed; the list's line follows.
   void spacePlaysAndPauses() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     form_->SpeedSlider->setValue(form_->SpeedSlider->maximum());
     QTest::keyClick(form_->Memo1, Qt::Key_Space);
     QCOMPARE(form_->PlayButton->text(), QStringLiteral("Pozastavit"));
@@ -382,9 +373,7 @@ class TestMainWindow : public QObject {
   // A disc in flight is drawn on its way: half way through its first move
   // the smallest of three discs is above the middle between pegs 1 and 2.
   void discInFlightIsOnItsPath() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     TowersView* view = form_->Towers;
     view->ShowFlight(PositionAfter(3, 0), MoveAt(3, 1), 0.5);
     const TowersGeometry g = view->Geometry();
@@ -437,9 +426,7 @@ class TestMainWindow : public QObject {
   // Three discs solved through the keys 1, 2, 3, with a refused move and an
   // undo on the way.
   void playModeSolvedByKeys() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     form_->GoToStep(4);
     form_->PlayYourselfButton->click();
     QVERIFY(form_->InPlayMode());
@@ -478,11 +465,44 @@ class TestMainWindow : public QObject {
     QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 3", "3: 2 1"}));
   }
 
+  // Each mode has its keys: in play mode the player's keys change nothing,
+  // Escape drops a picked peg and Backspace takes a move back; outside it the
+  // game's keys do nothing; with Ctrl a key is left to the widget.
+  void keysOfEachMode() {
+    QVERIFY(ShowWindow(3));
+    QWidget* picture = form_->Towers;
+    form_->GoToStep(2);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Escape, Qt::Key_Backspace}) {
+      QTest::keyClick(picture, key);
+      QCOMPARE(form_->ShownStep(), 2u);
+      QCOMPARE(shownPegs(*form_), (QStringList{"1: 3", "2: 1", "3: 2"}));
+    }
+
+    form_->PlayYourselfButton->click();
+    QTest::keyClick(picture, Qt::Key_1);
+    QTest::keyClick(picture, Qt::Key_3);
+    QTest::keyClick(picture, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(form_->Game().Source(), 0);
+    QTest::keyClick(picture, Qt::Key_1);
+    QCOMPARE(form_->Game().Source(), 1);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                              Qt::Key_End}) {
+      QTest::keyClick(picture, key);
+      QCOMPARE(form_->Game().Source(), 1);
+      QCOMPARE(form_->Game().MovesMade(), 1);
+      QCOMPARE(form_->ShownStep(), 2u);
+      QCOMPARE(form_->PlayButton->text(), QStringLiteral("Přehrát"));
+    }
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QCOMPARE(form_->Game().Source(), 0);
+    QTest::keyClick(picture, Qt::Key_Backspace);
+    QCOMPARE(form_->Game().MovesMade(), 0);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2 1", "2:", "3:"}));
+  }
+
   // Click a peg, then another; drag a disc from one peg to another.
   void playModeByMouse() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(2);
+    QVERIFY(ShowWindow(2));
     form_->PlayYourselfButton->click();
     TowersView* view = form_->Towers;
     const TowersGeometry g = view->Geometry();
@@ -538,6 +558,15 @@ class TestMainWindow : public QObject {
   }
 
  private:
+  // Shows the window and waits until it is on the screen; with `discs`, the
+  // spin edit is then set to that many.
+  [[nodiscard]] bool ShowWindow(int discs = 0) {
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) return false;
+    if (discs > 0) form_->SpinEditN->setValue(discs);
+    return true;
+  }
+
   std::unique_ptr<MainWindow> form_;
 };
 
