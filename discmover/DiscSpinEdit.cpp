@@ -1,12 +1,14 @@
-#include "DiscSpinEdit.h"
+#include "discmover/DiscSpinEdit.h"
 
 #include <QLineEdit>
 
-#include "Hanoi.h"
+#include "discmover/Hanoi.h"
+
+namespace discmover {
 
 DiscSpinEdit::DiscSpinEdit(QWidget* parent) : QSpinBox(parent) {
-  setRange(discmover::MinDiscs, discmover::MaxDiscs);
-  setValue(discmover::MinDiscs);
+  setRange(MinDiscs, MaxDiscs);
+  setValue(MinDiscs);
   reported_ = text();
   // Typing reaches us through the line edit; a change of value made by the
   // spin box itself (arrows, setValue) rewrites the line edit with its
@@ -21,7 +23,7 @@ QValidator::State DiscSpinEdit::validate(QString&, int&) const {
 
 int DiscSpinEdit::valueFromText(const QString& text) const {
   // QSpinBox bounds the result to the range itself.
-  return discmover::DiscCountFromText(text.toStdString());
+  return DiscCountFromText(text.toStdString());
 }
 
 bool DiscSpinEdit::event(QEvent* e) {
@@ -38,3 +40,5 @@ void DiscSpinEdit::reportTextChange() {
   reported_ = shown;
   emit shownTextChanged(shown);
 }
+
+}  // namespace discmover

@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QString>
 
+namespace discmover {
+
 class DiscSpinEdit : public QSpinBox {
   Q_OBJECT
 
@@ -30,3 +32,5 @@ class DiscSpinEdit : public QSpinBox {
 
   QString reported_;
 };
+
+}  // namespace discmover

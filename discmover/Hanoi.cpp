@@ -1,4 +1,4 @@
-#include "Hanoi.h"
+#include "discmover/Hanoi.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "Towers.h"
+#include "discmover/Towers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "TowersView.h"
+#include "discmover/TowersView.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <array>
 
-using discmover::Move;
-using discmover::Position;
-using discmover::TowersGeometry;
+namespace discmover {
 
 namespace {
 
@@ -145,8 +143,8 @@ void TowersView::paintEvent(QPaintEvent*) {
     const Move& m = *flight_;
     const double fromTop = g.DiscTop(position_.LevelOf(m.disc));
     const double toTop = g.DiscTop(static_cast<int>(position_.DiscsOn(m.to).size()));
-    const discmover::PathPoint at =
-        discmover::FlightPoint(g.PegX(m.from), fromTop, g.flightTop, g.PegX(m.to), toTop, flightProgress_);
+    const PathPoint at =
+        FlightPoint(g.PegX(m.from), fromTop, g.flightTop, g.PegX(m.to), toTop, flightProgress_);
     DrawDisc(painter, g, m.disc, DiscRect(g, m.disc, at.x, at.y), true);
   } else if (lifted != 0) {
     DrawDisc(painter, g, lifted, DiscRect(g, lifted, dragAt_.x(), dragAt_.y() - g.discHeight / 2), true);
@@ -187,3 +185,5 @@ void TowersView::mouseReleaseEvent(QMouseEvent* event) {
     emit discDragged(from, at);
   }
 }
+
+}  // namespace discmover

@@ -9,7 +9,9 @@
 
 #include <optional>
 
-#include "Towers.h"
+#include "discmover/Towers.h"
+
+namespace discmover {
 
 class TowersView : public QWidget {
   Q_OBJECT
@@ -18,16 +20,16 @@ class TowersView : public QWidget {
   explicit TowersView(QWidget* parent = nullptr);
 
   // A position at rest; `highlighted` is the disc shown as just moved (0: none).
-  void ShowPosition(const discmover::Position& position, int highlighted);
+  void ShowPosition(const Position& position, int highlighted);
   // `move` on its way from the position `before`, at progress t (0..1).
-  void ShowFlight(const discmover::Position& before, const discmover::Move& move, double t);
+  void ShowFlight(const Position& before, const Move& move, double t);
   // Play mode: pegs answer clicks and the top discs can be dragged.
   void SetInteractive(bool on);
   // The peg picked as a move's source (0: none); its top disc stands raised.
   void SetSourcePeg(int peg);
 
-  [[nodiscard]] const discmover::Position& Shown() const { return position_; }
-  [[nodiscard]] discmover::TowersGeometry Geometry() const;
+  [[nodiscard]] const Position& Shown() const { return position_; }
+  [[nodiscard]] TowersGeometry Geometry() const;
 
   // Colours: each disc its own, the background of the picture.
   [[nodiscard]] static QColor DiscColour(int disc);
@@ -49,9 +51,9 @@ class TowersView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  discmover::Position position_;
+  Position position_;
   int highlighted_ = 0;
-  std::optional<discmover::Move> flight_;
+  std::optional<Move> flight_;
   double flightProgress_ = 0;
   bool interactive_ = false;
   int sourcePeg_ = 0;
@@ -61,3 +63,5 @@ class TowersView : public QWidget {
   bool dragging_ = false;
   QPointF dragAt_;
 };
+
+}  // namespace discmover

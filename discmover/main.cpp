@@ -1,16 +1,12 @@
 #include <QApplication>
-#include <QCoreApplication>
 
-#include "CommandLine.h"
-#include "Unit1.h"
+#include "discmover/CommandLine.h"
+#include "discmover/MainWindow.h"
 
 int main(int argc, char* argv[]) {
   // Any argument asks for the command line: text on standard output, no
   // window and no display.
-  if (argc > 1) {
-    QCoreApplication app(argc, argv);
-    return discmover::RunCommandLine(QCoreApplication::arguments());
-  }
+  if (argc > 1) return discmover::RunCommandLine(argc, argv);
 
   // A Wayland client cannot place its own window; take XWayland when there is
   // one, so that Form1 stands where it should.  Wayland stays as the fallback.
@@ -20,7 +16,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
-  TForm1 Form1;
+  discmover::MainWindow Form1;
   Form1.show();
   return app.exec();
 }

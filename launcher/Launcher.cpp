@@ -1,4 +1,4 @@
-#include "Launcher.h"
+#include "launcher/Launcher.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-namespace launcher {
+namespace fraktaly {
 
 const QList<ProgramEntry>& Programs() {
   static const QList<ProgramEntry> programs = {
@@ -43,7 +43,7 @@ QString FindProgram(const QString& program, const QString& besideFolder) {
   return QStandardPaths::findExecutable(program);
 }
 
-TLauncher::TLauncher(QString besideFolder, QWidget* parent)
+Launcher::Launcher(QString besideFolder, QWidget* parent)
     : QWidget(parent),
       besideFolder_(besideFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(besideFolder)) {
   setWindowTitle(QStringLiteral("Fraktály a rekurze"));
@@ -91,13 +91,13 @@ TLauncher::TLauncher(QString besideFolder, QWidget* parent)
   resize(size);
 }
 
-QPushButton* TLauncher::StartButton(const QString& program) const {
+QPushButton* Launcher::StartButton(const QString& program) const {
   for (QPushButton* b : buttons_)
     if (b->objectName() == program) return b;
   return nullptr;
 }
 
-bool TLauncher::Start(const QString& program) {
+bool Launcher::Start(const QString& program) {
   const QString path = FindProgram(program, besideFolder_);
   if (path.isEmpty()) {
     ShowProblem(QStringLiteral("Program „%1“ nebyl nalezen ve složce %2 ani v cestě PATH.").arg(program, besideFolder_));
@@ -112,9 +112,9 @@ bool TLauncher::Start(const QString& program) {
   return true;
 }
 
-void TLauncher::ShowProblem(const QString& text) {
+void Launcher::ShowProblem(const QString& text) {
   QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
   box.exec();
 }
 
-}  // namespace launcher
+}  // namespace fraktaly

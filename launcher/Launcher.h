@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace launcher {
+namespace fraktaly {
 
 struct ProgramEntry {
   QString program;   // the executable's name
@@ -23,12 +23,12 @@ const QList<ProgramEntry>& Programs();
 // the one on PATH; empty when there is none.
 [[nodiscard]] QString FindProgram(const QString& program, const QString& besideFolder);
 
-class TLauncher : public QWidget {
+class Launcher : public QWidget {
   Q_OBJECT
  public:
   // besideFolder: where the programs are looked for first (the launcher's own
   // folder when empty).
-  explicit TLauncher(QString besideFolder = {}, QWidget* parent = nullptr);
+  explicit Launcher(QString besideFolder = {}, QWidget* parent = nullptr);
 
   [[nodiscard]] QPushButton* StartButton(const QString& program) const;
   // Starts a program; says in a message box why when it cannot.  Returns
@@ -42,4 +42,4 @@ class TLauncher : public QWidget {
   QList<QPushButton*> buttons_;
 };
 
-}  // namespace launcher
+}  // namespace fraktaly

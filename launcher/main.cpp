@@ -3,7 +3,7 @@
 
 #include "Graph2d/qt/CommandLine.h"
 #include "Graph2d/qt/DrawingWindow.h"
-#include "Launcher.h"
+#include "launcher/Launcher.h"
 
 int main(int argc, char* argv[]) {
   g2d::CommandLine commandLine(QStringLiteral("fraktaly"),
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("fraktaly"));
-  launcher::TLauncher window;
+  fraktaly::Launcher window;
   window.show();
   return app.exec();
 }

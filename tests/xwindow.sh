@@ -140,3 +140,29 @@ xw_wait_settled() {
   done
   xw_fail "windows $* still moving after ${limit}s"
 }
+
+# --- discmover ---------------------------------------------------------------
+
+# xw_frame_origin ID: prints "X Y", the screen position of the window's frame
+# (the client area's when the window manager gave it none).
+xw_frame_origin() {
+  local x y l r t b
+  read -r x y < <(xw_origin "$1")
+  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ','; echo)
+  echo $((x - ${l:-0})) $((y - ${t:-0}))
+}
+
+# xw_wait_shot SECONDS FILE WHAT CHECK [ARGS...]: takes screenshots into FILE
+# until `CHECK FILE ARGS...` succeeds; CHECK prints what is still wrong and
+# fails.  It runs in this shell, so the variables it sets stay.  Fails with
+# WHAT and CHECK's last words after SECONDS.
+xw_wait_shot() {
+  local limit=$1 shot=$2 what=$3 check=$4 i
+  shift 4
+  for i in $(seq $((limit * 4))); do
+    xw_shot "$shot"
+    if "$check" "$shot" "$@" >"$shot.why" 2>&1; then return 0; fi
+    sleep 0.25
+  done
+  xw_fail "$what, after ${limit}s: $(cat "$shot.why")"
+}

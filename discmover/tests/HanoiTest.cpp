@@ -1,4 +1,4 @@
-#include "Hanoi.h"
+#include "discmover/Hanoi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Positions, the optimal move, the game played by hand, the playback clock,
 // the flight of a disc and the streamed move list.
-#include "Towers.h"
+#include "discmover/Towers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Hanoi.h"
+#include "discmover/Hanoi.h"
 
 namespace discmover {
 namespace {

@@ -2,34 +2,17 @@
 // standard error.  It runs with no display at all and the xcb platform
 // forced, so that opening a window would end it with an error.
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QtTest>
 
 #include <string>
 
-#include "Hanoi.h"
+#include "discmover/Hanoi.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  QByteArray out, err;
-};
-
-Run RunProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(DISCMOVER_BINARY), arguments);
-  Run run;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return run;
-  run.status = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
+testsupport::ProgramRun RunProgram(const QStringList& arguments) {
+  return testsupport::RunProgram(QStringLiteral(DISCMOVER_BINARY), arguments);
 }
 
 }  // namespace
@@ -52,6 +35,8 @@ class TestCommandLine : public QObject {
     QTest::newRow("version") << QStringList{"--version"} << 0 << version << none;
     QTest::newRow("version, short") << QStringList{"-v"} << 0 << version << none;
     QTest::newRow("one disc") << QStringList{"--discs", "1"} << 0 << "  1. Přenes kotouč z 1 na 2\n" << none;
+    QTest::newRow("one disc, one dash") << QStringList{"-discs", "1"} << 0 << "  1. Přenes kotouč z 1 na 2\n"
+                                        << none;
     QTest::newRow("two discs, value after =")
         << QStringList{"--discs=2"} << 0
         << "  1. Přenes kotouč z 1 na 3\n  2. Přenes kotouč z 1 na 2\n  3. Přenes kotouč z 3 na 2\n" << none;
@@ -88,7 +73,10 @@ class TestCommandLine : public QObject {
     QTest::newRow("discs 31") << QStringList{"--discs", "31"} << 2 << none << "od 1 do 30, ne „31“";
     QTest::newRow("discs text") << QStringList{"--discs", "tři"} << 2 << none << "ne „tři“";
     QTest::newRow("discs with a blank") << QStringList{"--discs", " 3"} << 2 << none << "ne „ 3“";
-    QTest::newRow("discs without value") << QStringList{"--discs"} << 2 << none << "volbě --discs chybí hodnota";
+    QTest::newRow("discs without value") << QStringList{"--discs"} << 2 << none << "volbě --discs chybí hodnota N";
+    QTest::newRow("after without value") << QStringList{"--discs", "3", "--after"} << 2 << none
+                                         << "volbě --after chybí hodnota K";
+    QTest::newRow("help with a value") << QStringList{"--help=yes"} << 2 << none << "volba --help nemá hodnotu";
     QTest::newRow("discs twice") << QStringList{"--discs", "2", "--discs", "3"} << 2 << none << "víckrát";
     QTest::newRow("unknown option") << QStringList{"--disks", "3"} << 2 << none << "neznámá volba „--disks“";
     QTest::newRow("stray argument") << QStringList{"--discs", "3", "4"} << 2 << none << "nečekaný argument „4“";
@@ -100,7 +88,7 @@ class TestCommandLine : public QObject {
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    const Run run = RunProgram(arguments);
+    const testsupport::ProgramRun run = RunProgram(arguments);
     QCOMPARE(run.status, status);
     if (status == 0) {
       QCOMPARE(QString::fromUtf8(run.out), out);
@@ -114,21 +102,23 @@ class TestCommandLine : public QObject {
     }
   }
 
-  // Every option with an example.
+  // The shared help, with an example for each of the program's options.
   void help() {
     for (const char* option : {"--help", "-h"}) {
-      const Run run = RunProgram({QString::fromLatin1(option)});
+      const testsupport::ProgramRun run = RunProgram({QString::fromLatin1(option)});
       QCOMPARE(run.status, 0);
-      const QString text = QString::fromUtf8(run.out);
+      QCOMPARE(run.err, QByteArray());
+      const QString text = run.Out();
+      QVERIFY2(text.startsWith(QStringLiteral("Použití: discmover [VOLBA]\n")), qPrintable(text));
       for (const char* shown : {"--discs N", "discmover --discs 3", "--after K", "discmover --discs 5 --after 12",
-                                "--help", "discmover --help", "--version", "discmover --version"})
+                                "-h, --help", "-v, --version"})
         QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     }
   }
 
   // The list on standard output is the window's list, line for line.
   void listIsTheWindowsList() {
-    const Run run = RunProgram({QStringLiteral("--discs"), QStringLiteral("10")});
+    const testsupport::ProgramRun run = RunProgram({QStringLiteral("--discs"), QStringLiteral("10")});
     QCOMPARE(run.status, 0);
     std::string expected;
     for (const std::string& line : discmover::MoveList(10)) expected += line + '\n';
@@ -137,23 +127,30 @@ class TestCommandLine : public QObject {
 
   // Twenty discs stream out whole: a million lines, numbered on.
   void twentyDiscs() {
-    const Run run = RunProgram({QStringLiteral("--discs"), QStringLiteral("20")});
+    const testsupport::ProgramRun run = RunProgram({QStringLiteral("--discs"), QStringLiteral("20")});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out.count('\n'), 1048575);
     QVERIFY(run.out.endsWith("\n1048575. Přenes kotouč z 3 na 2\n"));
     QVERIFY(run.out.contains("\n524288. Přenes kotouč z 1 na 2\n"));
   }
 
-  // Output that cannot be written is a failed operation: status 1 and a line.
+  // Output that cannot be written is a failed operation: status 1, and for
+  // the list and a position a line that says so.
   void fullDisk() {
     if (!QFile::exists(QStringLiteral("/dev/full"))) QSKIP("no /dev/full here");
-    for (const QStringList& arguments : {QStringList{"--discs", "12"}, QStringList{"--discs", "3", "--after", "1"}}) {
+    const struct {
+      QStringList arguments;
+      bool told;
+    } cases[] = {{{"--discs", "12"}, true}, {{"--discs", "3", "--after", "1"}, true}, {{"--help"}, false},
+                 {{"--version"}, false}};
+    for (const auto& c : cases) {
       QProcess process;
       process.setStandardOutputFile(QStringLiteral("/dev/full"));
-      process.start(QStringLiteral(DISCMOVER_BINARY), arguments);
-      QVERIFY(process.waitForFinished(60000));
-      QCOMPARE(process.exitCode(), 1);
-      QVERIFY(process.readAllStandardError().contains("nelze zapsat"));
+      process.start(QStringLiteral(DISCMOVER_BINARY), c.arguments);
+      const QString what = c.arguments.join(QLatin1Char(' '));
+      QVERIFY2(process.waitForFinished(60000), qPrintable(what));
+      QVERIFY2(process.exitCode() == 1, qPrintable(what));
+      if (c.told) QVERIFY2(process.readAllStandardError().contains("nelze zapsat"), qPrintable(what));
     }
   }
 };

@@ -38,10 +38,6 @@ appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "
 
 # Every installed program's --version, without a display.
 for exe in fraktaly growthplot chaosdice binomgrid halvings discmover; do
-  if [ "$exe" = discmover ] && ! grep -qs FRACTALS_VERSION "$FRACTALS_SOURCE_DIR"/discmover/*.cpp; then
-    echo "note: discmover reads no command line in this tree yet; its --version is not checked"
-    continue
-  fi
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$prefix/bin/$exe" --version) ||
     fail "installed $exe --version failed"
   [ "$out" = "$exe $FRACTALS_VERSION" ] || fail "installed $exe --version printed '$out'"

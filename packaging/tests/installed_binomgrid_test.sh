@@ -41,7 +41,13 @@ shows_slide() {  # shot
 }
 
 xw_click $((px + 64)) $((py + 26))  # "Trojúhelník"
-sleep 0.7
+# The presentation has begun once the apex 1 stands at (350, 3).
+apex_drawn() {  # shot
+  local n
+  n=$(xw_count_dark "$1" $((ix + 345)) $((iy + 3)) 20 24)
+  [ "$n" -gt 5 ] || { echo "no apex 1 at (350, 3): $n dark pixels"; return 1; }
+}
+xw_wait_shot 20 apex.png "the numbered triangle's apex" apex_drawn
 # The numbered triangle takes 136 presses; the slide follows the last one.
 # The presses go to the drawing window.
 xdotool windowactivate --sync "$draw" >/dev/null 2>&1 || true
@@ -49,12 +55,10 @@ for i in $(seq 136); do
   xdotool key --clearmodifiers space
   sleep 0.08
 done
-for i in $(seq 40); do
-  xw_shot shot.png
-  shows_slide shot.png && break
-  sleep 0.25
-done
-shows_slide shot.png || xw_fail "the first slide from $slide is not shown"
+slide_shown() {  # shot
+  shows_slide "$1" || { echo "the first slide from $slide is not shown"; return 1; }
+}
+xw_wait_shot 10 shot.png "after the numbered triangle" slide_shown
 grep -q "Cannot open file" program.log && xw_fail "binomgrid reported a missing picture"
 xw_close "$draw"
 xw_wait_exit "$XW_PID" 10

@@ -10,10 +10,17 @@ mkdir -p "$XDG_CACHE_HOME"
 xw_start "$prefix/bin/fraktaly"
 launcher=$(xw_wait_window "Fraktály a rekurze")
 launcher_pid=$XW_PID
-sleep 0.5
-xw_shot launcher.png
 read -r w h < <(xw_size "$launcher")
 [ "$w" -ge 400 ] && [ "$h" -ge 300 ] || xw_fail "launcher window is only ${w}x${h}"
+read -r lx ly < <(xw_origin "$launcher")
+# Painted: the icons and texts give the window many colours, an unpainted
+# window has one or two.
+painted() {  # shot
+  local colours
+  colours=$(convert "$1" -crop "${w}x${h}+${lx}+${ly}" +repage -format '%k' info:)
+  [ "$colours" -gt 50 ] || { echo "only $colours colours in the window"; return 1; }
+}
+xw_wait_shot 20 launcher.png "the launcher's list with its icons" painted
 
 # program | the window that shows it started
 programs=(

@@ -37,7 +37,7 @@ cat "$scratch/lintian.txt"
 grep -q '^E: ' "$scratch/lintian.txt" && fail "lintian reports errors"
 
 dpkg-deb -x "$deb" "$scratch/root"
-for exe in fraktaly growthplot chaosdice binomgrid halvings; do
+for exe in fraktaly growthplot chaosdice binomgrid halvings discmover; do
   out=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$scratch/root/usr/bin/$exe" --version) || fail "$exe --version failed"
   [ "$out" = "$exe $FRACTALS_VERSION" ] || fail "$exe --version printed '$out'"
 done

@@ -1,4 +1,4 @@
-// Form1: the one window of discmover.  The number of discs on top, the
+// The one window of discmover (Form1).  The number of discs on top, the
 // numbered move list below it; the list is rebuilt on every change.  To the
 // right the towers of the selected line, the player's controls and the
 // play mode in which the student moves the discs.
@@ -10,21 +10,24 @@
 
 #include <cstdint>
 
-#include "Towers.h"
+#include "discmover/Towers.h"
 
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
+
+namespace discmover {
+
 class DiscSpinEdit;
 class TowersView;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit MainWindow(QWidget* parent = nullptr);
 
   // Controls, top to bottom.
   QLabel* StaticText1;
@@ -53,9 +56,10 @@ class TForm1 : public QWidget {
   // The line of the list whose position the towers show (0: the start).
   [[nodiscard]] std::uint64_t ShownStep() const { return playback_.Step(); }
   [[nodiscard]] bool InPlayMode() const { return playMode_; }
-  [[nodiscard]] const discmover::TowersGame& Game() const { return game_; }
+  [[nodiscard]] const TowersGame& Game() const { return game_; }
 
-  // The player's commands, as the buttons and keys give them.
+  // The player's commands, as the buttons and keys give them; they do
+  // nothing in play mode.
   void TogglePlay();
   void StepBack();
   void StepForward();
@@ -76,14 +80,16 @@ class TForm1 : public QWidget {
   void UpdateListMarks();
   void SetPlayMode(bool on);
   void ShowGame();
-  void ReportMove(discmover::MoveCheck check);
+  void ReportMove(MoveCheck check);
   void UndoMove();
   bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
 
-  discmover::Playback playback_;
+  Playback playback_;
   QTimer frameTimer_;
   QElapsedTimer frameClock_;
   bool playMode_ = false;
-  discmover::TowersGame game_;
+  TowersGame game_;
   bool settingCursor_ = false;
 };
+
+}  // namespace discmover

@@ -1,6 +1,4 @@
-#include "Unit1.h"
-
-#include "Graph2d/qt/WindowPlacement.h"
+#include "discmover/MainWindow.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -17,12 +15,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
-#include "DiscSpinEdit.h"
-#include "Hanoi.h"
-#include "TowersView.h"
+#include "Graph2d/qt/WindowPlacement.h"
+#include "discmover/DiscSpinEdit.h"
+#include "discmover/Hanoi.h"
+#include "discmover/TowersView.h"
 
-using discmover::MoveCheck;
+namespace discmover {
 
 namespace {
 
@@ -49,7 +49,7 @@ QString Moves(std::uint64_t count) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
       StaticText1(new QLabel(QStringLiteral("Počet kotoučů"))),
       SpinEditN(new DiscSpinEdit),
@@ -161,17 +161,17 @@ TForm1::TForm1(QWidget* parent)
                                                     SpeedSlider, PlayYourselfButton, UndoButton, HintCheckBox})
     w->setFocusPolicy(Qt::TabFocus);
 
-  connect(SpinEditN, &DiscSpinEdit::shownTextChanged, this, &TForm1::Hanojske_veze);
-  connect(StartButton, &QPushButton::clicked, this, &TForm1::GoToStart);
-  connect(BackButton, &QPushButton::clicked, this, &TForm1::StepBack);
-  connect(ForwardButton, &QPushButton::clicked, this, &TForm1::StepForward);
-  connect(PlayButton, &QPushButton::clicked, this, &TForm1::TogglePlay);
+  connect(SpinEditN, &DiscSpinEdit::shownTextChanged, this, &MainWindow::Hanojske_veze);
+  connect(StartButton, &QPushButton::clicked, this, &MainWindow::GoToStart);
+  connect(BackButton, &QPushButton::clicked, this, &MainWindow::StepBack);
+  connect(ForwardButton, &QPushButton::clicked, this, &MainWindow::StepForward);
+  connect(PlayButton, &QPushButton::clicked, this, &MainWindow::TogglePlay);
   connect(SpeedSlider, &QSlider::valueChanged, this,
-          [this](int v) { playback_.SetMovesPerSecond(discmover::MovesPerSecond(v, kSpeedSteps)); });
-  connect(PlayYourselfButton, &QPushButton::toggled, this, &TForm1::SetPlayMode);
-  connect(UndoButton, &QPushButton::clicked, this, &TForm1::UndoMove);
+          [this](int v) { playback_.SetMovesPerSecond(MovesPerSecond(v, kSpeedSteps)); });
+  connect(PlayYourselfButton, &QPushButton::toggled, this, &MainWindow::SetPlayMode);
+  connect(UndoButton, &QPushButton::clicked, this, &MainWindow::UndoMove);
   connect(HintCheckBox, &QCheckBox::toggled, this, [this] { ShowGame(); });
-  connect(Towers, &TowersView::pegClicked, this, &TForm1::PickPeg);
+  connect(Towers, &TowersView::pegClicked, this, &MainWindow::PickPeg);
   connect(Towers, &TowersView::discDragged, this, [this](int from, int to) {
     game_.DropSource();
     ReportMove(game_.TryMove(from, to));
@@ -186,8 +186,8 @@ TForm1::TForm1(QWidget* parent)
 
   frameTimer_.setInterval(15);
   frameTimer_.setTimerType(Qt::PreciseTimer);
-  connect(&frameTimer_, &QTimer::timeout, this, &TForm1::Tick);
-  playback_.SetMovesPerSecond(discmover::MovesPerSecond(kStartSpeed, kSpeedSteps));
+  connect(&frameTimer_, &QTimer::timeout, this, &MainWindow::Tick);
+  playback_.SetMovesPerSecond(MovesPerSecond(kStartSpeed, kSpeedSteps));
 
   // 800 x 599 inside the frame at (200, 108); moved up and left where a small
   // screen would cut it off.
@@ -198,10 +198,10 @@ TForm1::TForm1(QWidget* parent)
   Hanojske_veze();  // the list for the starting value is there at once
 }
 
-void TForm1::Hanojske_veze() {
-  const int n = discmover::DiscCountFromText(SpinEditN->text().toStdString());
+void MainWindow::Hanojske_veze() {
+  const int n = DiscCountFromText(SpinEditN->text().toStdString());
   QStringList lines;
-  discmover::TowersRun run(
+  TowersRun run(
       [&lines](const std::string& line) { lines.append(QString::fromStdString(line)); });
   run.Solve(n);
   // One setPlainText: the list is complete before the memo next paints.
@@ -214,21 +214,21 @@ void TForm1::Hanojske_veze() {
   StopPlaying();
   playback_.Reset(ListedDiscs());
   if (playMode_) {
-    game_ = discmover::TowersGame(ListedDiscs());
+    game_ = TowersGame(ListedDiscs());
     ShowGame();
   } else {
     ShowPlayback();
   }
 }
 
-int TForm1::ListedDiscs() const {
-  const int n = discmover::DiscCountFromText(SpinEditN->text().toStdString());
-  return std::clamp(n, 0, discmover::MaxDiscs);
+int MainWindow::ListedDiscs() const {
+  const int n = DiscCountFromText(SpinEditN->text().toStdString());
+  return std::clamp(n, 0, MaxDiscs);
 }
 
 // ---- The player --------------------------------------------------------
 
-void TForm1::TogglePlay() {
+void MainWindow::TogglePlay() {
   if (playMode_) return;
   if (playback_.Playing()) {
     StopPlaying();
@@ -240,49 +240,49 @@ void TForm1::TogglePlay() {
   ShowPlayback();
 }
 
-void TForm1::StopPlaying() {
+void MainWindow::StopPlaying() {
   frameTimer_.stop();
   if (playback_.Playing()) playback_.Pause();
   PlayButton->setText(QStringLiteral("Přehrát"));
 }
 
-void TForm1::Tick() {
+void MainWindow::Tick() {
   playback_.Advance(static_cast<double>(frameClock_.nsecsElapsed()) / 1e9);
   frameClock_.restart();
   if (!playback_.Playing()) StopPlaying();
   ShowPlayback();
 }
 
-void TForm1::StepBack() {
+void MainWindow::StepBack() {
   if (playMode_) return;
   StopPlaying();
   if (playback_.Step() > 0) playback_.JumpTo(playback_.Step() - 1);
   ShowPlayback();
 }
 
-void TForm1::StepForward() {
+void MainWindow::StepForward() {
   if (playMode_) return;
   StopPlaying();
   playback_.JumpTo(playback_.Step() + 1);
   ShowPlayback();
 }
 
-void TForm1::GoToStart() { GoToStep(0); }
+void MainWindow::GoToStart() { GoToStep(0); }
 
-void TForm1::GoToStep(std::uint64_t k) {
+void MainWindow::GoToStep(std::uint64_t k) {
   if (playMode_) return;
   StopPlaying();
   playback_.JumpTo(k);
   ShowPlayback();
 }
 
-void TForm1::ShowPlayback() {
+void MainWindow::ShowPlayback() {
   const int n = playback_.Discs();
   const std::uint64_t k = playback_.Step();
   if (k > 0 && playback_.Progress() < 1.0) {
-    Towers->ShowFlight(discmover::PositionAfter(n, k - 1), discmover::MoveAt(n, k), playback_.Progress());
+    Towers->ShowFlight(PositionAfter(n, k - 1), MoveAt(n, k), playback_.Progress());
   } else {
-    Towers->ShowPosition(discmover::PositionAfter(n, k), k > 0 ? discmover::MoveAt(n, k).disc : 0);
+    Towers->ShowPosition(PositionAfter(n, k), k > 0 ? MoveAt(n, k).disc : 0);
   }
   SelectListLine(k);
   UpdateListMarks();
@@ -307,7 +307,7 @@ void TForm1::ShowPlayback() {
 
 // The list's cursor stands on line k (on the first line for the start),
 // and the line is scrolled into view.
-void TForm1::SelectListLine(std::uint64_t k) {
+void MainWindow::SelectListLine(std::uint64_t k) {
   const QTextBlock block = Memo1->document()->findBlockByNumber(k > 0 ? static_cast<int>(k - 1) : 0);
   if (!block.isValid()) return;
   if (Memo1->textCursor().blockNumber() != block.blockNumber() || k == 0) {
@@ -325,7 +325,7 @@ void TForm1::SelectListLine(std::uint64_t k) {
 
 // The selected line, and in play mode with the hint on the line of the
 // next optimal move, stand out in the list.
-void TForm1::UpdateListMarks() {
+void MainWindow::UpdateListMarks() {
   QList<QTextEdit::ExtraSelection> marks;
   const auto mark = [&](std::uint64_t line, const QColor& colour) {
     const QTextBlock block = Memo1->document()->findBlockByNumber(static_cast<int>(line - 1));
@@ -339,20 +339,20 @@ void TForm1::UpdateListMarks() {
   if (!playMode_) {
     if (playback_.Step() > 0) mark(playback_.Step(), kCurrentLine);
   } else if (HintCheckBox->isChecked() && !game_.Solved()) {
-    if (const auto k = discmover::StepOnSolution(game_.Current())) mark(*k + 1, kHintLine);
+    if (const auto k = StepOnSolution(game_.Current())) mark(*k + 1, kHintLine);
   }
   Memo1->setExtraSelections(marks);
 }
 
 // ---- Play mode ---------------------------------------------------------
 
-void TForm1::SetPlayMode(bool on) {
+void MainWindow::SetPlayMode(bool on) {
   if (on == playMode_) return;
   StopPlaying();
   playMode_ = on;
   Towers->SetInteractive(on);
   if (on) {
-    game_ = discmover::TowersGame(ListedDiscs());
+    game_ = TowersGame(ListedDiscs());
     ShowGame();
     Towers->setFocus(Qt::OtherFocusReason);
   } else {
@@ -360,24 +360,24 @@ void TForm1::SetPlayMode(bool on) {
   }
 }
 
-void TForm1::PickPeg(int peg) {
+void MainWindow::PickPeg(int peg) {
   if (!playMode_) return;
   const auto result = game_.Pick(peg);
-  if (result.kind == discmover::TowersGame::PickResult::Moved ||
-      result.kind == discmover::TowersGame::PickResult::Refused) {
+  if (result.kind == TowersGame::PickResult::Moved ||
+      result.kind == TowersGame::PickResult::Refused) {
     ReportMove(result.check);
   } else {
     ShowGame();
   }
 }
 
-void TForm1::UndoMove() {
+void MainWindow::UndoMove() {
   if (!playMode_) return;
   game_.Undo();
   ShowGame();
 }
 
-void TForm1::ReportMove(MoveCheck check) {
+void MainWindow::ReportMove(MoveCheck check) {
   ShowGame();
   switch (check) {
     case MoveCheck::Legal:
@@ -395,13 +395,13 @@ void TForm1::ReportMove(MoveCheck check) {
   }
 }
 
-void TForm1::ShowGame() {
+void MainWindow::ShowGame() {
   if (!playMode_) return;
-  const discmover::Position& p = game_.Current();
+  const Position& p = game_.Current();
   const auto last = game_.LastMove();
   Towers->ShowPosition(p, last ? last->disc : 0);
   Towers->SetSourcePeg(game_.Source());
-  const std::uint64_t least = discmover::SolutionLength(game_.Discs());
+  const std::uint64_t least = SolutionLength(game_.Discs());
   if (game_.Solved() && game_.MovesMade() > 0) {
     StatusLabel->setText(QStringLiteral("Vyřešeno! Počet tahů: %1 (nejméně %2).").arg(game_.MovesMade()).arg(least));
   } else {
@@ -410,15 +410,15 @@ void TForm1::ShowGame() {
 
   MessageLabel->clear();
   if (HintCheckBox->isChecked() && !game_.Solved()) {
-    if (const auto k = discmover::StepOnSolution(p)) {
-      const discmover::Move next = discmover::MoveAt(game_.Discs(), *k + 1);
+    if (const auto k = StepOnSolution(p)) {
+      const Move next = MoveAt(game_.Discs(), *k + 1);
       MessageLabel->setText(QStringLiteral("Další tah je na řádku %1: z %2 na %3.").arg(*k + 1).arg(next.from).arg(next.to));
       SelectListLine(*k + 1);
-    } else if (const auto move = discmover::OptimalMove(p)) {
+    } else if (const auto move = OptimalMove(p)) {
       MessageLabel->setText(QStringLiteral("Mimo nejkratší řešení. Nejlepší tah: z %1 na %2, do cíle pak %3.")
                                 .arg(move->from)
                                 .arg(move->to)
-                                .arg(Moves(discmover::MovesToSolve(p) - 1)));
+                                .arg(Moves(MovesToSolve(p) - 1)));
     }
   }
   UpdateListMarks();
@@ -434,7 +434,7 @@ void TForm1::ShowGame() {
 
 // ---- Keys in the list and on the picture ---------------------------------
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if ((watched == Memo1 || watched == Towers) && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (HandleKey(key->key(), key->modifiers() & ~Qt::KeypadModifier)) return true;
@@ -444,56 +444,39 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // Space plays and pauses, Left and Right (Up and Down too) step, Home goes
 // to the start and End to the last move; in play mode 1, 2, 3 pick pegs,
-// Escape drops a picked peg and Backspace undoes.  Keys with Ctrl or Alt
-// and everything else keep their usual meaning in the list.
-bool TForm1::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
+// Escape drops a picked peg and Backspace undoes, and the player's keys do
+// nothing (its commands ignore play mode: the game is not stepped through).
+// Keys with Ctrl or Alt and everything else keep their usual meaning in the
+// list.
+bool MainWindow::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers & ~Qt::ShiftModifier) return false;
   if (modifiers == Qt::ShiftModifier && key != Qt::Key_Space) return false;
-  if (playMode_) {
-    switch (key) {
-      case Qt::Key_1:
-      case Qt::Key_2:
-      case Qt::Key_3:
-        PickPeg(key - Qt::Key_0);
-        return true;
-      case Qt::Key_Escape:
-        game_.DropSource();
-        ShowGame();
-        return true;
-      case Qt::Key_Backspace:
-        UndoMove();
-        return true;
-      case Qt::Key_Space:
-      case Qt::Key_Left:
-      case Qt::Key_Right:
-      case Qt::Key_Up:
-      case Qt::Key_Down:
-      case Qt::Key_Home:
-      case Qt::Key_End:
-        return true;  // the game is not stepped through
-      default:
-        return false;
-    }
+  struct KeyCommand {
+    int key;
+    bool playModeOnly;  // elsewhere the key keeps its usual meaning
+    std::function<void()> run;
+  };
+  const KeyCommand commands[] = {
+      {Qt::Key_Space, false, [this] { TogglePlay(); }},
+      {Qt::Key_Left, false, [this] { StepBack(); }},
+      {Qt::Key_Up, false, [this] { StepBack(); }},
+      {Qt::Key_Right, false, [this] { StepForward(); }},
+      {Qt::Key_Down, false, [this] { StepForward(); }},
+      {Qt::Key_Home, false, [this] { GoToStart(); }},
+      {Qt::Key_End, false, [this] { GoToStep(playback_.Last()); }},
+      {Qt::Key_1, true, [this] { PickPeg(1); }},
+      {Qt::Key_2, true, [this] { PickPeg(2); }},
+      {Qt::Key_3, true, [this] { PickPeg(3); }},
+      {Qt::Key_Escape, true, [this] { game_.DropSource(); ShowGame(); }},
+      {Qt::Key_Backspace, true, [this] { UndoMove(); }},
+  };
+  for (const KeyCommand& command : commands) {
+    if (command.key != key) continue;
+    if (command.playModeOnly && !playMode_) return false;
+    command.run();
+    return true;
   }
-  switch (key) {
-    case Qt::Key_Space:
-      TogglePlay();
-      return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-      StepBack();
-      return true;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-      StepForward();
-      return true;
-    case Qt::Key_Home:
-      GoToStart();
-      return true;
-    case Qt::Key_End:
-      GoToStep(playback_.Last());
-      return true;
-    default:
-      return false;
-  }
+  return false;
 }
+
+}  // namespace discmover

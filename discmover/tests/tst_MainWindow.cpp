@@ -1,7 +1,7 @@
-// Form1 driven as a user would: arrow keys and buttons of the spin edit,
-// typing into it, leaving it; the towers following the list, the player, and
-// the game played by keys, clicks and drags.  The memo must follow every
-// change at once.
+// The window (Form1) driven as a user would: arrow keys and buttons of the
+// spin edit, typing into it, leaving it; the towers following the list, the
+// player, and the game played by keys, clicks and drags.  The memo must
+// follow every change at once.
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -21,15 +21,16 @@
 #include <memory>
 #include <vector>
 
-#include "DiscSpinEdit.h"
-#include "Hanoi.h"
-#include "Towers.h"
-#include "TowersView.h"
-#include "Unit1.h"
+#include "discmover/DiscSpinEdit.h"
+#include "discmover/Hanoi.h"
+#include "discmover/MainWindow.h"
+#include "discmover/Towers.h"
+#include "discmover/TowersView.h"
 
+namespace discmover {
 namespace {
 
-QStringList memoLines(const TForm1& form) {
+QStringList memoLines(const MainWindow& form) {
   const QString text = form.Memo1->toPlainText();
   return text.isEmpty() ? QStringList{} : text.split(QLatin1Char('\n'));
 }
@@ -70,9 +71,9 @@ QStringList expectedList(int discs) {
 }
 
 // The pegs' lines of what the picture shows: {"1: 3", "2:", "3: 2 1"}.
-QStringList shownPegs(const TForm1& form) {
+QStringList shownPegs(const MainWindow& form) {
   QStringList pegs;
-  for (int peg = 1; peg <= 3; ++peg) pegs.append(QString::fromStdString(discmover::PegLine(form.Towers->Shown(), peg)));
+  for (int peg = 1; peg <= 3; ++peg) pegs.append(QString::fromStdString(PegLine(form.Towers->Shown(), peg)));
   return pegs;
 }
 
@@ -107,16 +108,15 @@ void clickArrow(DiscSpinEdit* spin, QStyle::SubControl arrow) {
 
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { form_ = std::make_unique<TForm1>(); }
+  void init() { form_ = std::make_unique<MainWindow>(); }
   void cleanup() { form_.reset(); }
 
   void windowCaptionAndPlace() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(ShowWindow());
     QCOMPARE(form_->windowTitle(), QStringLiteral("Hanojské věže"));
     QCOMPARE(form_->pos(), QPoint(200, 108));
     QCOMPARE(form_->size(), QSize(800, 599));  // the towers widen the window to the right
@@ -219,7 +219,7 @@ class TestForm1 : public QObject {
 
     typeInto(spin, typed);
     QCOMPARE(spin->text(), typed);
-    QCOMPARE(memoLines(*form_), expectedList(discmover::DiscCountFromText(typed.toStdString())));
+    QCOMPARE(memoLines(*form_), expectedList(DiscCountFromText(typed.toStdString())));
     QCOMPARE(memoLines(*form_).size(), linesWhileTyping);
 
     leave(spin);
@@ -257,8 +257,7 @@ class TestForm1 : public QObject {
   // The list takes the height the window gains (its width stays that of its
   // lines); the picture takes the width.
   void listGrowsWithTheWindow() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(ShowWindow());
     const QSize picture = form_->Towers->size();
     form_->resize(1000, 799);
     QTRY_COMPARE(form_->Memo1->size(), QSize(353, 649));
@@ -268,8 +267,7 @@ class TestForm1 : public QObject {
   }
 
   void longListScrolls() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(ShowWindow());
     QCOMPARE(form_->Memo1->verticalScrollBar()->maximum(), 0);
     form_->SpinEditN->setValue(10);
     QCOMPARE(form_->Memo1->blockCount(), 1023);
@@ -283,9 +281,7 @@ class TestForm1 : public QObject {
   // Line 4 of three discs moves the largest disc: it stands alone on peg 2,
   // highlighted.  Lines are selected by keys in the list and by the mouse.
   void selectedLineShowsItsPosition() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2 1", "2:", "3:"}));
     QCOMPARE(form_->ShownStep(), 0u);
 
@@ -298,7 +294,7 @@ class TestForm1 : public QObject {
     QCOMPARE(form_->Memo1->extraSelections().first().cursor.blockNumber(), 3);
 
     // The largest disc's colour at the foot of peg 2, none at the foot of peg 1.
-    const discmover::TowersGeometry g = form_->Towers->Geometry();
+    const TowersGeometry g = form_->Towers->Geometry();
     const double foot = g.DiscTop(0) + g.discHeight / 2;
     const double aside = g.DiscWidth(3) * 0.35;  // clear of the number in the middle
     QCOMPARE(pictureColour(form_->Towers, g.PegX(2) - aside, foot), TowersView::DiscColour(3));
@@ -314,9 +310,7 @@ class TestForm1 : public QObject {
   // Left and Right step, Home and End jump, in the list and on the picture;
   // the buttons do the same; the list's line follows and stays in view.
   void keysAndButtonsStep() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(10);
+    QVERIFY(ShowWindow(10));
     struct Step {
       const char* name;
       std::function<void()> act;
@@ -341,7 +335,7 @@ class TestForm1 : public QObject {
     for (const Step& step : steps) {
       step.act();
       QVERIFY2(form_->ShownStep() == step.step, step.name);
-      QVERIFY2(form_->Towers->Shown() == discmover::PositionAfter(10, step.step), step.name);
+      QVERIFY2(form_->Towers->Shown() == PositionAfter(10, step.step), step.name);
       if (step.step > 0) {
         QVERIFY2(form_->Memo1->textCursor().blockNumber() == static_cast<int>(step.step) - 1, step.name);
         const QRect cursor = form_->Memo1->cursorRect();
@@ -355,9 +349,7 @@ class TestForm1 : public QObject {
 
   // Space plays to the end at the top speed; the list's line follows.
   void spacePlaysAndPauses() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     form_->SpeedSlider->setValue(form_->SpeedSlider->maximum());
     QTest::keyClick(form_->Memo1, Qt::Key_Space);
     QCOMPARE(form_->PlayButton->text(), QStringLiteral("Pozastavit"));
@@ -381,13 +373,11 @@ class TestForm1 : public QObject {
   // A disc in flight is drawn on its way: half way through its first move
   // the smallest of three discs is above the middle between pegs 1 and 2.
   void discInFlightIsOnItsPath() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     TowersView* view = form_->Towers;
-    view->ShowFlight(discmover::PositionAfter(3, 0), discmover::MoveAt(3, 1), 0.5);
-    const discmover::TowersGeometry g = view->Geometry();
-    const discmover::PathPoint at = discmover::FlightPoint(g.PegX(1), g.DiscTop(2), g.flightTop, g.PegX(2),
+    view->ShowFlight(PositionAfter(3, 0), MoveAt(3, 1), 0.5);
+    const TowersGeometry g = view->Geometry();
+    const PathPoint at = FlightPoint(g.PegX(1), g.DiscTop(2), g.flightTop, g.PegX(2),
                                                            g.DiscTop(0), 0.5);
     QVERIFY(at.y == g.flightTop);  // the travel leg
     QVERIFY(at.x > g.PegX(1) && at.x < g.PegX(2));
@@ -436,9 +426,7 @@ class TestForm1 : public QObject {
   // Three discs solved through the keys 1, 2, 3, with a refused move and an
   // undo on the way.
   void playModeSolvedByKeys() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(3);
+    QVERIFY(ShowWindow(3));
     form_->GoToStep(4);
     form_->PlayYourselfButton->click();
     QVERIFY(form_->InPlayMode());
@@ -477,14 +465,47 @@ class TestForm1 : public QObject {
     QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 3", "3: 2 1"}));
   }
 
+  // Each mode has its keys: in play mode the player's keys change nothing,
+  // Escape drops a picked peg and Backspace takes a move back; outside it the
+  // game's keys do nothing; with Ctrl a key is left to the widget.
+  void keysOfEachMode() {
+    QVERIFY(ShowWindow(3));
+    QWidget* picture = form_->Towers;
+    form_->GoToStep(2);
+    for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Escape, Qt::Key_Backspace}) {
+      QTest::keyClick(picture, key);
+      QCOMPARE(form_->ShownStep(), 2u);
+      QCOMPARE(shownPegs(*form_), (QStringList{"1: 3", "2: 1", "3: 2"}));
+    }
+
+    form_->PlayYourselfButton->click();
+    QTest::keyClick(picture, Qt::Key_1);
+    QTest::keyClick(picture, Qt::Key_3);
+    QTest::keyClick(picture, Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(form_->Game().Source(), 0);
+    QTest::keyClick(picture, Qt::Key_1);
+    QCOMPARE(form_->Game().Source(), 1);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
+                              Qt::Key_End}) {
+      QTest::keyClick(picture, key);
+      QCOMPARE(form_->Game().Source(), 1);
+      QCOMPARE(form_->Game().MovesMade(), 1);
+      QCOMPARE(form_->ShownStep(), 2u);
+      QCOMPARE(form_->PlayButton->text(), QStringLiteral("Přehrát"));
+    }
+    QTest::keyClick(picture, Qt::Key_Escape);
+    QCOMPARE(form_->Game().Source(), 0);
+    QTest::keyClick(picture, Qt::Key_Backspace);
+    QCOMPARE(form_->Game().MovesMade(), 0);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 3 2 1", "2:", "3:"}));
+  }
+
   // Click a peg, then another; drag a disc from one peg to another.
   void playModeByMouse() {
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->SpinEditN->setValue(2);
+    QVERIFY(ShowWindow(2));
     form_->PlayYourselfButton->click();
     TowersView* view = form_->Towers;
-    const discmover::TowersGeometry g = view->Geometry();
+    const TowersGeometry g = view->Geometry();
     const auto at = [&](int peg) { return QPoint(static_cast<int>(g.PegX(peg)), static_cast<int>(g.DiscTop(0))); };
 
     QTest::mouseClick(view, Qt::LeftButton, {}, at(1));
@@ -537,8 +558,19 @@ class TestForm1 : public QObject {
   }
 
  private:
-  std::unique_ptr<TForm1> form_;
+  // Shows the window and waits until it is on the screen; with `discs`, the
+  // spin edit is then set to that many.
+  [[nodiscard]] bool ShowWindow(int discs = 0) {
+    form_->show();
+    if (!QTest::qWaitForWindowExposed(form_.get())) return false;
+    if (discs > 0) form_->SpinEditN->setValue(discs);
+    return true;
+  }
+
+  std::unique_ptr<MainWindow> form_;
 };
 
-QTEST_MAIN(TestForm1)
-#include "tst_Form1.moc"
+}  // namespace discmover
+
+QTEST_MAIN(discmover::TestMainWindow)
+#include "tst_MainWindow.moc"

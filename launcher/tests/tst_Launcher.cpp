@@ -8,10 +8,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "Launcher.h"
+#include "launcher/Launcher.h"
 
-using launcher::FindProgram;
-using launcher::TLauncher;
+namespace fraktaly {
 
 class TestLauncher : public QObject {
   Q_OBJECT
@@ -72,13 +71,13 @@ void TestLauncher::CloseNextBox() {
 }
 
 void TestLauncher::listsTheFivePrograms() {
-  TLauncher window(dir_.filePath(QStringLiteral("beside")));
+  Launcher window(dir_.filePath(QStringLiteral("beside")));
   window.show();
   QCOMPARE(window.windowTitle(), QStringLiteral("Fraktály a rekurze"));
   const QStringList programs = {QStringLiteral("growthplot"), QStringLiteral("chaosdice"), QStringLiteral("binomgrid"),
                                 QStringLiteral("halvings"), QStringLiteral("discmover")};
-  QCOMPARE(launcher::Programs().size(), programs.size());
-  for (const launcher::ProgramEntry& entry : launcher::Programs()) {
+  QCOMPARE(fraktaly::Programs().size(), programs.size());
+  for (const fraktaly::ProgramEntry& entry : fraktaly::Programs()) {
     QVERIFY(programs.contains(entry.program));
     // Two sentences of what it teaches.
     QVERIFY2(entry.teaches.count(QRegularExpression(QStringLiteral("[.:] |[.]$"))) >= 2, qPrintable(entry.teaches));
@@ -92,7 +91,7 @@ void TestLauncher::listsTheFivePrograms() {
   }
   // Every program's Czech name is shown in the window.
   const QList<QLabel*> labels = window.findChildren<QLabel*>();
-  for (const launcher::ProgramEntry& entry : launcher::Programs()) {
+  for (const fraktaly::ProgramEntry& entry : fraktaly::Programs()) {
     bool shown = false;
     for (const QLabel* l : labels) shown = shown || l->text().contains(entry.title.toHtmlEscaped());
     QVERIFY2(shown, qPrintable(entry.title));
@@ -123,7 +122,7 @@ void TestLauncher::findsBesideFirstThenOnPath() {
 }
 
 void TestLauncher::missingProgramGivesAMessage() {
-  TLauncher window(dir_.filePath(QStringLiteral("beside")));
+  Launcher window(dir_.filePath(QStringLiteral("beside")));
   window.show();
   CloseNextBox();
   QTest::mouseClick(window.StartButton(QStringLiteral("discmover")), Qt::LeftButton);
@@ -134,7 +133,7 @@ void TestLauncher::missingProgramGivesAMessage() {
 void TestLauncher::programThatCannotStartGivesAMessage() {
   // Executable, but no program the system can run.
   MakeFile(dir_.filePath(QStringLiteral("beside/chaosdice")), QByteArray("\x7f" "ELF broken", 11), true);
-  TLauncher window(dir_.filePath(QStringLiteral("beside")));
+  Launcher window(dir_.filePath(QStringLiteral("beside")));
   window.show();
   CloseNextBox();
   QVERIFY(!window.Start(QStringLiteral("chaosdice")));
@@ -146,7 +145,7 @@ void TestLauncher::startsAProgramAsItsOwnProcess() {
   // A stand-in that leaves a mark: the launcher does not wait for it.
   const QString mark = dir_.filePath(QStringLiteral("started"));
   MakeFile(dir_.filePath(QStringLiteral("onpath/growthplot")), QStringLiteral("#!/bin/sh\necho $$ > '%1'\n").arg(mark).toUtf8(), true);
-  TLauncher window(dir_.filePath(QStringLiteral("beside")));
+  Launcher window(dir_.filePath(QStringLiteral("beside")));
   window.show();
   QTest::mouseClick(window.StartButton(QStringLiteral("growthplot")), Qt::LeftButton);
   QTRY_VERIFY(QFile::exists(mark));
@@ -156,5 +155,7 @@ void TestLauncher::startsAProgramAsItsOwnProcess() {
   QVERIFY(boxText_.isEmpty());
 }
 
-QTEST_MAIN(TestLauncher)
-#include "tst_launcher.moc"
+}  // namespace fraktaly
+
+QTEST_MAIN(fraktaly::TestLauncher)
+#include "tst_Launcher.moc"

@@ -217,6 +217,8 @@ QImage Raster(const Icon& icon, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A build step needs no display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_icons OUTDIR\n");
