@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QObject>
 #include <QtTest>
 #include <memory>
@@ -43,6 +44,17 @@ inline Colours ColoursOfModulus(int n) {
     wanted.insert({c.r, c.g, c.b});
   }
   return wanted;
+}
+
+// Closes the message box that is open, if one is, adding its text to
+// `errors`; whether there was one.  A user played by a test answers the
+// boxes this way.
+inline bool CloseMessageBox(QStringList& errors) {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr) return false;
+  errors << box->text();
+  box->done(0);
+  return true;
 }
 
 // A test object whose functions share one panel: StartPanel in

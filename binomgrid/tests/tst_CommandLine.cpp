@@ -220,27 +220,17 @@ class TestCommandLine : public binomgrid::testing::PanelTest {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const auto run = RunBinomgrid(arguments);
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.Out(), QString());
-    const QStringList lines = run.Err().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);  // the complaint, the hint, and the final newline
-    QVERIFY2(lines[0].startsWith(QStringLiteral("binomgrid: ")) && lines[0].contains(message), qPrintable(lines[0]));
-    QCOMPARE(lines[1], QStringLiteral("Nápověda: binomgrid --help"));
+    const QString hint = QStringLiteral("Nápověda: binomgrid --help");
+    QCOMPARE(testsupport::UsageErrorMismatch(run, QStringLiteral("binomgrid"), message, hint), QString());
     QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("bad.*")}, QDir::Files).isEmpty());
   }
 
   // A file that cannot be written: one line naming it, status 1.
   void unwritableOutput() {
-    const QString plainFile = dir_.filePath(QStringLiteral("plain.txt"));
-    QFile f(plainFile);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    const QString path = plainFile + QStringLiteral("/mod-3.png");  // below a file: no root can write it
+    const QString path = testsupport::UnwritablePath(dir_.path(), QStringLiteral("mod-3.png"));
+    QVERIFY(!path.isEmpty());
     const auto run = RunBinomgrid({"--modulus", "3", "--output", path});
-    QCOMPARE(run.status, 1);
-    const QStringList lines = run.Err().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("binomgrid: ")) && lines[0].contains(path), qPrintable(lines[0]));
+    QCOMPARE(testsupport::FailureMismatch(run, QStringLiteral("binomgrid"), path), QString());
   }
 
   // Every option, each of the picture's with an example.

@@ -38,11 +38,7 @@ class User : public QObject {
 
  private:
   void Act() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      errors << box->text();
-      box->done(0);
-      return;
-    }
+    if (binomgrid::testing::CloseMessageBox(errors)) return;
     if (HaltFlag && Draw2D != nullptr && keys < answerLimit) {
       ++keys;
       QTest::keyClick(Draw2D, Qt::Key_Space);

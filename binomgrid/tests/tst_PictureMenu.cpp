@@ -51,11 +51,7 @@ class KeyboardUser : public QObject {
       QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
       return;
     }
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      errors << box->text();
-      box->done(0);
-      return;
-    }
+    if (binomgrid::testing::CloseMessageBox(errors)) return;
     if (keyPending_) return;
     if (!steps_.empty()) {
       auto step = std::move(steps_.front());

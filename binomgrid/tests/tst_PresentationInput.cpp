@@ -45,11 +45,7 @@ class KeyboardUser : public QObject {
 
  private:
   void Act() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      errors << box->text();
-      box->done(0);
-      return;
-    }
+    if (binomgrid::testing::CloseMessageBox(errors)) return;
     if (duringTurn) duringTurn();
     // A person answers a wait a moment after it began, not within the turn
     // of messages in which it began.

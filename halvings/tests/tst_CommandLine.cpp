@@ -117,27 +117,17 @@ class TestCommandLine : public QObject {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const auto run = RunHalvings(arguments);
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.Out(), QString());
-    const QStringList lines = run.Err().split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);  // the complaint, the hint, and the final newline
-    QVERIFY2(lines[0].startsWith(QStringLiteral("halvings: ")) && lines[0].contains(message), qPrintable(lines[0]));
-    QCOMPARE(lines[1], QStringLiteral("Nápověda: halvings --help"));
+    const QString hint = QStringLiteral("Nápověda: halvings --help");
+    QCOMPARE(testsupport::UsageErrorMismatch(run, QStringLiteral("halvings"), message, hint), QString());
     QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("bad.*")}, QDir::Files).isEmpty());
   }
 
   // A file that cannot be written: one line naming it, status 1.
   void unwritableOutput() {
-    const QString plainFile = dir_.filePath(QStringLiteral("plain.txt"));
-    QFile f(plainFile);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    const QString path = plainFile + QStringLiteral("/m.png");  // below a file: no root can write it
+    const QString path = testsupport::UnwritablePath(dir_.path(), QStringLiteral("m.png"));
+    QVERIFY(!path.isEmpty());
     const auto run = RunHalvings({"--output", path});
-    QCOMPARE(run.status, 1);
-    const QStringList lines = run.Err().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("halvings: ")) && lines[0].contains(path), qPrintable(lines[0]));
+    QCOMPARE(testsupport::FailureMismatch(run, QStringLiteral("halvings"), path), QString());
   }
 
   void helpListsEveryOption() {
