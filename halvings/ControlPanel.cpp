@@ -75,8 +75,8 @@ void ControlPanel::SetDraw2D(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
   setParent(Draw2D, Qt::Tool | Qt::FramelessWindowHint);
   move(PanelLeft, PanelTop);
 
-  presentation_ = std::make_unique<Presentation>(Draw2D->Plane(), Draw2D->WindowHost(),
-                                                          static_cast<PanelPieces&>(*this));
+  presentation_ =
+      std::make_unique<Presentation>(Draw2D->Plane(), Draw2D->WindowHost(), static_cast<PanelPieces&>(*this));
 }
 
 void ControlPanel::LoadExplanation() {
@@ -138,10 +138,5 @@ void ControlPanel::ShowCloseOnly() {
 void ControlPanel::SaveBackground(const g2d::Surface& picture) { background_.Save(picture); }
 
 g2d::Surface ControlPanel::LoadBackground() { return background_.Load(); }
-
-Program::Program() : panel_(new ControlPanel(draw2D_)) { ::ControlPanel = panel_; }
-
-// The drawing window deletes the panel, its child, with itself.
-Program::~Program() = default;
 
 }  // namespace halvings

@@ -64,22 +64,6 @@ class ControlPanel : public QWidget, private PanelPieces {
   bool pressHeld_ = false;
 };
 
-// halvings on the screen: the drawing window, the program's main window,
-// owned here, and on it the control panel.
-class Program {
- public:
-  Program();
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-  ~Program();
-
-  [[nodiscard]] ControlPanel& Panel() const { return *panel_; }
-
- private:
-  std::unique_ptr<g2d::TDraw2D> draw2D_;
-  ControlPanel* panel_;  // a child of the drawing window, deleted with it
-};
-
 }  // namespace halvings
 
 // The panel while it exists.

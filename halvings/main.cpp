@@ -6,6 +6,7 @@
 #include "Graph2d/qt/DrawingWindow.h"
 #include "halvings/CommandLine.h"
 #include "halvings/ControlPanel.h"
+#include "halvings/Program.h"
 
 int main(int argc, char** argv) {
   if (const auto status = halvings::RunCommandLine(argc, argv)) return *status;

@@ -9,6 +9,8 @@ namespace binomgrid::pictures {
 
 namespace {
 
+// The index of the bracket that closes the one at `open` ({} and [] nest);
+// the end of s when none does.
 size_t Closing(std::string_view s, size_t open) {
   int depth = 0;
   for (size_t i = open; i < s.size(); ++i) {
@@ -18,6 +20,8 @@ size_t Closing(std::string_view s, size_t open) {
   return s.size();
 }
 
+// The index of the first '|' outside any bracket: where the upper part of a
+// coefficient or fraction ends; the end of s when there is none.
 size_t Bar(std::string_view s) {
   int depth = 0;
   for (size_t i = 0; i < s.size(); ++i) {

@@ -23,7 +23,6 @@ inline constexpr int MaxExactRow = 39;
 // C(n, k) for n in 0..MaxExactRow (aborts beyond); 0 for k outside 0..n.
 [[nodiscard]] uint64_t Binom(int n, int k);
 
-
 // Cells of the triangle: apex centre (cx, top), neighbours dx apart, rows dy
 // apart, cells of radius r.
 struct Grid {

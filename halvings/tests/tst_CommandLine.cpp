@@ -13,6 +13,7 @@
 
 #include "Graph2d/qt/DrawingWindow.h"
 #include "halvings/ControlPanel.h"
+#include "halvings/Program.h"
 #include "halvings/FigurePicture.h"
 #include "halvings/Homothety.h"
 #include "tests/support/ProgramRun.h"

@@ -14,6 +14,7 @@
 #include "halvings/Homothety.h"
 #include "Graph2d/core/PictureFiles.h"
 #include "halvings/ControlPanel.h"
+#include "halvings/Program.h"
 
 namespace {
 
