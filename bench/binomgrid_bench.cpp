@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Graph2d/core/PictureFiles.h"
-#include "Presentation.h"
-#include "ResidueTriangle.h"
+#include "binomgrid/Presentation.h"
+#include "binomgrid/ResidueTriangle.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Homothety.h"
+#include "halvings/Homothety.h"
 #include "Graph2d/core/PictureFiles.h"
 
 namespace {

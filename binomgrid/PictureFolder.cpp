@@ -1,4 +1,4 @@
-#include "PictureFolder.h"
+#include "binomgrid/PictureFolder.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,9 +1,9 @@
-#include "Presentation.h"
+#include "binomgrid/Presentation.h"
 
 #include <utility>
 
 #include "Graph2d/core/PictureFiles.h"
-#include "ResidueTriangle.h"
+#include "binomgrid/ResidueTriangle.h"
 
 namespace binomgrid {
 

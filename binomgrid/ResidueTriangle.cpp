@@ -1,27 +1,13 @@
-#include "ResidueTriangle.h"
+#include "binomgrid/ResidueTriangle.h"
 
 #include <algorithm>
+
+#include "binomgrid/PascalRows.h"
 
 namespace binomgrid {
 
 namespace {
 
-// Rows of the integer drawings.  Unsigned, so that additions wrap modulo 2^32
-// from row 34 on; the parity picture reads only the lowest bit, which the
-// wrap leaves exact.
-using IntRow = std::array<uint32_t, 512>;
-// Rows of the residue picture: entries 0..n-1, a sum never above 30.
-using ByteRow = std::array<uint8_t, ResidueRows + 1>;
-
-template <typename Row, typename Reduce>
-void NextRow(const Row& previous, Row& current, int q, Reduce reduce) {
-  current[0] = 1;
-  current[q] = 1;
-  for (int j = 1; j < q; ++j) current[j] = reduce(previous[j - 1] + previous[j]);
-}
-
-// One pixel into the row memory, clipped to the surface as it is now: a
-// handler running nested in a picture may have replaced it.
 // Columns [first, last] of a row of `count` cells starting at column x0 that
 // fall inside a surface of width w; first > last when none does.
 struct Span {
@@ -31,13 +17,12 @@ Span ClipRow(int x0, int count, int w) {
   return {std::max(0, -x0), std::min(count - 1, w - 1 - x0)};
 }
 
-// W / 2 rounded to the nearest integer, a half to the even neighbour.
-int CentreColumn(int w) {
+}  // namespace
+
+int ResidueCentreColumn(int w) {
   const int half = w / 2;
   return (w % 2 != 0 && half % 2 != 0) ? half + 1 : half;
 }
-
-}  // namespace
 
 std::string NumberText(int32_t value) { return value > 1000 ? "+++" : std::to_string(value); }
 
@@ -52,8 +37,8 @@ void WaitForUser(g2d::Host& host) {
 
 void DrawNumberTriangle(g2d::DrawingPlane& plane, g2d::Host& host) {
   plane.FillBackground(255, 255, 255);
-  IntRow previous{}, current{};
-  previous[0] = 1;
+  // The numbers themselves: rows 0..15 stay far below 2^32.
+  PascalRows<uint32_t> numbers(NumberRows, 0);
   host.Repaint();
 
   g2d::Canvas& canvas = plane.ImageCanvas();
@@ -68,34 +53,32 @@ void DrawNumberTriangle(g2d::DrawingPlane& plane, g2d::Host& host) {
   if (host.Quitting()) return;
 
   for (int q = 1; q <= NumberRows; ++q) {
-    NextRow(previous, current, q, [](uint32_t v) { return v; });
+    numbers.Next();
     for (int j = 0; j <= q; ++j) {
-      const std::string text = NumberText(static_cast<int32_t>(current[j]));
+      const std::string text = NumberText(static_cast<int32_t>(numbers[j]));
       const g2d::PixelPoint at = NumberPosition(w, q, j, static_cast<int>(text.size()));
       canvas.TextOut(at.x, at.y, text);
       host.Repaint();
       WaitForUser(host);
       if (host.Quitting()) return;
     }
-    std::copy_n(current.begin(), q + 1, previous.begin());
   }
 }
 
 void DrawParityTriangle(g2d::DrawingPlane& plane, g2d::Host& host) {
   plane.FillBackground(255, 255, 255);
-  IntRow previous{}, current{};
-  previous[0] = 1;
+  PascalRows<uint8_t> parities(ParityRows, 2);
   const int w = plane.ImageWidth();
 
   for (int q = 1; q <= ParityRows && !host.Quitting(); ++q) {
-    NextRow(previous, current, q, [](uint32_t v) { return v; });
+    parities.Next();
     const int y = q + 10;
     const int x0 = w / 2 - q / 2;
     g2d::Surface& s = plane.Image();
     if (q % 10 == 0) {
       // Shown cell by cell: a repaint after every entry.
       for (int j = 0; j <= q; ++j) {
-        if (current[j] & 1u) s.SetPixel(x0 + j, y, ParityColour);
+        if (parities[j] != 0) s.SetPixel(x0 + j, y, ParityColour);
         host.Repaint();
       }
     } else if (y < s.Height()) {
@@ -104,35 +87,34 @@ void DrawParityTriangle(g2d::DrawingPlane& plane, g2d::Host& host) {
       uint8_t* row = s.Row(y);
       const Span span = ClipRow(x0, q + 1, s.Width());
       for (int j = span.first; j <= span.last; ++j) {
-        if ((current[j] & 1u) == 0) continue;
+        if (parities[j] == 0) continue;
         uint8_t* p = row + 3 * (x0 + j);
         p[0] = ParityColour.b;
         p[1] = ParityColour.g;
         p[2] = ParityColour.r;
       }
     }
-    std::copy_n(current.begin(), q + 1, previous.begin());
   }
   host.Repaint();
 }
 
 int DrawResidueTriangle(g2d::DrawingPlane& plane, g2d::Host& host, int n) {
   if (n < MinModulus || n > MaxModulus) return 0;
-  const int c = CentreColumn(plane.ImageWidth());
-  ByteRow previous{}, current{};
-  previous[0] = 1;
+  const int c = ResidueCentreColumn(plane.ImageWidth());
+  // Residues 0..n-1: a sum of two never exceeds 30.
+  PascalRows<uint8_t> residues(ResidueRows, n);
   g2d::HaltFlag = false;
 
   int last = 0;
   for (int q = 1; q <= ResidueRows; ++q) {
-    NextRow(previous, current, q, [n](int v) { return static_cast<uint8_t>(v % n); });
+    residues.Next();
     const int y = q + 10;
     const int x0 = c - q / 2;
     if (q % 10 == 0) {
       // Messages run after every entry of this row.  A handler among them may
       // clear or replace the image, so the surface is looked up per pixel.
       for (int j = 0; j <= q; ++j) {
-        if (current[j] != 0) plane.Image().SetPixel(x0 + j, y, ResidueColours[current[j]]);
+        if (residues[j] != 0) plane.Image().SetPixel(x0 + j, y, ResidueColours[residues[j]]);
         host.Repaint();
         host.ProcessMessages();
       }
@@ -146,7 +128,7 @@ int DrawResidueTriangle(g2d::DrawingPlane& plane, g2d::Host& host, int n) {
         uint8_t* row = s.Row(y);
         const Span span = ClipRow(x0, q + 1, s.Width());
         for (int j = span.first; j <= span.last; ++j) {
-          const uint8_t r = current[j];
+          const uint8_t r = residues[j];
           if (r == 0) continue;
           uint8_t* p = row + 3 * (x0 + j);
           p[0] = ResidueColours[r].b;
@@ -155,7 +137,6 @@ int DrawResidueTriangle(g2d::DrawingPlane& plane, g2d::Host& host, int n) {
         }
       }
     }
-    std::copy_n(current.begin(), q + 1, previous.begin());
     last = q;
     if (g2d::HaltFlag || host.Quitting()) break;
   }

@@ -1,7 +1,6 @@
 // Pascal's triangle drawn three ways on the drawing plane: written out as
 // numbers one at a time, as the parity picture, and as the picture of
-// residues modulo n.  All three share one row recurrence:
-//   current[0] = current[q] = 1,  current[j] = previous[j - 1] + previous[j].
+// residues modulo n.  All three take their rows from PascalRows.
 //
 // Pixel contracts (W = the image width, ImageWidth()):
 //  - parity:  entry j of row q (1..511) is pixel (W/2 - q/2 + j, q + 10);
@@ -53,6 +52,10 @@ inline constexpr int ResidueRows = 689;  // rows 1..689
 inline constexpr int ResidueRowPauseMs = 25;
 inline constexpr int MinModulus = 2;
 inline constexpr int MaxModulus = 16;
+
+// W / 2 rounded to the nearest integer, a half to the even neighbour: the
+// centre column of the residue picture on an image W pixels wide.
+[[nodiscard]] int ResidueCentreColumn(int w);
 
 // The text of one number of the numbered triangle: its decimal form, or
 // "+++" above 1000.

@@ -1,10 +1,11 @@
-#include "TrianglePicture.h"
+#include "binomgrid/TrianglePicture.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "ResidueTriangle.h"
+#include "binomgrid/PascalRows.h"
+#include "binomgrid/ResidueTriangle.h"
 
 namespace binomgrid {
 
@@ -12,12 +13,10 @@ namespace {
 
 constexpr int TopMargin = 10;  // pixel row of the apex, which gets no pixel
 
-// The window's centre columns: W / 2 for the parity picture; for the residue
-// picture W / 2 rounded to the nearest integer, a half to the even neighbour.
+// The window's centre columns: W / 2 for the parity picture, the residue
+// picture's own for a modulus.
 int CentreColumn(int w, const TriangleChoice& choice) {
-  const int half = w / 2;
-  if (choice.parity) return half;
-  return (w % 2 != 0 && half % 2 != 0) ? half + 1 : half;
+  return choice.parity ? w / 2 : ResidueCentreColumn(w);
 }
 
 }  // namespace
@@ -50,24 +49,19 @@ void DrawTrianglePicture(g2d::Surface& surface, const TriangleChoice& choice) {
   const int rows = PictureRows(w, surface.Height(), choice);
   const int c = CentreColumn(w, choice);
 
-  // Residues of the previous and the current row; entries right of row q
-  // stay 0.  A sum of two residues is below 32, so bytes hold it.
-  std::vector<uint8_t> previous(static_cast<size_t>(rows) + 1, 0), current(previous.size(), 0);
-  previous[0] = 1;
+  // A sum of two residues is below 32, so bytes hold it.
+  PascalRows<uint8_t> residues(rows, n);
   for (int q = 1; q <= rows; ++q) {
-    current[0] = 1;
-    current[q] = 1;
-    for (int j = 1; j < q; ++j) current[j] = static_cast<uint8_t>((previous[j - 1] + previous[j]) % n);
+    residues.Next();
     uint8_t* p = surface.Row(q + TopMargin) + 3 * (c - q / 2);
     for (int j = 0; j <= q; ++j, p += 3) {
-      const uint8_t r = current[j];
+      const uint8_t r = residues[j];
       if (r == 0) continue;
       const g2d::Rgb colour = choice.parity ? ParityColour : ResidueColours[r];
       p[0] = colour.b;
       p[1] = colour.g;
       p[2] = colour.r;
     }
-    previous.swap(current);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "Homothety.h"
+#include "halvings/Homothety.h"
 #include "Graph2d/core/Surface.h"
 
 namespace halvings::explanation {

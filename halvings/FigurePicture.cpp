@@ -1,4 +1,4 @@
-#include "FigurePicture.h"
+#include "halvings/FigurePicture.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Graph2d/core/DrawingPlane.h"
-#include "Homothety.h"
+#include "halvings/Homothety.h"
 
 namespace halvings {
 

@@ -1,4 +1,4 @@
-#include "Homothety.h"
+#include "halvings/Homothety.h"
 
 #include <algorithm>
 #include <chrono>

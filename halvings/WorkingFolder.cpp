@@ -1,4 +1,4 @@
-#include "WorkingFolder.h"
+#include "halvings/WorkingFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -166,3 +166,53 @@ xw_wait_shot() {
   done
   xw_fail "$what, after ${limit}s: $(cat "$shot.why")"
 }
+
+# ------------------------------------------------- binomgrid and halvings
+
+# xw_box_sum X Y W H: a checksum of what the screen shows in the box.
+xw_box_sum() {
+  import -window root -crop "$3x$4+$1+$2" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
+}
+
+# xw_wait_box_change X Y W H SUM SECONDS WHAT: screenshots until the box shows
+# something other than the checksum SUM (from xw_box_sum); prints the new
+# checksum.
+xw_wait_box_change() {
+  local sum end=$((SECONDS + $6))
+  while :; do
+    sum=$(xw_box_sum "$1" "$2" "$3" "$4")
+    [ "$sum" != "$5" ] && { echo "$sum"; return 0; }
+    [ "$SECONDS" -lt "$end" ] || xw_fail "$7: the box $3x$4 at ($1, $2) unchanged after $6 s"
+    sleep 0.05
+  done
+}
+
+# xw_wait_outer_size ID W H SECONDS WHAT: waits until the window with its
+# frame (xw_outer_size) is W x H.
+xw_wait_outer_size() {
+  local w h end=$((SECONDS + $4))
+  while :; do
+    read -r w h < <(xw_outer_size "$1")
+    [ "$w $h" = "$2 $3" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || xw_fail "$5: ${w}x${h} with the frame after $4 s, expected $2x$3"
+    sleep 0.1
+  done
+}
+
+# xw_wait_active ID SECONDS WHAT: waits until the window is the active one.
+xw_wait_active() {
+  local end=$((SECONDS + $2))
+  until [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ]; do
+    [ "$SECONDS" -lt "$end" ] || xw_fail "$3: window $1 not active after $2 s"
+    sleep 0.1
+  done
+}
+
+# xw_wait_gone TITLE SECONDS WHAT: waits until no visible window has this title.
+xw_wait_gone() {
+  local end=$((SECONDS + $2))
+  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$end" ] || xw_fail "$3: a window titled '$1' still shown after $2 s"
+    sleep 0.1
+  done
+}

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "PictureFolder.h"
+#include "binomgrid/PictureFolder.h"
 
 namespace fs = std::filesystem;
 

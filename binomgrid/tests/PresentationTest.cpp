@@ -12,8 +12,8 @@
 #include <jpeglib.h>  // after <cstdio>: it needs FILE
 
 #include "Graph2d/core/PictureFiles.h"
-#include "Presentation.h"
-#include "ResidueTriangle.h"
+#include "binomgrid/Presentation.h"
+#include "binomgrid/ResidueTriangle.h"
 
 namespace fs = std::filesystem;
 using g2d::Rgb;

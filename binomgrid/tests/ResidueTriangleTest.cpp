@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ResidueTriangle.h"
+#include "binomgrid/ResidueTriangle.h"
 
 using binomgrid::ResidueColours;
 using g2d::Rgb;

@@ -5,37 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
-#include "ResidueTriangle.h"
-#include "TrianglePicture.h"
+#include "binomgrid/ResidueTriangle.h"
+#include "binomgrid/TrianglePicture.h"
+#include "tests/support/SurfaceDiff.h"
 
 using binomgrid::TriangleChoice;
 using g2d::Rgb;
 using g2d::Surface;
+using testsupport::FirstDifference;
 
 namespace {
-
-// "" when both surfaces are equal, otherwise where they first differ.
-std::string FirstDifference(const Surface& a, const Surface& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) {
-    std::ostringstream out;
-    out << "sizes " << a.Width() << "x" << a.Height() << " and " << b.Width() << "x" << b.Height();
-    return out.str();
-  }
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) {
-        std::ostringstream out;
-        out << "pixel (" << x << ", " << y << "): " << a.Pixel(x, y) << " and " << b.Pixel(x, y);
-        return out.str();
-      }
-  return {};
-}
 
 // The window's picture: the image cleared ("Vymaž", or the parity step's own
 // clearing) and the window's drawing run to its end.

@@ -13,9 +13,13 @@
 #include <set>
 #include <tuple>
 
-#include "Control_Panel.h"
+#include "binomgrid/ControlPanel.h"
+#include "binomgrid/tests/PanelTest.h"
 #include "Graph2d/qt/DrawingWindow.h"
-#include "ResidueTriangle.h"
+#include "binomgrid/ResidueTriangle.h"
+
+using binomgrid::testing::ColoursOfImage;
+using binomgrid::testing::ColoursOfModulus;
 
 namespace {
 
@@ -34,11 +38,7 @@ class User : public QObject {
 
  private:
   void Act() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      errors << box->text();
-      box->done(0);
-      return;
-    }
+    if (binomgrid::testing::CloseMessageBox(errors)) return;
     if (HaltFlag && Draw2D != nullptr && keys < answerLimit) {
       ++keys;
       QTest::keyClick(Draw2D, Qt::Key_Space);
@@ -56,37 +56,14 @@ int LowestInkedRow() {
   return -1;
 }
 
-std::set<std::tuple<int, int, int>> ColoursOfImage() {
-  std::set<std::tuple<int, int, int>> seen;
-  const g2d::Surface& s = Draw2D->Image();
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      const g2d::Rgb c = s.Pixel(x, y);
-      seen.insert({c.r, c.g, c.b});
-    }
-  return seen;
-}
-
-std::set<std::tuple<int, int, int>> ColoursOfModulus(int n) {
-  std::set<std::tuple<int, int, int>> wanted{{255, 255, 255}};
-  for (int r = 1; r < n; ++r) {
-    const g2d::Rgb c = binomgrid::ResidueColours[r];
-    wanted.insert({c.r, c.g, c.b});
-  }
-  return wanted;
-}
-
 }  // namespace
 
-class TestControlPanel : public QObject {
+class TestControlPanel : public binomgrid::testing::PanelTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    panel_ = new TControlPanel;
-    ControlPanel = panel_;
-    panel_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel_));
+    StartPanel();
   }
 
   void compactAtStart() {
@@ -170,7 +147,7 @@ class TestControlPanel : public QObject {
     QVERIFY(panel_->IsOpen());
     for (int r = 0; r < 16; ++r) {
       QFrame* shape = panel_->Shape[r + 1];
-      QCOMPARE(shape->geometry().top(), TControlPanel::LegendTop + 24 * r);
+      QCOMPARE(shape->geometry().top(), binomgrid::ControlPanel::LegendTop + 24 * r);
       QCOMPARE(shape->size(), QSize(65, 17));
       QLabel* label = panel_->StaticText[r + 3];
       QCOMPARE(label->text(), QStringLiteral("%1").arg(r, 2));
@@ -244,17 +221,9 @@ class TestControlPanel : public QObject {
     QVERIFY(!panel_->isVisible());
   }
 
-  void cleanupTestCase() { delete panel_; }
-
- private:
-  TControlPanel* panel_ = nullptr;
+  void cleanupTestCase() { StopPanel(); }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  g2d::InstallQtTextRenderer();
-  TestControlPanel test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return binomgrid::testing::RunPanelTest<TestControlPanel>(argc, argv); }
 
 #include "tst_ControlPanel.moc"

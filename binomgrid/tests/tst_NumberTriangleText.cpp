@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "ResidueTriangle.h"
+#include "binomgrid/ResidueTriangle.h"
 
 using g2d::Surface;
 

@@ -14,15 +14,14 @@
 #include <functional>
 #include <map>
 
-#include "Control_Panel.h"
+#include "binomgrid/ControlPanel.h"
+#include "binomgrid/tests/PanelTest.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureMenu.h"
 
 namespace {
 
-// Waits of a whole presentation: 136 numbers, 27 slides, the numbers'
-// picture, after the animation, after the parity picture.
-constexpr int AllWaits = 166;
+using binomgrid::testing::AllWaits;
 
 QWindow* Active() { return QGuiApplication::focusWindow(); }
 
@@ -52,11 +51,7 @@ class KeyboardUser : public QObject {
       QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
       return;
     }
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      errors << box->text();
-      box->done(0);
-      return;
-    }
+    if (binomgrid::testing::CloseMessageBox(errors)) return;
     if (keyPending_) return;
     if (!steps_.empty()) {
       auto step = std::move(steps_.front());
@@ -128,15 +123,12 @@ class KeyboardUser : public QObject {
 
 }  // namespace
 
-class TestPictureMenu : public QObject {
+class TestPictureMenu : public binomgrid::testing::PanelTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    panel_ = new TControlPanel;
-    ControlPanel = panel_;
-    panel_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel_));
+    StartPanel();
   }
 
   void copyAndSaveDoNotEndAWait() {
@@ -162,17 +154,9 @@ class TestPictureMenu : public QObject {
     HaltFlag = false;
   }
 
-  void cleanupTestCase() { delete panel_; }
-
- private:
-  TControlPanel* panel_ = nullptr;
+  void cleanupTestCase() { StopPanel(); }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  g2d::InstallQtTextRenderer();
-  TestPictureMenu test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return binomgrid::testing::RunPanelTest<TestPictureMenu>(argc, argv); }
 
 #include "tst_PictureMenu.moc"

@@ -16,11 +16,15 @@
 #include <tuple>
 #include <vector>
 
-#include "Control_Panel.h"
+#include "binomgrid/ControlPanel.h"
+#include "binomgrid/tests/PanelTest.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/core/PictureFiles.h"
-#include "Presentation.h"
-#include "ResidueTriangle.h"
+#include "binomgrid/Presentation.h"
+#include "binomgrid/ResidueTriangle.h"
+
+using binomgrid::testing::ColoursOfImage;
+using binomgrid::testing::ColoursOfModulus;
 
 namespace {
 
@@ -41,11 +45,7 @@ class KeyboardUser : public QObject {
 
  private:
   void Act() {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      errors << box->text();
-      box->done(0);
-      return;
-    }
+    if (binomgrid::testing::CloseMessageBox(errors)) return;
     if (duringTurn) duringTurn();
     // A person answers a wait a moment after it began, not within the turn
     // of messages in which it began.
@@ -76,26 +76,6 @@ class KeyboardUser : public QObject {
   QTimer timer_;
 };
 
-std::set<std::tuple<int, int, int>> ColoursOfImage() {
-  std::set<std::tuple<int, int, int>> seen;
-  const g2d::Surface& s = Draw2D->Image();
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      const g2d::Rgb c = s.Pixel(x, y);
-      seen.insert({c.r, c.g, c.b});
-    }
-  return seen;
-}
-
-std::set<std::tuple<int, int, int>> ColoursOfModulus(int n) {
-  std::set<std::tuple<int, int, int>> wanted{{255, 255, 255}};
-  for (int r = 1; r < n; ++r) {
-    const g2d::Rgb c = binomgrid::ResidueColours[r];
-    wanted.insert({c.r, c.g, c.b});
-  }
-  return wanted;
-}
-
 // White and the colours of the residues mod n in rows 1..rows.
 std::set<std::tuple<int, int, int>> ColoursOfFirstRows(int n, int rows) {
   std::set<std::tuple<int, int, int>> wanted{{255, 255, 255}};
@@ -112,22 +92,17 @@ std::set<std::tuple<int, int, int>> ColoursOfFirstRows(int n, int rows) {
   return wanted;
 }
 
-// Waits of a whole presentation: 136 numbers, 27 slides, the numbers'
-// picture, after the animation, after the parity picture.
-constexpr int AllWaits = 166;
+using binomgrid::testing::AllWaits;
 constexpr int WaitsBeforeTheAnimation = 136 + 27 + 1;
 
 }  // namespace
 
-class TestPresentationInput : public QObject {
+class TestPresentationInput : public binomgrid::testing::PanelTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
-    panel_ = new TControlPanel;
-    ControlPanel = panel_;
-    panel_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel_));
+    StartPanel();
     QTRY_COMPARE(QGuiApplication::focusWindow(), panel_->windowHandle());
   }
 
@@ -180,7 +155,7 @@ class TestPresentationInput : public QObject {
     user.duringTurn = [&] {
       if (clicked || user.keys != WaitsBeforeTheAnimation || !(Draw2D->Image() == firstFrame)) return;
       clicked = true;
-      const QPoint konec = panel_->Button5->mapTo(panel_, panel_->Button5->rect().center());
+      const QPoint konec = panel_->Button5->mapTo(panel_.get(), panel_->Button5->rect().center());
       QTest::mouseClick(panel_->windowHandle(), Qt::LeftButton, {}, konec);
     };
     QTest::mouseClick(panel_->Button6, Qt::LeftButton);
@@ -190,17 +165,9 @@ class TestPresentationInput : public QObject {
     QVERIFY2(Draw2D->Image() == firstFrame, "a later frame was shown after Konec");
   }
 
-  void cleanupTestCase() { delete panel_; }
-
- private:
-  TControlPanel* panel_ = nullptr;
+  void cleanupTestCase() { StopPanel(); }
 };
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  g2d::InstallQtTextRenderer();
-  TestPresentationInput test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return binomgrid::testing::RunPanelTest<TestPresentationInput>(argc, argv); }
 
 #include "tst_PresentationInput.moc"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Explanation.h"
-#include "Homothety.h"
+#include "halvings/Explanation.h"
+#include "halvings/Homothety.h"
 #include "Graph2d/core/PictureFiles.h"
 
 namespace {

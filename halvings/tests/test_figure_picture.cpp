@@ -4,17 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 #include <string>
 
-#include "FigurePicture.h"
-#include "Homothety.h"
+#include "halvings/FigurePicture.h"
+#include "halvings/Homothety.h"
+#include "tests/support/SurfaceDiff.h"
 
 namespace {
 
 using g2d::Rgb;
 using g2d::Surface;
+using testsupport::FirstDifference;
 
 constexpr Rgb Green = halvings::FigureColour;
 
@@ -27,18 +28,6 @@ struct StartPanel : halvings::PanelPieces {
   Surface LoadBackground() override { return saved; }
   Surface saved;
 };
-
-std::string FirstDifference(const Surface& a, const Surface& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return "sizes differ";
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) {
-        std::ostringstream out;
-        out << "pixel (" << x << ", " << y << "): " << a.Pixel(x, y) << " and " << b.Pixel(x, y);
-        return out.str();
-      }
-  return {};
-}
 
 long CountOf(const Surface& s, Rgb c) {
   long n = 0;

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Explanation.h"
-#include "Homothety.h"
+#include "halvings/Explanation.h"
+#include "halvings/Homothety.h"
 #include "Graph2d/core/PictureFiles.h"
 
 namespace {

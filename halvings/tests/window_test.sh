@@ -64,6 +64,21 @@ wait_image_count() {  # WHAT SECONDS LEFT TOP RIGHT BOTTOM R,G,B MIN
   xw_fail "$1: only $n pixels of $7 in ($3, $4)..($5, $6) after $2 s"
 }
 
+# A checksum of the whole image on the screen (xw_box_sum).
+image_sum() {
+  local x y
+  read -r x y < <(img 0 0)
+  xw_box_sum "$x" "$y" 695 647
+}
+
+# Waits until the image on the screen differs from the checksum: the frames
+# of a phase have begun.
+wait_image_change() {  # WHAT SECONDS SUM
+  local x y
+  read -r x y < <(img 0 0)
+  xw_wait_box_change "$x" "$y" 695 647 "$3" "$2" "$1" >/dev/null
+}
+
 wait_image_pixel() {  # WHAT SECONDS X Y R,G,B
   local x y
   read -r x y < <(img "$3" "$4")
@@ -123,7 +138,8 @@ stacking_index() {  # WINDOW-ID: its place in the stacking order, from 0 at the 
 for spot in "400 300" "600 600" "250 150"; do
   read -r x y < <(img $spot)
   xw_click "$x" "$y"
-  sleep 0.5
+  # The click has reached the window manager once the drawing window is active.
+  xw_wait_active "$DRAW" 10 "the drawing window after a click at image ($spot)"
   d=$(stacking_index "$DRAW") p=$(stacking_index "$PANEL")
   [ "$d" -ge 0 ] && [ "$p" -ge 0 ] || xw_fail "panel ($p) or drawing window ($d) missing from _NET_CLIENT_LIST_STACKING"
   [ "$p" -gt "$d" ] || xw_fail "after a click at image ($spot) the drawing window ($d) stands over the panel ($p)"
@@ -137,8 +153,9 @@ wait_image_count "formulas of M1" $PASTE_S 23 306 193 390 $DARKRED 100
 [ "$(continue_caption shot.png)" -gt 20 ] || xw_fail "no twin \"Continue\" after the first click"
 click_continue
 wait_image_pixel "dot on S1" $PASTE_S 116 485 $BLACK
+before=$(image_sum)
 click_continue
-sleep 0.5
+wait_image_change "the frames of phase 1" $PASTE_S "$before"
 # A click during the frames is held until the wait after them, which it ends.
 click_continue
 wait_image_count "formulas of M2, after the click made during phase 1" $PHASE_S 509 305 687 390 $BLUE 100
@@ -163,8 +180,11 @@ wait_image_count "M3 in its colour" $PHASE_S 232 84 463 283 $M3 3000
 # The union formula, and "Close" alone.
 click_continue
 wait_image_count "union formula" $PHASE_S 151 534 531 610 $BLACK 200
-sleep 0.3
-xw_shot end.png
+end=$((SECONDS + PASTE_S))
+until xw_shot end.png; [ "$(close_caption end.png)" -gt 20 ]; do
+  [ "$SECONDS" -lt "$end" ] || xw_fail "no \"Close\" at the end"
+  sleep 0.25
+done
 for c in $DARKRED $BLUE $PURPLE; do
   n=$(image_count end.png 151 534 531 610 "$c")
   [ "$n" -gt 20 ] || xw_fail "union formula: only $n pixels of $c"
@@ -202,8 +222,9 @@ click_continue
 wait_image_count "formulas of M1" $PASTE_S 23 306 193 390 $DARKRED 100
 click_continue
 wait_image_pixel "dot on S1" $PASTE_S 116 485 $BLACK
+before=$(image_sum)
 click_continue
-sleep 0.4
+wait_image_change "the frames of phase 1" $PASTE_S "$before"
 xw_close "$DRAW"
 xw_wait_exit "$XW_PID" 3
 
@@ -220,15 +241,10 @@ mkdir -p "$scratch_root/readonly_cache/cache"
 chmod 555 "$scratch_root/readonly_cache/cache"
 start_halvings readonly_cache "${runner[@]}"
 BOX=$(xw_wait_window "halvings" 30)
-sleep 0.3
-xw_shot box.png
 [ ! -e podklad.bmp ] || xw_fail "podklad.bmp written in the current folder"
 xdotool windowactivate --sync "$BOX" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Return
-for i in $(seq 50); do
-  xdotool search --onlyvisible --name "^halvings\$" >/dev/null 2>&1 || break
-  sleep 0.1
-done
+xw_wait_gone halvings 5 "the error box after Return"
 wait_image_pixel "M's vertex S1 after the error box" 30 116 485 $GREEN
 kill -0 "$XW_PID" 2>/dev/null || xw_fail "the program ended after the error box"
 click_continue

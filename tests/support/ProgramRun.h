@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -95,6 +96,44 @@ inline QString FirstDifference(const QImage& a, const QImage& b) {
             .arg(row)
             .arg(QColor(x.pixel(col, row)).name(), QColor(y.pixel(col, row)).name());
   return {};
+}
+
+// How a program's command line fails (added for binomgrid and halvings).
+
+// "" when the run ended as bad usage is told: status 2, nothing on standard
+// output, and on standard error exactly one line "PROGRAM: ..." containing
+// `message`, then the hint line `hint`; otherwise what differs.
+inline QString UsageErrorMismatch(const ProgramRun& run, const QString& program, const QString& message,
+                                  const QString& hint) {
+  if (run.status != 2) return QStringLiteral("status %1, not 2; stderr: %2").arg(run.status).arg(run.Err());
+  if (!run.out.isEmpty()) return QStringLiteral("standard output: ") + run.Out();
+  const QStringList lines = run.Err().split(QLatin1Char('\n'));
+  if (lines.size() != 3 || !lines[2].isEmpty()) return QStringLiteral("not two lines: ") + run.Err();
+  if (!lines[0].startsWith(program + QStringLiteral(": ")) || !lines[0].contains(message))
+    return QStringLiteral("complaint: ") + lines[0];
+  if (lines[1] != hint) return QStringLiteral("hint: ") + lines[1];
+  return {};
+}
+
+// "" when the run ended as a failed operation is told: status 1 and on
+// standard error one line "PROGRAM: ..." containing `message`; otherwise
+// what differs.
+inline QString FailureMismatch(const ProgramRun& run, const QString& program, const QString& message) {
+  if (run.status != 1) return QStringLiteral("status %1, not 1; stderr: %2").arg(run.status).arg(run.Err());
+  const QStringList lines = run.Err().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  if (lines.size() != 1) return QStringLiteral("not one line: ") + run.Err();
+  if (!lines[0].startsWith(program + QStringLiteral(": ")) || !lines[0].contains(message))
+    return QStringLiteral("complaint: ") + lines[0];
+  return {};
+}
+
+// A path that no one can write, not even root: a file below a plain file,
+// which this makes in `folder`.  Empty when the plain file cannot be made.
+inline QString UnwritablePath(const QString& folder, const QString& name) {
+  const QString plainFile = folder + QStringLiteral("/plain.txt");
+  QFile file(plainFile);
+  if (!file.open(QIODevice::WriteOnly)) return {};
+  return plainFile + QLatin1Char('/') + name;
 }
 
 }  // namespace testsupport

@@ -8,14 +8,20 @@
 #include <QWidget>
 #include <memory>
 
-#include "Homothety.h"
-#include "WorkingFolder.h"
+#include "Graph2d/qt/DrawingWindow.h"
+#include "halvings/Homothety.h"
+#include "halvings/WorkingFolder.h"
 
-class TControlPanel : public QWidget, private halvings::PanelPieces {
+namespace halvings {
+
+class ControlPanel : public QWidget, private PanelPieces {
   Q_OBJECT
  public:
-  explicit TControlPanel(QWidget* parent = nullptr);
-  ~TControlPanel() override;
+  // Creates the drawing window into `drawingWindow`, the place of the object
+  // that owns it, and stands on it as its tool window: the drawing window
+  // deletes the panel with itself.
+  explicit ControlPanel(std::unique_ptr<g2d::TDraw2D>& drawingWindow);
+  ~ControlPanel() override;
 
   QPushButton* Button1;  // "Continue": starts the presentation
   QPushButton* Button3;  // "Continue": its twin, ends each wait
@@ -24,7 +30,7 @@ class TControlPanel : public QWidget, private halvings::PanelPieces {
   bool ContinueFlag = false;
 
   // OnCreate: the panel and the drawing window, both borderless at (50, 50).
-  void SetDraw2D();
+  void SetDraw2D(std::unique_ptr<g2d::TDraw2D>& drawingWindow);
   // OnActivate: draws M and writes the background file, at the first
   // activation only; later activations draw nothing.
   void Generace();
@@ -50,12 +56,15 @@ class TControlPanel : public QWidget, private halvings::PanelPieces {
   [[nodiscard]] g2d::Surface LoadBackground() override;
   void LoadExplanation();
 
-  halvings::WorkingFolder workingFolder_;
-  halvings::BackgroundFile background_{workingFolder_.FilePath(QStringLiteral("podklad.bmp"))};
-  std::unique_ptr<halvings::Presentation> presentation_;
+  WorkingFolder workingFolder_;
+  BackgroundFile background_{workingFolder_.FilePath(QStringLiteral("podklad.bmp"))};
+  std::unique_ptr<Presentation> presentation_;
   bool generated_ = false;
   bool waiting_ = false;
   bool pressHeld_ = false;
 };
 
-extern TControlPanel* ControlPanel;
+}  // namespace halvings
+
+// The panel while it exists.
+extern halvings::ControlPanel* ControlPanel;

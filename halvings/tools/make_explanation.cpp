@@ -16,7 +16,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "Explanation.h"
+#include "halvings/Explanation.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/core/PictureFiles.h"
 

@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMessageBox>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,47 +16,20 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "Control_Panel.h"
 #include "Graph2d/qt/DrawingWindow.h"
-#include "ResidueTriangle.h"
-#include "TrianglePicture.h"
+#include "binomgrid/ControlPanel.h"
+#include "binomgrid/tests/PanelTest.h"
+#include "binomgrid/ResidueTriangle.h"
+#include "binomgrid/TrianglePicture.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  QString out, err;
-};
+using testsupport::FirstDifference;
+using testsupport::ImageOf;
 
-Run RunProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(BINOMGRID_BINARY), arguments);
-  Run run;
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-  run.status = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
-
-// "" when the two pictures are equal, otherwise where they first differ.
-QString FirstDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size())
-    return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
-  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-  for (int row = 0; row < x.height(); ++row)
-    for (int col = 0; col < x.width(); ++col)
-      if (x.pixel(col, row) != y.pixel(col, row))
-        return QStringLiteral("pixel (%1, %2): %3 and %4")
-            .arg(col)
-            .arg(row)
-            .arg(QColor(x.pixel(col, row)).name(), QColor(y.pixel(col, row)).name());
-  return {};
+testsupport::ProgramRun RunBinomgrid(const QStringList& arguments) {
+  return testsupport::RunProgram(QStringLiteral(BINOMGRID_BINARY), arguments);
 }
 
 // The mean difference per colour channel of two pictures of one size.
@@ -72,34 +43,22 @@ double MeanDifference(const QImage& a, const QImage& b) {
   return sum / (3.0 * a.width() * a.height());
 }
 
-QImage ImageOf(const g2d::Surface& s) {
-  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      const g2d::Rgb c = s.Pixel(x, y);
-      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-    }
-  return image;
-}
-
 // What the drawing window shows: its image control, painted.
 QImage WindowPicture() { return Draw2D->Image1->grab().toImage(); }
 
 }  // namespace
 
-class TestCommandLinePicture : public QObject {
+class TestCommandLine : public binomgrid::testing::PanelTest {
   Q_OBJECT
 
  private slots:
   void initTestCase() {
     QVERIFY(dir_.isValid());
-    panel_ = new TControlPanel;
-    ControlPanel = panel_;
-    panel_->show();
+    StartPanel();
     QVERIFY(QTest::qWaitForWindowExposed(Draw2D));
   }
 
-  void cleanupTestCase() { delete panel_; }
+  void cleanupTestCase() { StopPanel(); }
 
   // The parity picture as the presentation leaves it: the whole presentation
   // played by key presses, the window's picture taken at the last wait.
@@ -129,10 +88,10 @@ class TestCommandLinePicture : public QObject {
     QVERIFY(!shown.isNull());
 
     const QString file = dir_.filePath(QStringLiteral("parity.png"));
-    const Run run = RunProgram({QStringLiteral("--parity"), QStringLiteral("--output"), file});
-    QCOMPARE(run.err, QString());
+    const auto run = RunBinomgrid({QStringLiteral("--parity"), QStringLiteral("--output"), file});
+    QCOMPARE(run.Err(), QString());
     QCOMPARE(run.status, 0);
-    QCOMPARE(run.out, QString());
+    QCOMPARE(run.Out(), QString());
     QCOMPARE(FirstDifference(QImage(file), shown), QString());
   }
 
@@ -150,8 +109,8 @@ class TestCommandLinePicture : public QObject {
     const QImage shown = WindowPicture();
 
     const QString file = dir_.filePath(QStringLiteral("mod-%1.png").arg(n));
-    const Run run = RunProgram({QStringLiteral("--modulus"), QString::number(n), QStringLiteral("--output"), file});
-    QCOMPARE(run.err, QString());
+    const auto run = RunBinomgrid({QStringLiteral("--modulus"), QString::number(n), QStringLiteral("--output"), file});
+    QCOMPARE(run.Err(), QString());
     QCOMPARE(run.status, 0);
     QCOMPARE(FirstDifference(QImage(file), shown), QString());
   }
@@ -178,8 +137,8 @@ class TestCommandLinePicture : public QObject {
     QFETCH(bool, parity);
     QFETCH(int, n);
     const QString path = dir_.filePath(file);
-    const Run run = RunProgram(choice + QStringList{"--output", path, "--size", QStringLiteral("%1x%2").arg(w).arg(h)});
-    QCOMPARE(run.err, QString());
+    const auto run = RunBinomgrid(choice + QStringList{"--output", path, "--size", QStringLiteral("%1x%2").arg(w).arg(h)});
+    QCOMPARE(run.Err(), QString());
     QCOMPARE(run.status, 0);
     const QImage written(path);
     QCOMPARE(written.size(), QSize(w, h));
@@ -200,7 +159,7 @@ class TestCommandLinePicture : public QObject {
 
   void jpegIsWrittenToo() {
     const QString path = dir_.filePath(QStringLiteral("m5.jpg"));
-    const Run run = RunProgram({"--modulus", "5", "--output", path, "--size", "800x900"});
+    const auto run = RunBinomgrid({"--modulus", "5", "--output", path, "--size", "800x900"});
     QCOMPARE(run.status, 0);
     const QImage written(path);
     QCOMPARE(written.size(), QSize(800, 900));
@@ -260,44 +219,33 @@ class TestCommandLinePicture : public QObject {
   void badOptions() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = RunProgram(arguments);
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.out, QString());
-    const QStringList lines = run.err.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);  // the complaint, the hint, and the final newline
-    QVERIFY2(lines[0].startsWith(QStringLiteral("binomgrid: ")) && lines[0].contains(message), qPrintable(lines[0]));
-    QCOMPARE(lines[1], QStringLiteral("Nápověda: binomgrid --help"));
+    const auto run = RunBinomgrid(arguments);
+    const QString hint = QStringLiteral("Nápověda: binomgrid --help");
+    QCOMPARE(testsupport::UsageErrorMismatch(run, QStringLiteral("binomgrid"), message, hint), QString());
     QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("bad.*")}, QDir::Files).isEmpty());
   }
 
   // A file that cannot be written: one line naming it, status 1.
   void unwritableOutput() {
-    const QString plainFile = dir_.filePath(QStringLiteral("plain.txt"));
-    QFile f(plainFile);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    const QString path = plainFile + QStringLiteral("/mod-3.png");  // below a file: no root can write it
-    const Run run = RunProgram({"--modulus", "3", "--output", path});
-    QCOMPARE(run.status, 1);
-    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("binomgrid: ")) && lines[0].contains(path), qPrintable(lines[0]));
+    const QString path = testsupport::UnwritablePath(dir_.path(), QStringLiteral("mod-3.png"));
+    QVERIFY(!path.isEmpty());
+    const auto run = RunBinomgrid({"--modulus", "3", "--output", path});
+    QCOMPARE(testsupport::FailureMismatch(run, QStringLiteral("binomgrid"), path), QString());
   }
 
   // Every option, each of the picture's with an example.
   void helpListsEveryOption() {
-    const Run run = RunProgram({QStringLiteral("--help")});
+    const auto run = RunBinomgrid({QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     for (const char* shown : {"--parity", "--parity --output parita.png", "--modulus N",
                               "--modulus 5 --output pascal-mod-5.png --size 2000x2000", "--output SOUBOR",
                               "--output obrazek.png", "--size ŠxV", "--size 2000x2000", "--help", "--version"})
-      QVERIFY2(run.out.contains(QString::fromUtf8(shown)), shown);
+      QVERIFY2(run.Out().contains(QString::fromUtf8(shown)), shown);
   }
 
  private:
   QTemporaryDir dir_;
-  TControlPanel* panel_ = nullptr;
 };
 
-QTEST_MAIN(TestCommandLinePicture)
-#include "tst_CommandLinePicture.moc"
+QTEST_MAIN(TestCommandLine)
+#include "tst_CommandLine.moc"

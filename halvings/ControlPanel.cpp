@@ -1,4 +1,4 @@
-#include "Sier.h"
+#include "halvings/ControlPanel.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -8,7 +8,9 @@
 #include "Graph2d/qt/PictureExport.h"
 #include "Graph2d/qt/WindowPlacement.h"
 
-TControlPanel* ControlPanel = nullptr;
+halvings::ControlPanel* ControlPanel = nullptr;
+
+namespace halvings {
 
 namespace {
 
@@ -19,7 +21,7 @@ const char* const ExplanationResource = ":/halvings/explanation.bmp";
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
+ControlPanel::ControlPanel(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
   setWindowTitle(QStringLiteral("Control Panel "));
   resize(203, 101);
 
@@ -37,21 +39,24 @@ TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
   Button3->setObjectName(QStringLiteral("Button3"));
   Button2->setObjectName(QStringLiteral("Button2"));
 
-  connect(Button1, &QPushButton::clicked, this, &TControlPanel::Homot);
-  connect(Button3, &QPushButton::clicked, this, &TControlPanel::Continue);
-  connect(Button2, &QPushButton::clicked, this, &TControlPanel::Button2Click);
+  connect(Button1, &QPushButton::clicked, this, &ControlPanel::Homot);
+  connect(Button3, &QPushButton::clicked, this, &ControlPanel::Continue);
+  connect(Button2, &QPushButton::clicked, this, &ControlPanel::Button2Click);
 
-  SetDraw2D();
+  SetDraw2D(drawingWindow);
 }
 
-TControlPanel::~TControlPanel() = default;
+ControlPanel::~ControlPanel() {
+  if (::ControlPanel == this) ::ControlPanel = nullptr;
+}
 
-void TControlPanel::SetDraw2D() {
+void ControlPanel::SetDraw2D(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Halvings();
   layout.position = {PanelLeft, PanelTop};
-  Draw2D = new TDraw2D(layout);
+  drawingWindow = std::make_unique<g2d::TDraw2D>(layout);
+  ::Draw2D = drawingWindow.get();
   Draw2D->SetPictureMenuHooks(
-      {g2d::CommandLine::Language::Czech, [] { return QStringLiteral("sierpinski-m-depth-%1").arg(halvings::FigureDepth); }, {}});
+      {g2d::CommandLine::Language::Czech, [] { return QStringLiteral("sierpinski-m-depth-%1").arg(FigureDepth); }, {}});
   Draw2D->setWindowFlag(Qt::FramelessWindowHint, true);
   Draw2D->SetClientSize(DrawingClientArea.width(), DrawingClientArea.height());
   Draw2D->SetImageSize(DrawingImage.width(), DrawingImage.height());
@@ -70,46 +75,46 @@ void TControlPanel::SetDraw2D() {
   setParent(Draw2D, Qt::Tool | Qt::FramelessWindowHint);
   move(PanelLeft, PanelTop);
 
-  presentation_ = std::make_unique<halvings::Presentation>(Draw2D->Plane(), Draw2D->WindowHost(),
-                                                          static_cast<halvings::PanelPieces&>(*this));
+  presentation_ =
+      std::make_unique<Presentation>(Draw2D->Plane(), Draw2D->WindowHost(), static_cast<PanelPieces&>(*this));
 }
 
-void TControlPanel::LoadExplanation() {
+void ControlPanel::LoadExplanation() {
   const QImage picture(QString::fromLatin1(ExplanationResource));
   if (picture.isNull()) throw g2d::PlatformError(std::string("Cannot open file ") + ExplanationResource);
   Draw2D->Plane().Image2Surface() = g2d::SurfaceFromImage(picture);
 }
 
-void TControlPanel::changeEvent(QEvent* event) {
+void ControlPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) Generace();
 }
 
-void TControlPanel::Generace() {
+void ControlPanel::Generace() {
   if (generated_ || !presentation_) return;
   generated_ = true;
   g2d::RunGuarded(this, [this] { presentation_->Generace(); });
 }
 
-void TControlPanel::Homot() {
+void ControlPanel::Homot() {
   g2d::RunGuarded(this, [this] { presentation_->Homot(); });
 }
 
-void TControlPanel::Continue() {
+void ControlPanel::Continue() {
   ContinueFlag = true;
   if (!waiting_) pressHeld_ = true;  // between frames: kept for the next wait
 }
 
-void TControlPanel::Button2Click() { g2d::QuitApplication(); }
+void ControlPanel::Button2Click() { g2d::QuitApplication(); }
 
-void TControlPanel::closeEvent(QCloseEvent* event) {
+void ControlPanel::closeEvent(QCloseEvent* event) {
   // Without the panel nothing on the screen could continue or end the
   // presentation: closing it (Alt+F4) ends the program.
   QWidget::closeEvent(event);
   g2d::QuitApplication();
 }
 
-void TControlPanel::WaitForContinue() {
+void ControlPanel::WaitForContinue() {
   ContinueFlag = pressHeld_;
   pressHeld_ = false;
   waiting_ = true;
@@ -117,19 +122,21 @@ void TControlPanel::WaitForContinue() {
   waiting_ = false;
 }
 
-void TControlPanel::ShowContinueTwin() {
+void ControlPanel::ShowContinueTwin() {
   Button1->hide();
   Button3->show();
   Button3->setFocus();
 }
 
-void TControlPanel::ShowCloseOnly() {
+void ControlPanel::ShowCloseOnly() {
   Button1->hide();
   Button3->hide();
   Button2->show();
   Button2->setFocus();
 }
 
-void TControlPanel::SaveBackground(const g2d::Surface& picture) { background_.Save(picture); }
+void ControlPanel::SaveBackground(const g2d::Surface& picture) { background_.Save(picture); }
 
-g2d::Surface TControlPanel::LoadBackground() { return background_.Load(); }
+g2d::Surface ControlPanel::LoadBackground() { return background_.Load(); }
+
+}  // namespace halvings

@@ -8,67 +8,28 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "FigurePicture.h"
 #include "Graph2d/qt/DrawingWindow.h"
-#include "Homothety.h"
-#include "Sier.h"
+#include "halvings/ControlPanel.h"
+#include "halvings/Program.h"
+#include "halvings/FigurePicture.h"
+#include "halvings/Homothety.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  QString out, err;
-};
+using testsupport::FirstDifference;
+using testsupport::ImageOf;
 
-Run RunProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove(QStringLiteral("DISPLAY"));
-  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  process.setProcessEnvironment(env);
-  process.start(QStringLiteral(HALVINGS_BINARY), arguments);
-  Run run;
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) return run;
-  run.status = process.exitCode();
-  run.out = QString::fromUtf8(process.readAllStandardOutput());
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
-}
-
-// "" when the two pictures are equal, otherwise where they first differ.
-QString FirstDifference(const QImage& a, const QImage& b) {
-  if (a.size() != b.size())
-    return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
-  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-  for (int row = 0; row < x.height(); ++row)
-    for (int col = 0; col < x.width(); ++col)
-      if (x.pixel(col, row) != y.pixel(col, row))
-        return QStringLiteral("pixel (%1, %2): %3 and %4")
-            .arg(col)
-            .arg(row)
-            .arg(QColor(x.pixel(col, row)).name(), QColor(y.pixel(col, row)).name());
-  return {};
-}
-
-QImage ImageOf(const g2d::Surface& s) {
-  QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < s.Height(); ++y)
-    for (int x = 0; x < s.Width(); ++x) {
-      const g2d::Rgb c = s.Pixel(x, y);
-      image.setPixel(x, y, qRgb(c.r, c.g, c.b));
-    }
-  return image;
+testsupport::ProgramRun RunHalvings(const QStringList& arguments) {
+  return testsupport::RunProgram(QStringLiteral(HALVINGS_BINARY), arguments);
 }
 
 }  // namespace
 
-class TestFigureCommandLine : public QObject {
+class TestCommandLine : public QObject {
   Q_OBJECT
 
  private slots:
@@ -79,23 +40,22 @@ class TestFigureCommandLine : public QObject {
     const QString old = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));  // where the working file goes
     qputenv("XDG_CACHE_HOME", dir_.filePath(QStringLiteral("cache")).toUtf8());
-    auto* panel = new TControlPanel;
-    ControlPanel = panel;
-    panel->show();
-    panel->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(panel));
+    auto program = std::make_unique<halvings::Program>();
+    halvings::ControlPanel& panel = program->Panel();
+    panel.show();
+    panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
     QTRY_COMPARE(Draw2D->Image().Pixel(116, 485), halvings::FigureColour);
     const QImage shown = Draw2D->Image1->grab().toImage();
-    delete Draw2D;  // and the panel
-    ControlPanel = nullptr;
+    program.reset();
     QVERIFY(QDir::setCurrent(old));
 
     for (const QStringList& depth : {QStringList{}, QStringList{"--depth", "7"}}) {
       const QString file = dir_.filePath(QStringLiteral("m.png"));
-      const Run run = RunProgram(depth + QStringList{"--output", file});
-      QCOMPARE(run.err, QString());
+      const auto run = RunHalvings(depth + QStringList{"--output", file});
+      QCOMPARE(run.Err(), QString());
       QCOMPARE(run.status, 0);
-      QCOMPARE(run.out, QString());
+      QCOMPARE(run.Out(), QString());
       QCOMPARE(FirstDifference(QImage(file), shown), QString());
       QVERIFY(QFile::remove(file));
     }
@@ -118,9 +78,9 @@ class TestFigureCommandLine : public QObject {
     QFETCH(int, h);
     QFETCH(QString, file);
     const QString path = dir_.filePath(file);
-    const Run run = RunProgram(
+    const auto run = RunHalvings(
         {"--depth", QString::number(depth), "--output", path, "--size", QStringLiteral("%1x%2").arg(w).arg(h)});
-    QCOMPARE(run.err, QString());
+    QCOMPARE(run.Err(), QString());
     QCOMPARE(run.status, 0);
     g2d::DrawingPlane expected(w, h);
     halvings::DrawFigurePicture(expected, depth);
@@ -157,41 +117,31 @@ class TestFigureCommandLine : public QObject {
   void badOptions() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = RunProgram(arguments);
-    QCOMPARE(run.status, 2);
-    QCOMPARE(run.out, QString());
-    const QStringList lines = run.err.split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 3);  // the complaint, the hint, and the final newline
-    QVERIFY2(lines[0].startsWith(QStringLiteral("halvings: ")) && lines[0].contains(message), qPrintable(lines[0]));
-    QCOMPARE(lines[1], QStringLiteral("Nápověda: halvings --help"));
+    const auto run = RunHalvings(arguments);
+    const QString hint = QStringLiteral("Nápověda: halvings --help");
+    QCOMPARE(testsupport::UsageErrorMismatch(run, QStringLiteral("halvings"), message, hint), QString());
     QVERIFY(QDir(dir_.path()).entryList({QStringLiteral("bad.*")}, QDir::Files).isEmpty());
   }
 
   // A file that cannot be written: one line naming it, status 1.
   void unwritableOutput() {
-    const QString plainFile = dir_.filePath(QStringLiteral("plain.txt"));
-    QFile f(plainFile);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.close();
-    const QString path = plainFile + QStringLiteral("/m.png");  // below a file: no root can write it
-    const Run run = RunProgram({"--output", path});
-    QCOMPARE(run.status, 1);
-    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QStringLiteral("halvings: ")) && lines[0].contains(path), qPrintable(lines[0]));
+    const QString path = testsupport::UnwritablePath(dir_.path(), QStringLiteral("m.png"));
+    QVERIFY(!path.isEmpty());
+    const auto run = RunHalvings({"--output", path});
+    QCOMPARE(testsupport::FailureMismatch(run, QStringLiteral("halvings"), path), QString());
   }
 
   void helpListsEveryOption() {
-    const Run run = RunProgram({QStringLiteral("--help")});
+    const auto run = RunHalvings({QStringLiteral("--help")});
     QCOMPARE(run.status, 0);
     for (const char* shown : {"--depth D", "--depth 9 --output sierpinski.png --size 2780x2588", "--output SOUBOR",
                               "--output obrazek.png", "--size ŠxV", "výchozí 695x647", "--help", "--version"})
-      QVERIFY2(run.out.contains(QString::fromUtf8(shown)), shown);
+      QVERIFY2(run.Out().contains(QString::fromUtf8(shown)), shown);
   }
 
  private:
   QTemporaryDir dir_;
 };
 
-QTEST_MAIN(TestFigureCommandLine)
-#include "tst_FigureCommandLine.moc"
+QTEST_MAIN(TestCommandLine)
+#include "tst_CommandLine.moc"

@@ -8,18 +8,23 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
+
+#include "Graph2d/qt/DrawingWindow.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TControlPanel : public QWidget {
+namespace binomgrid {
+
+class ControlPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TControlPanel(QWidget* parent = nullptr);
-  ~TControlPanel() override;
+  explicit ControlPanel(QWidget* parent = nullptr);
+  ~ControlPanel() override;
 
   // Geometry of the panel (client area) and of its legend.
   static constexpr int PanelWidth = 278;
@@ -51,11 +56,16 @@ class TControlPanel : public QWidget {
 
  private:
   void BuildControls();
+  // The drawing window, created by FormCreate; Draw2D points to it.
+  std::unique_ptr<g2d::TDraw2D> draw2D_;
   bool open_ = false;
   // What the drawing window shows, as the name a saved picture gets.
   QString pictureName_;
 };
 
-extern TControlPanel* ControlPanel;
+}  // namespace binomgrid
+
+// The panel while it exists.
+extern binomgrid::ControlPanel* ControlPanel;
 // The folder of the running program, ending in one separator.
 extern QString ProgramFolder;

@@ -1,4 +1,4 @@
-#include "Control_Panel.h"
+#include "binomgrid/ControlPanel.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -9,18 +9,20 @@
 
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureExport.h"
-#include "PictureFolder.h"
-#include "Presentation.h"
-#include "ResidueTriangle.h"
 #include "Graph2d/qt/WindowPlacement.h"
+#include "binomgrid/PictureFolder.h"
+#include "binomgrid/Presentation.h"
+#include "binomgrid/ResidueTriangle.h"
 
-TControlPanel* ControlPanel = nullptr;
+binomgrid::ControlPanel* ControlPanel = nullptr;
 QString ProgramFolder;
+
+namespace binomgrid {
 
 namespace {
 
 // Top of legend row r, residue r.
-constexpr int LegendRowTop(int r) { return TControlPanel::LegendTop + TControlPanel::LegendStep * r; }
+constexpr int LegendRowTop(int r) { return ControlPanel::LegendTop + ControlPanel::LegendStep * r; }
 
 constexpr int ShapeX = 112, ShapeWidth = 65, ShapeHeight = 17;
 constexpr int TextHeight = 23;  // a 19-pixel font's line
@@ -29,7 +31,7 @@ constexpr int TextTop(int r) { return LegendRowTop(r) + (ShapeHeight - TextHeigh
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
+ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Control Panel"));
   // The drawing window is the main window; closing the panel only hides it.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -40,12 +42,11 @@ TControlPanel::TControlPanel(QWidget* parent) : QWidget(parent) {
   FormCreate();
 }
 
-TControlPanel::~TControlPanel() {
-  if (ControlPanel == this) ControlPanel = nullptr;
-  delete Draw2D;  // created by FormCreate; the destructor clears the global
+ControlPanel::~ControlPanel() {
+  if (::ControlPanel == this) ::ControlPanel = nullptr;
 }
 
-void TControlPanel::BuildControls() {
+void ControlPanel::BuildControls() {
   const auto button = [this](const QString& caption, QRect where) {
     auto* b = new QPushButton(caption, this);
     b->setAccessibleName(caption);
@@ -108,13 +109,14 @@ void TControlPanel::BuildControls() {
   for (int i = 3; i <= 18; ++i) StaticText[i]->hide();
 }
 
-void TControlPanel::FormCreate() {
+void ControlPanel::FormCreate() {
   ProgramFolder = QCoreApplication::applicationDirPath();
   if (!ProgramFolder.endsWith(QLatin1Char('/'))) ProgramFolder += QLatin1Char('/');
 
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Binomgrid();
   layout.position = {302, 1};
-  Draw2D = new TDraw2D(layout);
+  draw2D_ = std::make_unique<g2d::TDraw2D>(layout);
+  ::Draw2D = draw2D_.get();
   Draw2D->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return pictureName_; }, {}});
   Draw2D->show();
 
@@ -125,7 +127,7 @@ void TControlPanel::FormCreate() {
   placement.Apply();
 
   for (int r = 0; r < 16; ++r) {
-    const g2d::Rgb c = binomgrid::ResidueColours[r];
+    const g2d::Rgb c = ResidueColours[r];
     Shape[r + 1]->setStyleSheet(
         QStringLiteral("QFrame { background-color: rgb(%1, %2, %3); border: 1px solid black; }")
             .arg(c.r)
@@ -134,36 +136,36 @@ void TControlPanel::FormCreate() {
   }
 }
 
-void TControlPanel::Button6Click() {
+void ControlPanel::Button6Click() {
   // The pictures ask for a key: it must reach the drawing window, not press
   // "Trojúhelník" again.
   Draw2D->raise();
   Draw2D->activateWindow();
-  if (binomgrid::RunPresentation(Draw2D->Plane(), Draw2D->WindowHost(),
-                                binomgrid::PictureFolder(ProgramFolder.toStdString()),
+  if (RunPresentation(Draw2D->Plane(), Draw2D->WindowHost(),
+                                PictureFolder(ProgramFolder.toStdString()),
                                 [this](const std::string& name) { pictureName_ = QString::fromStdString(name); }))
     OpenPanel();
 }
 
-void TControlPanel::Button1Click() {
+void ControlPanel::Button1Click() {
   Draw2D->Plane().FillBackground(255, 255, 255);
   Draw2D->WindowHost().Repaint();
   pictureName_.clear();
 }
 
-void TControlPanel::Button2Click() { HaltFlag = true; }
+void ControlPanel::Button2Click() { HaltFlag = true; }
 
-void TControlPanel::Button5Click() {
+void ControlPanel::Button5Click() {
   Draw2D->close();  // the main window: the program ends
   close();
 }
 
-void TControlPanel::RadioButton17Click(int n) {
+void ControlPanel::RadioButton17Click(int n) {
   pictureName_ = QStringLiteral("pascal-mod-%1").arg(n);
-  binomgrid::DrawResidueTriangle(Draw2D->Plane(), Draw2D->WindowHost(), n);
+  DrawResidueTriangle(Draw2D->Plane(), Draw2D->WindowHost(), n);
 }
 
-void TControlPanel::OpenPanel() {
+void ControlPanel::OpenPanel() {
   open_ = true;
   for (int n = 2; n <= 16; ++n) RadioButton[n]->show();
   for (int i = 1; i <= 16; ++i) Shape[i]->show();
@@ -176,3 +178,5 @@ void TControlPanel::OpenPanel() {
   placement.SetOuterSize({PanelWidth, OpenHeight});
   placement.Apply();
 }
+
+}  // namespace binomgrid

@@ -11,9 +11,10 @@
 #include <functional>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "Homothety.h"
+#include "halvings/Homothety.h"
 #include "Graph2d/core/PictureFiles.h"
-#include "Sier.h"
+#include "halvings/ControlPanel.h"
+#include "halvings/Program.h"
 
 namespace {
 
@@ -24,13 +25,13 @@ struct ButtonState {
   bool operator==(const ButtonState&) const = default;
 };
 
-ButtonState Buttons(const TControlPanel& p) {
+ButtonState Buttons(const halvings::ControlPanel& p) {
   return {p.Button1->isVisible(), p.Button3->isVisible(), p.Button2->isVisible()};
 }
 
 }  // namespace
 
-class TestSier : public QObject {
+class TestControlPanel : public QObject {
   Q_OBJECT
 
  private slots:
@@ -60,13 +61,14 @@ class TestSier : public QObject {
   std::unique_ptr<QTemporaryDir> dir_;
   QString oldDir_;
   QString cache_;
-  TControlPanel* panel_ = nullptr;
+  std::unique_ptr<halvings::Program> program_;
+  halvings::ControlPanel* panel_ = nullptr;  // the program's
   QTimer* user_ = nullptr;
   QStringList errors_;
   int presses_ = 0;
 };
 
-void TestSier::init() {
+void TestControlPanel::init() {
   oldDir_ = QDir::currentPath();
   dir_ = std::make_unique<QTemporaryDir>();
   QVERIFY(dir_->isValid());
@@ -77,25 +79,24 @@ void TestSier::init() {
   presses_ = 0;
 }
 
-void TestSier::cleanup() {
+void TestControlPanel::cleanup() {
   delete user_;
   user_ = nullptr;
-  if (Draw2D) delete Draw2D;  // with the panel, which it holds
+  program_.reset();  // the drawing window, and with it the panel
   panel_ = nullptr;
-  ControlPanel = nullptr;
   QDir::setCurrent(oldDir_);
   dir_.reset();
 }
 
-void TestSier::StartPanel(bool waitUntilActive) {
-  panel_ = new TControlPanel;
-  ControlPanel = panel_;
+void TestControlPanel::StartPanel(bool waitUntilActive) {
+  program_ = std::make_unique<halvings::Program>();
+  panel_ = &program_->Panel();
   panel_->show();
   panel_->activateWindow();
   if (waitUntilActive) QVERIFY(QTest::qWaitForWindowActive(panel_));
 }
 
-void TestSier::PlayTheUser(const std::function<void(int)>& atPress, bool pressDuringFrames) {
+void TestControlPanel::PlayTheUser(const std::function<void(int)>& atPress, bool pressDuringFrames) {
   user_ = new QTimer;
   QObject::connect(user_, &QTimer::timeout, [this, atPress, pressDuringFrames, pressed = false]() mutable {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -116,7 +117,7 @@ void TestSier::PlayTheUser(const std::function<void(int)>& atPress, bool pressDu
   user_->start(15);
 }
 
-void TestSier::setsUpBothWindows() {
+void TestControlPanel::setsUpBothWindows() {
   StartPanel();
   QVERIFY(Draw2D != nullptr);
   QVERIFY(panel_->windowFlags() & Qt::FramelessWindowHint);
@@ -144,7 +145,7 @@ void TestSier::setsUpBothWindows() {
   QCOMPARE(panel_->Button2->accessibleName(), QStringLiteral("Close"));
 }
 
-void TestSier::generaceRunsAtTheFirstActivationOnly() {
+void TestControlPanel::generaceRunsAtTheFirstActivationOnly() {
   StartPanel();
   // Start-up activated the panel: M is drawn and the background file written.
   QCOMPARE(Draw2D->Image().Pixel(116, 485), Green);
@@ -162,7 +163,7 @@ void TestSier::generaceRunsAtTheFirstActivationOnly() {
   QVERIFY(!QFile::exists(Background()));
 }
 
-void TestSier::workingFileLivesInACacheFolderOfItsOwn() {
+void TestControlPanel::workingFileLivesInACacheFolderOfItsOwn() {
   StartPanel();
   const QFileInfo file(Background());
   QCOMPARE(file.fileName(), QStringLiteral("podklad.bmp"));
@@ -172,14 +173,13 @@ void TestSier::workingFileLivesInACacheFolderOfItsOwn() {
   // The folder holds nothing else and goes with the program's windows.
   QCOMPARE(QDir(file.absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
            QStringList{QStringLiteral("podklad.bmp")});
-  delete Draw2D;
+  program_.reset();
   panel_ = nullptr;
-  ControlPanel = nullptr;
   QVERIFY(!QFileInfo::exists(file.absolutePath()));
   QVERIFY(QFileInfo::exists(cache_));  // the user's cache folder itself stays
 }
 
-void TestSier::buttonsThroughThePresentation() {
+void TestControlPanel::buttonsThroughThePresentation() {
   StartPanel();
   QList<ButtonState> seen;
   PlayTheUser([&](int) { seen << Buttons(*panel_); });
@@ -196,7 +196,7 @@ void TestSier::buttonsThroughThePresentation() {
   QCOMPARE(Draw2D->Image().Pixel(347, 90), halvings::Phases[2].colour);
 }
 
-void TestSier::aPressDuringTheFramesEndsTheNextWait() {
+void TestControlPanel::aPressDuringTheFramesEndsTheNextWait() {
   StartPanel();
   PlayTheUser({}, true);
   QTest::mouseClick(panel_->Button1, Qt::LeftButton);
@@ -206,12 +206,12 @@ void TestSier::aPressDuringTheFramesEndsTheNextWait() {
   QCOMPARE(Buttons(*panel_), (ButtonState{false, false, true}));
 }
 
-void TestSier::unwritableBackgroundFileShowsAnErrorAndTheProgramGoesOn() {
+void TestControlPanel::unwritableBackgroundFileShowsAnErrorAndTheProgramGoesOn() {
   // Write access taken away after the working folder was made: a folder in
   // the way of the file, so that no write succeeds, not even for root.
   PlayTheUser();
-  panel_ = new TControlPanel;
-  ControlPanel = panel_;
+  program_ = std::make_unique<halvings::Program>();
+  panel_ = &program_->Panel();
   QVERIFY(QDir().mkdir(Background()));
   panel_->show();
   panel_->activateWindow();
@@ -224,7 +224,7 @@ void TestSier::unwritableBackgroundFileShowsAnErrorAndTheProgramGoesOn() {
   QCOMPARE(Buttons(*panel_), (ButtonState{true, false, false}));
 }
 
-void TestSier::unwritableCacheFolderShowsAnErrorAndTheProgramGoesOn() {
+void TestControlPanel::unwritableCacheFolderShowsAnErrorAndTheProgramGoesOn() {
   // A file where the cache folder should be: no folder can be made there,
   // not even by root, who may write into read-only folders.
   QFile blocker(cache_);
@@ -241,7 +241,7 @@ void TestSier::unwritableCacheFolderShowsAnErrorAndTheProgramGoesOn() {
   QCOMPARE(Buttons(*panel_), (ButtonState{true, false, false}));
 }
 
-void TestSier::backgroundFileRemovedDuringAWaitShowsAnError() {
+void TestControlPanel::backgroundFileRemovedDuringAWaitShowsAnError() {
   StartPanel();
   PlayTheUser([this](int press) {
     if (press == 2) QFile::remove(Background());  // during the wait before phase 1
@@ -259,7 +259,7 @@ void TestSier::backgroundFileRemovedDuringAWaitShowsAnError() {
   QVERIFY(Draw2D->isVisible());
 }
 
-void TestSier::closingTheDrawingWindowDuringAWaitEndsTheProgram() {
+void TestControlPanel::closingTheDrawingWindowDuringAWaitEndsTheProgram() {
   StartPanel();
   int waitsSeen = 0;
   QTimer::singleShot(100, [&] {
@@ -274,5 +274,5 @@ void TestSier::closingTheDrawingWindowDuringAWaitEndsTheProgram() {
   QCOMPARE(Buttons(*panel_), (ButtonState{false, false, false}));  // hidden with their window
 }
 
-QTEST_MAIN(TestSier)
-#include "tst_sier.moc"
+QTEST_MAIN(TestControlPanel)
+#include "tst_ControlPanel.moc"

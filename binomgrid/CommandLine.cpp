@@ -1,0 +1,98 @@
+#include "binomgrid/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <new>
+
+#include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/PictureExport.h"
+#include "binomgrid/Presentation.h"
+#include "binomgrid/ResidueTriangle.h"
+#include "binomgrid/TrianglePicture.h"
+
+namespace binomgrid {
+
+namespace {
+
+const QString ParityName = QStringLiteral("parity");
+const QString ModulusName = QStringLiteral("modulus");
+
+// Adds the choice of picture, so that --help lists it before --output and
+// --size.
+g2d::CommandLine& WithPictureChoice(g2d::CommandLine& commandLine) {
+  commandLine.AddOption(QCommandLineOption(
+      ParityName,
+      QStringLiteral("Nakreslí obrázek parity do souboru z --output: liché koeficienty zeleně na bílé, řádky 1 až "
+                     "511 jako v okně, na větším obrázku tolik řádků, kolik se vejde (např. --parity --output "
+                     "parita.png).")));
+  commandLine.AddOption(QCommandLineOption(
+      ModulusName,
+      QStringLiteral("Nakreslí obrázek zbytků modulo N (2 až 16) do souboru z --output: na bílé, v barvách "
+                     "legendy, řádky 1 až 689 jako v okně, na větším obrázku tolik řádků, kolik se vejde "
+                     "(např. --modulus 5 --output pascal-mod-5.png --size 2000x2000)."),
+      QStringLiteral("N")));
+  return commandLine;
+}
+
+// The picture chosen by --parity or --modulus, after CommandLine::Parse;
+// an exit status for bad usage.
+std::optional<int> ReadChoice(const g2d::CommandLine& commandLine, TriangleChoice& choice) {
+  const QCommandLineParser& parser = commandLine.Parser();
+  const bool parity = parser.isSet(ParityName);
+  const bool modulus = parser.isSet(ModulusName);
+  if (parity && modulus)
+    return commandLine.UsageError(QStringLiteral("volby --parity a --modulus nelze zadat zároveň"));
+  if (parser.values(ModulusName).size() > 1)
+    return commandLine.UsageError(QStringLiteral("volba --modulus je zadána víckrát"));
+  choice = {true, 2};
+  if (modulus) {
+    // Digits alone (no sign, blanks or point), few enough to convert exactly.
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,4}")));
+    const QString text = parser.value(ModulusName);
+    const int n = digits.match(text).hasMatch() ? text.toInt() : -1;
+    if (n < MinModulus || n > MaxModulus)
+      return commandLine.UsageError(
+          QStringLiteral("modul musí být celé číslo od %1 do %2, ne „%3“").arg(MinModulus).arg(MaxModulus).arg(text));
+    choice = {false, n};
+  }
+  return std::nullopt;
+}
+
+int WritePicture(const g2d::PictureOutput& output, const TriangleChoice& choice) {
+  g2d::Surface picture;
+  try {
+    picture.Reset(output.Size().width(), output.Size().height());
+  } catch (const std::bad_alloc&) {
+    return output.Report(
+        QStringLiteral("na obrázek %1x%2 není dost paměti").arg(output.Size().width()).arg(output.Size().height()));
+  }
+  DrawTrianglePicture(picture, choice);
+  return output.Write(picture);
+}
+
+}  // namespace
+
+std::optional<int> RunCommandLine(int argc, char** argv) {
+  g2d::UseOffscreenPlatformForOutput(argc, argv);
+  g2d::CommandLine commandLine(QStringLiteral("binomgrid"),
+                               QStringLiteral("Pascalův trojúhelník: prezentace a zbytky čísel modulo 2 až 16."),
+                               g2d::CommandLine::Language::Czech);
+  g2d::PictureOutput output(WithPictureChoice(commandLine), QSize(PictureSide, PictureSide), false);
+  if (const auto status = commandLine.Parse(argc, argv)) return status;
+  TriangleChoice choice;
+  if (const auto status = ReadChoice(commandLine, choice)) return status;
+  if (const auto status = output.Read()) return status;
+  const bool chosen = commandLine.Parser().isSet(ParityName) || commandLine.Parser().isSet(ModulusName);
+  if (output.Requested() && !chosen)
+    return commandLine.UsageError(QStringLiteral("volba --output potřebuje i volbu --parity nebo --modulus N"));
+  if (!output.Requested() && chosen)
+    return commandLine.UsageError(
+        QStringLiteral("volba --%1 potřebuje i volbu --output SOUBOR").arg(choice.parity ? ParityName : ModulusName));
+  if (!output.Requested()) return std::nullopt;
+
+  QCoreApplication app(argc, argv);  // the image writers' plugins
+  return WritePicture(output, choice);
+}
+
+}  // namespace binomgrid

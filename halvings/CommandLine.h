@@ -1,0 +1,16 @@
+// halvings' command line: --help, --version, and --depth D with --output
+// FILE and --size WxH, which draw the figure M into a file with no window.
+#pragma once
+
+#include <optional>
+
+namespace halvings {
+
+// Reads the arguments and does what they ask for short of the windows:
+// prints the help or the version (exit status 0), tells bad usage (2), or
+// writes the figure (0, or 1 when the file cannot be written or the picture
+// does not fit in memory).  Returns nothing when the program goes on to open
+// its windows.  Call before any QApplication exists.
+[[nodiscard]] std::optional<int> RunCommandLine(int argc, char** argv);
+
+}  // namespace halvings
