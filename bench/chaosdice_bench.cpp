@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "ChaosGame.h"
-#include "ChaosRandom.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
-#include "IfsRender.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsRender.h"
 
 namespace {
 

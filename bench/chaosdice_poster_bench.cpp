@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ChaosGame.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
 #include "Graph2d/qt/PictureExport.h"
+#include "chaosdice/ChaosGame.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "ChaosRandom.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Geometry.h"
 #include "Graph2d/core/Host.h"
 #include "Graph2d/core/Surface.h"
+#include "chaosdice/ChaosRandom.h"
 
 namespace chaosdice {
 

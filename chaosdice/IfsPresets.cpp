@@ -5,8 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "ChaosGame.h"
-#include "PointLoop.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/PointLoop.h"
 
 namespace chaosdice {
 
@@ -171,7 +171,7 @@ void ChaosGame::IteratePresetGeneral(int64_t first, int64_t last, int mapCount, 
 }  // namespace chaosdice
 
 // The preset rows for drawings that colour by map (PresetByMap.h).
-#include "PresetByMap.h"
+#include "chaosdice/PresetByMap.h"
 
 namespace chaosdice {
 

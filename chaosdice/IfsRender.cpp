@@ -1,5 +1,5 @@
 // Drawing a custom IFS, and fitting its window.
-#include "IfsRender.h"
+#include "chaosdice/IfsRender.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <vector>
 
-#include "ChaosGame.h"
-#include "PointLoop.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/PointLoop.h"
 
 namespace chaosdice {
 

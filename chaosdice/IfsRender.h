@@ -12,8 +12,8 @@
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Geometry.h"
 #include "Graph2d/core/Host.h"
-#include "IfsModel.h"
 #include "Graph2d/core/Random.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 

@@ -1,4 +1,4 @@
-#include "IfsZoom.h"
+#include "chaosdice/IfsZoom.h"
 
 #include <algorithm>
 #include <cmath>

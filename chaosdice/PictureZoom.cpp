@@ -1,9 +1,9 @@
-#include "PictureZoom.h"
+#include "chaosdice/PictureZoom.h"
 
 #include <QTimer>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "IfsZoom.h"
+#include "chaosdice/IfsZoom.h"
 
 namespace chaosdice {
 

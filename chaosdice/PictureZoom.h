@@ -14,11 +14,11 @@
 #include <functional>
 #include <optional>
 
-#include "ChaosRandom.h"
 #include "Graph2d/core/Host.h"
-#include "IfsModel.h"
-#include "IfsRender.h"
 #include "Graph2d/qt/ZoomPan.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/IfsRender.h"
 
 namespace g2d {
 class TDraw2D;

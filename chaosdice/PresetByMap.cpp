@@ -1,8 +1,8 @@
-#include "PresetByMap.h"
+#include "chaosdice/PresetByMap.h"
 
 #include <string>
 
-#include "IfsModel.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 

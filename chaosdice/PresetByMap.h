@@ -5,12 +5,12 @@
 
 #include <array>
 
-#include "ChaosGame.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Geometry.h"
 #include "Graph2d/core/Host.h"
-#include "IfsModel.h"
 #include "Graph2d/core/Surface.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "ChaosRandom.h"
-#include "IfsFile.h"
-#include "IfsGallery.h"
-#include "IfsRender.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsFile.h"
+#include "chaosdice/IfsGallery.h"
+#include "chaosdice/IfsRender.h"
 
 namespace chaosdice {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "ChaosRandom.h"
-#include "IfsRender.h"
-#include "IfsZoom.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsRender.h"
+#include "chaosdice/IfsZoom.h"
 
 namespace chaosdice {
 namespace {

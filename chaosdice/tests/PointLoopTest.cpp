@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
-#include "GameFixture.h"
-#include "IfsModel.h"
-#include "PresetByMap.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/PresetByMap.h"
+#include "chaosdice/tests/GameFixture.h"
 
 namespace chaosdice::testing {
 namespace {

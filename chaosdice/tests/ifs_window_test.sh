@@ -6,7 +6,7 @@
 source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
 program="$FRACTALS_BINARY_DIR/chaosdice/chaosdice"
 
-# Places on the panel's client area (Control_Panel.cpp).
+# Places on the panel's client area (ControlPanel.cpp).
 CHECKBOX2="20 303" BUTTON2="130 372" CUSTOM_IFS="130 445"
 
 fern="$PWD/fern-window-test.ifs"

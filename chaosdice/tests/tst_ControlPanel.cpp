@@ -20,7 +20,7 @@
 #include <cmath>
 #include <memory>
 
-#include "Control_Panel.h"
+#include "chaosdice/ControlPanel.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ class TestControlPanel : public QObject {
 
  private:
   std::unique_ptr<g2d::HeadlessHost> host_;
-  std::unique_ptr<TControlPanel> panel_;
+  std::unique_ptr<chaosdice::ControlPanel> panel_;
 
-  TControlPanel& panel() { return *panel_; }
+  chaosdice::ControlPanel& panel() { return *panel_; }
   chaosdice::ChaosGame& game() { return panel_->Game(); }
   g2d::Rgb pixel(double x, double y, int dx = 0, int dy = 0) {
     g2d::DrawingPlane& d = panel_->DrawingWindow().Plane();
@@ -97,7 +97,7 @@ class TestControlPanel : public QObject {
 
   void init() {
     host_ = std::make_unique<g2d::HeadlessHost>();
-    panel_ = std::make_unique<TControlPanel>(host_.get());
+    panel_ = std::make_unique<chaosdice::ControlPanel>(host_.get());
     ControlPanel = panel_.get();
     panel_->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));

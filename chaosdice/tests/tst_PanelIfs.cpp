@@ -10,16 +10,16 @@
 #include <memory>
 #include <set>
 
-#include "Control_Panel.h"
-#include "IfsEditor.h"
-#include "IfsModel.h"
+#include "chaosdice/ControlPanel.h"
+#include "chaosdice/IfsEditor.h"
+#include "chaosdice/IfsModel.h"
 
 class TestPanelIfs : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<g2d::HeadlessHost> host_;
-  std::unique_ptr<TControlPanel> panel_;
+  std::unique_ptr<chaosdice::ControlPanel> panel_;
 
   std::set<std::array<int, 3>> colours() {
     std::set<std::array<int, 3>> seen;
@@ -38,7 +38,7 @@ class TestPanelIfs : public QObject {
  private slots:
   void init() {
     host_ = std::make_unique<g2d::HeadlessHost>();
-    panel_ = std::make_unique<TControlPanel>(host_.get());
+    panel_ = std::make_unique<chaosdice::ControlPanel>(host_.get());
     ControlPanel = panel_.get();
     panel_->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
@@ -80,7 +80,7 @@ class TestPanelIfs : public QObject {
   void editorDrawsIntoTheDrawingWindow() {
     offerPresets();
     QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
-    auto* editor = panel_->findChild<TIfsEditor*>();
+    auto* editor = panel_->findChild<chaosdice::IfsEditor*>();
     QVERIFY(editor != nullptr);
     QVERIFY(editor->isVisible());
     editor->PointsBox->setValue(50000);
@@ -89,7 +89,7 @@ class TestPanelIfs : public QObject {
     QCOMPARE(colours(), (std::set<std::array<int, 3>>{{255, 255, 255}, {0, 0, 0}}));
     // A second click shows the same editor.
     QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
-    QCOMPARE(panel_->findChildren<TIfsEditor*>().size(), 1);
+    QCOMPARE(panel_->findChildren<chaosdice::IfsEditor*>().size(), 1);
   }
 };
 

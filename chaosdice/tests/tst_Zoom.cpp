@@ -13,13 +13,13 @@
 #include <algorithm>
 #include <memory>
 
-#include "Control_Panel.h"
-#include "IfsEditor.h"
-#include "IfsZoom.h"
 #include "Graph2d/qt/PictureMenu.h"
-#include "PictureZoom.h"
-#include "PresetByMap.h"
 #include "Graph2d/qt/ZoomPan.h"
+#include "chaosdice/ControlPanel.h"
+#include "chaosdice/IfsEditor.h"
+#include "chaosdice/IfsZoom.h"
+#include "chaosdice/PictureZoom.h"
+#include "chaosdice/PresetByMap.h"
 
 using chaosdice::IfsWindow;
 using g2d::WorldWindow;
@@ -48,7 +48,7 @@ class TestZoom : public QObject {
 
  private:
   std::unique_ptr<g2d::HeadlessHost> host_;
-  std::unique_ptr<TControlPanel> panel_;
+  std::unique_ptr<chaosdice::ControlPanel> panel_;
 
   g2d::ImageView* view() { return panel_->DrawingWindow().Image1; }
   chaosdice::PictureZoom& zoom() { return *panel_->Zoom(); }
@@ -80,7 +80,7 @@ class TestZoom : public QObject {
  private slots:
   void init() {
     host_ = std::make_unique<g2d::HeadlessHost>();
-    panel_ = std::make_unique<TControlPanel>(host_.get());
+    panel_ = std::make_unique<chaosdice::ControlPanel>(host_.get());
     ControlPanel = panel_.get();
     panel_->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
@@ -192,7 +192,7 @@ class TestZoom : public QObject {
   void zoomRewritesTheEditorsWindow() {
     offerPresets();
     QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
-    TIfsEditor* editor = panel_->IfsEditor();
+    chaosdice::IfsEditor* editor = panel_->Editor();
     QVERIFY(editor != nullptr);
     editor->PointsBox->setValue(50000);
     QTest::mouseClick(editor->DrawButton, Qt::LeftButton);

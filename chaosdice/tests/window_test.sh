@@ -4,7 +4,7 @@
 source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
 program="$FRACTALS_BINARY_DIR/chaosdice/chaosdice"
 
-# Places on the panel's client area (Control_Panel.cpp): the face "3", the
+# Places on the panel's client area (ControlPanel.cpp): the face "3", the
 # check box "Tajemné políčko 1", "A teď losuje počítač..." and "Konec".
 FACE3="106 197" CHECKBOX2="20 303" BUTTON2="130 372" KONEC="130 502"
 

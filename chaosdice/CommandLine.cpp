@@ -1,16 +1,16 @@
-#include "ChaosCommandLine.h"
+#include "chaosdice/CommandLine.h"
 
 #include <QStringList>
 #include <cmath>
 #include <new>
 #include <string>
 
-#include "ChaosGame.h"
 #include "Graph2d/core/Evaluator.h"
-#include "IfsFile.h"
-#include "IfsGallery.h"
-#include "IfsRender.h"
-#include "PresetByMap.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/IfsFile.h"
+#include "chaosdice/IfsGallery.h"
+#include "chaosdice/IfsRender.h"
+#include "chaosdice/PresetByMap.h"
 
 namespace chaosdice {
 
