@@ -40,6 +40,17 @@ class GameControls {
   virtual void ShowPresetButtons() = 0;
 };
 
+// The controls with nobody to show them to: pictures drawn from the command
+// line, benchmarks.
+class NoControls final : public GameControls {
+ public:
+  [[nodiscard]] bool MirrorOn() const override { return false; }
+  void ShowThrowCount(int) override {}
+  void SwitchToFaceDisplay() override {}
+  void ShowFace(int) override {}
+  void ShowPresetButtons() override {}
+};
+
 // A coordinate typed into a start point field.
 struct CoordinateReading {
   double value = 0.0;

@@ -16,16 +16,6 @@ namespace chaosdice {
 
 namespace {
 
-// The game's controls, with nobody to show them to.
-class NoControls : public GameControls {
- public:
-  [[nodiscard]] bool MirrorOn() const override { return false; }
-  void ShowThrowCount(int) override {}
-  void SwitchToFaceDisplay() override {}
-  void ShowFace(int) override {}
-  void ShowPresetButtons() override {}
-};
-
 QString ErrorWithCount(const IfsFileReading& reading) {
   const IfsFileError& first = reading.errors.front();
   // A file that cannot be read at all has no line to name.
@@ -117,10 +107,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
       ifs = *chosen;
     }
 
-    const double aspect = static_cast<double>(plane.ImageWidth()) / std::max(1, plane.ImageHeight());
-    std::optional<IfsWindow> window = request.window;
-    if (!window && ifs.window && ifs.window->Usable()) window = ifs.window;
-    if (!window) window = FitIfsWindow(ifs, aspect);
+    const std::optional<IfsWindow> window = request.window ? request.window : OwnOrFittedWindow(ifs, plane);
     if (!window) return {1, QString::fromUtf8("body utíkají do nekonečna; okno nelze přizpůsobit, zadejte --window"), {}};
 
     IfsDrawOptions options;

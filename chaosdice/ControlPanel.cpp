@@ -334,8 +334,7 @@ void ControlPanel::Preset(int n) {
   look.colourByMap = byMap;
   look.colour = preset.colour;
   zoomFromEditor_ = false;
-  zoom_->SetPicture(PresetIfs(n), {preset.xmin, preset.xmax, preset.ymin, preset.ymax},
-                    PresetPoints, look);
+  zoom_->SetPicture(PresetIfs(n), preset.window, PresetPoints, look);
   static const char* const names[] = {"ifs-preset-1", "ifs-preset-2", "kapradi", "sierpinskeho-trojuhelnik"};
   pictureName_ = QString::fromLatin1(names[n - 1]);
   if (byMap) pictureName_ += QStringLiteral("-podle-zobrazeni");

@@ -280,11 +280,7 @@ void IfsEditor::Load(const Ifs& ifs) {
   }
   name_ = QString::fromStdString(ifs.name);
   UpdateRowButtons();
-  const std::optional<IfsWindow> window =
-      ifs.window && ifs.window->Usable()
-          ? ifs.window
-          : FitIfsWindow(ifs, static_cast<double>(plane_.ImageWidth()) / std::max(1, plane_.ImageHeight()));
-  if (window) SetWindowFields(*window);
+  if (const std::optional<IfsWindow> window = OwnOrFittedWindow(ifs, plane_)) SetWindowFields(*window);
   Show({name_}, false);
   MarkRows({});
 }
@@ -405,8 +401,7 @@ void IfsEditor::FitClick() {
     Show(errors, true);
     return;
   }
-  const auto window = FitIfsWindow(
-      reading.ifs, static_cast<double>(plane_.ImageWidth()) / std::max(1, plane_.ImageHeight()));
+  const auto window = FitIfsWindow(reading.ifs, ImageAspect(plane_));
   if (!window) {
     Show({QString::fromUtf8("Body utíkají do nekonečna; okno nelze přizpůsobit.")}, true);
     return;

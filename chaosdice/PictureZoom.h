@@ -26,6 +26,10 @@ class TDraw2D;
 
 namespace chaosdice {
 
+// The same world window as the drawing window's zoom holds it, and back.
+[[nodiscard]] inline g2d::WorldWindow ToWorld(const IfsWindow& w) { return {w.xmin, w.xmax, w.ymin, w.ymax}; }
+[[nodiscard]] inline IfsWindow FromWorld(const g2d::WorldWindow& w) { return {w.x1, w.x2, w.y1, w.y2}; }
+
 class PictureZoom : public QObject {
  public:
   PictureZoom(g2d::TDraw2D& window, g2d::Host& host);
