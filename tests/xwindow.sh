@@ -109,3 +109,35 @@ xw_wait_exit() {
   done
   xw_fail "process $1 still running ${2}s after its window was closed"
 }
+
+# --- chaosdice ---------------------------------------------------------------
+
+# xw_box_signature X Y W H: prints a signature of what the box of the screen
+# shows now (a hash of its pixels).
+xw_box_signature() {
+  local shot=${XW_SHOT:-box.png}
+  xw_shot "$shot"
+  convert "$shot" -crop "$3x$4+$1+$2" +repage -format '%#' info:
+}
+
+# xw_wait_box_change X Y W H SIGNATURE SECONDS WHAT: screenshots until the box
+# no longer shows what SIGNATURE (from xw_box_signature) was taken of.
+xw_wait_box_change() {
+  local end=$((SECONDS + $6))
+  while [ "$(xw_box_signature "$1" "$2" "$3" "$4")" = "$5" ]; do
+    [ "$SECONDS" -lt "$end" ] || xw_fail "$7: the box ${3}x${4} at ($1, $2) unchanged after ${6}s"
+    sleep 0.2
+  done
+}
+
+# xw_wait_dark X Y W H MIN SECONDS WHAT: screenshots until the box holds at
+# least MIN dark pixels (black text has appeared in it).
+xw_wait_dark() {
+  local end=$((SECONDS + $6)) shot=${XW_SHOT:-wait.png}
+  while :; do
+    xw_shot "$shot"
+    [ "$(xw_count_dark "$shot" "$1" "$2" "$3" "$4")" -ge "$5" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || xw_fail "$7: fewer than $5 dark pixels in the box ${3}x${4} at ($1, $2) after ${6}s"
+    sleep 0.2
+  done
+}
