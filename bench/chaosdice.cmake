@@ -7,7 +7,7 @@ if(TARGET chaosdice_logic)
 endif()
 
 # Preset 2 at poster size from the command line: drawing and PNG encoding.
-if(TARGET chaosdice_logic AND TARGET graph2d)
+if(TARGET chaosdice_form)
   add_executable(chaosdice_poster_bench ${CMAKE_CURRENT_LIST_DIR}/chaosdice_poster_bench.cpp)
-  target_link_libraries(chaosdice_poster_bench PRIVATE chaosdice_logic graph2d benchmark::benchmark)
+  target_link_libraries(chaosdice_poster_bench PRIVATE chaosdice_form benchmark::benchmark)
 endif()

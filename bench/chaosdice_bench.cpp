@@ -9,28 +9,20 @@
 #include <memory>
 #include <vector>
 
-#include "ChaosGame.h"
-#include "ChaosRandom.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
-#include "IfsRender.h"
+#include "chaosdice/AffineMap.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsRender.h"
 
 namespace {
-
-class SilentControls : public chaosdice::GameControls {
- public:
-  [[nodiscard]] bool MirrorOn() const override { return false; }
-  void ShowThrowCount(int) override {}
-  void SwitchToFaceDisplay() override {}
-  void ShowFace(int) override {}
-  void ShowPresetButtons() override {}
-};
 
 struct Bench {
   Bench() { game.SetUpBoard(); }
   g2d::DrawingPlane plane{700, 700};
   g2d::HeadlessHost host;
-  SilentControls controls;
+  chaosdice::NoControls controls;
   chaosdice::ChaosGame game{plane, host, controls};
 };
 
@@ -56,11 +48,8 @@ void BM_BareLoop(benchmark::State& state) {
   std::array<double, 3> partial{Never, Never, Never};
   double sum = 0.0;
   for (int k = 1; k < mapCount; ++k) partial[k - 1] = sum += b.game.IfsWeights[k];
-  std::array<std::array<double, 6>, 4> maps{};
-  for (int k = 1; k <= mapCount; ++k) {
-    const auto& m = b.game.IfsMaps[k].m;
-    maps[k - 1] = {m[0], m[3], m[6], m[1], m[4], m[7]};
-  }
+  std::array<chaosdice::AffineMap, 4> maps{};
+  for (int k = 1; k <= mapCount; ++k) maps[k - 1] = chaosdice::AffineMapOf(b.game.IfsMaps[k]);
   const double sx = b.plane.ScaleX, ox = b.plane.OffsetX, sy = b.plane.ScaleY, oy = b.plane.OffsetY;
   std::vector<uint8_t> buffer(700 * 700);
   chaosdice::ChaosRandom random;
@@ -68,11 +57,7 @@ void BM_BareLoop(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < chaosdice::PresetPoints; ++i) {
       const double r = random.Uniform();
-      const auto& m = maps[(partial[0] <= r) + (partial[1] <= r) + (partial[2] <= r)];
-      const double nx = x * m[0] + y * m[1] + m[2];
-      const double ny = x * m[3] + y * m[4] + m[5];
-      x = nx;
-      y = ny;
+      maps[(partial[0] <= r) + (partial[1] <= r) + (partial[2] <= r)].Apply(x, y);
       const int px = static_cast<int>(sx * x + ox), py = static_cast<int>(oy - sy * y);
       if (static_cast<unsigned>(px) < 700u && static_cast<unsigned>(py) < 700u) buffer[py * 700 + px] = 1;
     }
@@ -137,14 +122,8 @@ BENCHMARK(BM_CustomIfsByMap)->Name("CustomIfsByMap")->Arg(700)->Arg(4000)->Unit(
 void BM_CustomBareLoop(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   g2d::DrawingPlane plane(size, size);
-  plane.SetWindow(BenchFernWindow.xmin, BenchFernWindow.xmax, BenchFernWindow.ymin, BenchFernWindow.ymax);
-  const chaosdice::Ifs ifs = BenchFern();
-  const chaosdice::MapChooser chooser(ifs);
-  std::array<std::array<double, 6>, 4> maps{};
-  for (int k = 0; k < 4; ++k) {
-    const auto& m = ifs.maps[k];
-    maps[k] = {m.a, m.b, m.e, m.c, m.d, m.f};
-  }
+  chaosdice::SetWindow(plane, BenchFernWindow);
+  const chaosdice::IfsSteps steps(BenchFern());
   const double sx = plane.ScaleX, ox = plane.OffsetX, sy = plane.ScaleY, oy = plane.OffsetY;
   const unsigned side = static_cast<unsigned>(size);
   std::vector<uint8_t> buffer(static_cast<size_t>(size) * size);
@@ -152,11 +131,7 @@ void BM_CustomBareLoop(benchmark::State& state) {
   double x = 0, y = 0;
   for (auto _ : state) {
     for (int i = 0; i < CustomPoints; ++i) {
-      const auto& m = maps[chooser.Choose(random.Uniform())];
-      const double nx = x * m[0] + y * m[1] + m[2];
-      const double ny = x * m[3] + y * m[4] + m[5];
-      x = nx;
-      y = ny;
+      steps.Step(random.Uniform(), x, y);
       const int px = static_cast<int>(sx * x + ox), py = static_cast<int>(oy - sy * y);
       if (static_cast<unsigned>(px) < side && static_cast<unsigned>(py) < side) {
         buffer[static_cast<size_t>(py) * side + px] = 1;

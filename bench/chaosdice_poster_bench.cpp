@@ -10,38 +10,31 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ChaosGame.h"
 #include "Graph2d/core/DrawingPlane.h"
-#include "Graph2d/core/Host.h"
 #include "Graph2d/qt/PictureExport.h"
+#include "chaosdice/CommandLine.h"
 
 namespace {
 
 constexpr int64_t PosterPoints = 100'000'000;
 
-class SilentControls : public chaosdice::GameControls {
- public:
-  [[nodiscard]] bool MirrorOn() const override { return false; }
-  void ShowThrowCount(int) override {}
-  void SwitchToFaceDisplay() override {}
-  void ShowFace(int) override {}
-  void ShowPresetButtons() override {}
-};
+// Preset 2 with 10^8 points as `chaosdice --preset 2 --points 100000000
+// --size WxH` draws it: the board and the first automatic run, then the
+// preset's white image, its points and its repaint schedule.
+chaosdice::PictureRequest PosterRequest() {
+  chaosdice::PictureRequest request;
+  request.preset = 2;
+  request.points = PosterPoints;
+  return request;
+}
 
-struct Poster {
-  explicit Poster(int side) : plane(side, side) { game.SetUpBoard(); }
-  g2d::DrawingPlane plane;
-  g2d::HeadlessHost host;
-  SilentControls controls;
-  chaosdice::ChaosGame game{plane, host, controls};
-};
-
-// RunPreset(2) with 10^8 points: white image, the points, the repaint schedule.
 void BM_PosterDrawing(benchmark::State& state) {
-  Poster p(static_cast<int>(state.range(0)));
+  const int side = static_cast<int>(state.range(0));
+  g2d::DrawingPlane plane(side, side);
   for (auto _ : state) {
-    p.game.RunPreset(2, PosterPoints);
-    benchmark::DoNotOptimize(p.plane.Image().Bits());
+    const chaosdice::RenderOutcome outcome = chaosdice::RenderPicture(PosterRequest(), plane);
+    if (outcome.status != 0) state.SkipWithError(outcome.error.toUtf8().constData());
+    benchmark::DoNotOptimize(plane.Image().Bits());
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * PosterPoints);
@@ -51,12 +44,13 @@ BENCHMARK(BM_PosterDrawing)->Name("PosterDrawing")->Arg(700)->Arg(8000)->Iterati
 // The finished picture written as PNG, as --output writes it.
 void BM_PosterEncoding(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
-  Poster p(side);
-  p.game.RunPreset(2, PosterPoints);
+  g2d::DrawingPlane plane(side, side);
+  const chaosdice::RenderOutcome outcome = chaosdice::RenderPicture(PosterRequest(), plane);
+  if (outcome.status != 0) state.SkipWithError(outcome.error.toUtf8().constData());
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("poster.png"));
   for (auto _ : state) {
-    const QString error = g2d::SavePicture(p.plane.Image(), file, g2d::CommandLine::Language::English);
+    const QString error = g2d::SavePicture(plane.Image(), file, g2d::CommandLine::Language::English);
     if (!error.isEmpty()) state.SkipWithError(error.toUtf8().constData());
   }
   state.counters["pixels"] = static_cast<double>(side) * side;

@@ -1,4 +1,4 @@
-#include "ChaosGame.h"
+#include "chaosdice/ChaosGame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 
-#include "ChaosRandom.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Geometry.h"
 #include "Graph2d/core/Host.h"
 #include "Graph2d/core/Surface.h"
+#include "chaosdice/ChaosRandom.h"
 
 namespace chaosdice {
 
@@ -38,6 +38,17 @@ class GameControls {
   virtual void ShowFace(int face) = 0;
   // End of the automatic run.
   virtual void ShowPresetButtons() = 0;
+};
+
+// The controls with nobody to show them to: pictures drawn from the command
+// line, benchmarks.
+class NoControls final : public GameControls {
+ public:
+  [[nodiscard]] bool MirrorOn() const override { return false; }
+  void ShowThrowCount(int) override {}
+  void SwitchToFaceDisplay() override {}
+  void ShowFace(int) override {}
+  void ShowPresetButtons() override {}
 };
 
 // A coordinate typed into a start point field.

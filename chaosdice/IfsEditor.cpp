@@ -1,4 +1,4 @@
-#include "IfsEditor.h"
+#include "chaosdice/IfsEditor.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -23,8 +23,10 @@
 
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/qt/DrawingWindow.h"
-#include "IfsFile.h"
-#include "IfsGallery.h"
+#include "chaosdice/IfsFile.h"
+#include "chaosdice/IfsGallery.h"
+
+namespace chaosdice {
 
 namespace {
 
@@ -43,7 +45,7 @@ QString Hex(g2d::Rgb c) { return QColor(c.r, c.g, c.b).name(); }
 
 }  // namespace
 
-TIfsEditor::TIfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bool()> colourByMap,
+IfsEditor::IfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bool()> colourByMap,
                        QWidget* parent)
     : QDialog(parent), plane_(plane), host_(host), colourByMap_(std::move(colourByMap)) {
   setObjectName(QStringLiteral("IfsEditor"));
@@ -51,10 +53,10 @@ TIfsEditor::TIfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<
   setModal(false);
   CreateControls();
   ConnectControls();
-  Load(chaosdice::FindGalleryEntry("fern")->ifs);
+  Load(FindGalleryEntry("fern")->ifs);
 }
 
-void TIfsEditor::CreateControls() {
+void IfsEditor::CreateControls() {
   const auto button = [this](const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromLatin1(name));
@@ -88,7 +90,7 @@ void TIfsEditor::CreateControls() {
   GalleryBox->setObjectName(QStringLiteral("GalleryBox"));
   GalleryBox->setAccessibleName(QString::fromUtf8("Galerie"));
   GalleryBox->addItem(QString::fromUtf8("Galerie…"));
-  for (const chaosdice::GalleryEntry& entry : chaosdice::IfsGallery()) {
+  for (const GalleryEntry& entry : IfsGallery()) {
     GalleryBox->addItem(QString::fromStdString(entry.ifs.name), QString::fromUtf8(entry.key.data(), int(entry.key.size())));
     GalleryBox->setItemData(GalleryBox->count() - 1, QString::fromUtf8(entry.source.data(), int(entry.source.size())),
                             Qt::ToolTipRole);
@@ -96,8 +98,8 @@ void TIfsEditor::CreateControls() {
 
   PointsBox = new QSpinBox(this);
   PointsBox->setObjectName(QStringLiteral("PointsBox"));
-  PointsBox->setRange(1, chaosdice::MaxIfsPoints);
-  PointsBox->setValue(chaosdice::DefaultIfsPoints);
+  PointsBox->setRange(1, MaxIfsPoints);
+  PointsBox->setValue(DefaultIfsPoints);
   PointsBox->setGroupSeparatorShown(true);
   PointsBox->setAccessibleName(QString::fromUtf8("Počet bodů"));
   auto* pointsLabel = new QLabel(QString::fromUtf8("Počet bodů"), this);
@@ -148,19 +150,19 @@ void TIfsEditor::CreateControls() {
   all->addWidget(Messages);
 }
 
-void TIfsEditor::ConnectControls() {
-  const auto onClick = [this](QPushButton* b, void (TIfsEditor::*handler)()) {
+void IfsEditor::ConnectControls() {
+  const auto onClick = [this](QPushButton* b, void (IfsEditor::*handler)()) {
     connect(b, &QPushButton::clicked, this, [this, handler] { g2d::RunGuarded(this, [this, handler] { (this->*handler)(); }); });
   };
-  onClick(AddRowButton, &TIfsEditor::AddRowClick);
-  onClick(RemoveRowButton, &TIfsEditor::RemoveRowClick);
-  onClick(DuplicateRowButton, &TIfsEditor::DuplicateRowClick);
-  onClick(AreaButton, &TIfsEditor::AreaClick);
-  onClick(DrawButton, &TIfsEditor::DrawClick);
-  onClick(StopButton, &TIfsEditor::StopClick);
-  onClick(FitButton, &TIfsEditor::FitClick);
-  onClick(OpenButton, &TIfsEditor::OpenClick);
-  onClick(SaveButton, &TIfsEditor::SaveClick);
+  onClick(AddRowButton, &IfsEditor::AddRowClick);
+  onClick(RemoveRowButton, &IfsEditor::RemoveRowClick);
+  onClick(DuplicateRowButton, &IfsEditor::DuplicateRowClick);
+  onClick(AreaButton, &IfsEditor::AreaClick);
+  onClick(DrawButton, &IfsEditor::DrawClick);
+  onClick(StopButton, &IfsEditor::StopClick);
+  onClick(FitButton, &IfsEditor::FitClick);
+  onClick(OpenButton, &IfsEditor::OpenClick);
+  onClick(SaveButton, &IfsEditor::SaveClick);
   // The keyboard's way to the file dialogs and the drawing.
   const auto shortcut = [this](const QKeySequence& keys, QPushButton* b) {
     auto* s = new QShortcut(keys, this);
@@ -182,7 +184,7 @@ void TIfsEditor::ConnectControls() {
   });
   connect(GalleryBox, &QComboBox::activated, this, [this](int index) {
     if (index <= 0) return;
-    const chaosdice::GalleryEntry* entry = chaosdice::FindGalleryEntry(GalleryBox->itemData(index).toString().toStdString());
+    const GalleryEntry* entry = FindGalleryEntry(GalleryBox->itemData(index).toString().toStdString());
     if (entry != nullptr) Load(entry->ifs);
     GalleryBox->setCurrentIndex(0);
   });
@@ -190,7 +192,7 @@ void TIfsEditor::ConnectControls() {
 
 // ------------------------------------------------------------------ the table
 
-void TIfsEditor::SetColour(int row, g2d::Rgb colour) {
+void IfsEditor::SetColour(int row, g2d::Rgb colour) {
   auto* item = new QTableWidgetItem(Hex(colour));
   item->setBackground(QColor(colour.r, colour.g, colour.b));
   item->setForeground(colour.r + colour.g + colour.b > 384 ? Qt::black : Qt::white);
@@ -199,43 +201,43 @@ void TIfsEditor::SetColour(int row, g2d::Rgb colour) {
   Table->setItem(row, ColourColumn, item);
 }
 
-g2d::Rgb TIfsEditor::Colour(int row) const {
+g2d::Rgb IfsEditor::Colour(int row) const {
   const QTableWidgetItem* item = Table->item(row, ColourColumn);
   const QColor c = item != nullptr ? item->data(Qt::UserRole).value<QColor>() : QColor(Qt::black);
   return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
 }
 
-void TIfsEditor::SetRow(int row, const chaosdice::IfsMap& m) {
+void IfsEditor::SetRow(int row, const IfsMap& m) {
   const std::array<double, 7> values{m.a, m.b, m.c, m.d, m.e, m.f, m.p};
   for (int column = 0; column < 7; ++column) Table->setItem(row, column, new QTableWidgetItem(Number(values[column])));
   SetColour(row, m.colour);
 }
 
-void TIfsEditor::UpdateRowButtons() {
-  AddRowButton->setEnabled(Table->rowCount() < chaosdice::MaxIfsMaps);
-  DuplicateRowButton->setEnabled(Table->rowCount() < chaosdice::MaxIfsMaps);
+void IfsEditor::UpdateRowButtons() {
+  AddRowButton->setEnabled(Table->rowCount() < MaxIfsMaps);
+  DuplicateRowButton->setEnabled(Table->rowCount() < MaxIfsMaps);
   RemoveRowButton->setEnabled(Table->rowCount() > 1);
 }
 
-void TIfsEditor::AddRowClick() {
+void IfsEditor::AddRowClick() {
   const int row = Table->rowCount();
-  if (row >= chaosdice::MaxIfsMaps) return;
+  if (row >= MaxIfsMaps) return;
   Table->insertRow(row);
-  SetRow(row, {0.5, 0, 0, 0.5, 0, 0, 0, chaosdice::MapPalette[row % chaosdice::MaxIfsMaps]});
+  SetRow(row, {0.5, 0, 0, 0.5, 0, 0, 0, MapPalette[row % MaxIfsMaps]});
   Table->setCurrentCell(row, 0);
   UpdateRowButtons();
 }
 
-void TIfsEditor::RemoveRowClick() {
+void IfsEditor::RemoveRowClick() {
   if (Table->rowCount() <= 1) return;
   const int row = Table->currentRow() >= 0 ? Table->currentRow() : Table->rowCount() - 1;
   Table->removeRow(row);
   UpdateRowButtons();
 }
 
-void TIfsEditor::DuplicateRowClick() {
+void IfsEditor::DuplicateRowClick() {
   const int rows = Table->rowCount();
-  if (rows >= chaosdice::MaxIfsMaps || rows == 0) return;
+  if (rows >= MaxIfsMaps || rows == 0) return;
   const int row = Table->currentRow() >= 0 ? Table->currentRow() : rows - 1;
   Table->insertRow(row + 1);
   for (int column = 0; column < ColourColumn; ++column) {
@@ -247,10 +249,10 @@ void TIfsEditor::DuplicateRowClick() {
   UpdateRowButtons();
 }
 
-chaosdice::IfsReading TIfsEditor::Read() const {
-  std::vector<chaosdice::MapCells> cells;
+IfsReading IfsEditor::Read() const {
+  std::vector<MapCells> cells;
   for (int row = 0; row < Table->rowCount(); ++row) {
-    chaosdice::MapCells c;
+    MapCells c;
     for (int column = 0; column < 7; ++column) {
       const QTableWidgetItem* item = Table->item(row, column);
       std::string text = item != nullptr ? item->text().toStdString() : std::string();
@@ -263,47 +265,43 @@ chaosdice::IfsReading TIfsEditor::Read() const {
     c.colour = Colour(row);
     cells.push_back(std::move(c));
   }
-  chaosdice::IfsReading reading = chaosdice::ReadIfsCells(cells);
+  IfsReading reading = ReadIfsCells(cells);
   reading.ifs.name = name_.toStdString();
   return reading;
 }
 
-void TIfsEditor::Load(const chaosdice::Ifs& ifs) {
+void IfsEditor::Load(const Ifs& ifs) {
   Table->setRowCount(0);
-  for (const chaosdice::IfsMap& m : ifs.maps) {
+  for (const IfsMap& m : ifs.maps) {
     const int row = Table->rowCount();
-    if (row >= chaosdice::MaxIfsMaps) break;
+    if (row >= MaxIfsMaps) break;
     Table->insertRow(row);
     SetRow(row, m);
   }
   name_ = QString::fromStdString(ifs.name);
   UpdateRowButtons();
-  const std::optional<chaosdice::IfsWindow> window =
-      ifs.window && ifs.window->Usable()
-          ? ifs.window
-          : chaosdice::FitIfsWindow(ifs, static_cast<double>(plane_.ImageWidth()) / std::max(1, plane_.ImageHeight()));
-  if (window) SetWindowFields(*window);
+  if (const std::optional<IfsWindow> window = OwnOrFittedWindow(ifs, plane_)) SetWindowFields(*window);
   Show({name_}, false);
   MarkRows({});
 }
 
 // -------------------------------------------------------------- the window
 
-std::optional<chaosdice::IfsWindow> TIfsEditor::ReadWindow(QStringList* problems) const {
+std::optional<IfsWindow> IfsEditor::ReadWindow(QStringList* problems) const {
   std::array<double, 4> v{};
   bool ok = true;
   const std::array<QLineEdit*, 4> fields{XMinEdit, XMaxEdit, YMinEdit, YMaxEdit};
   for (int k = 0; k < 4; ++k) {
     std::string error;
     v[k] = g2d::Evaluate(fields[k]->text().toStdString(), error);
-    if (error.empty() && !std::isfinite(v[k])) error = chaosdice::ifsmsg::NotFinite;
+    if (error.empty() && !std::isfinite(v[k])) error = ifsmsg::NotFinite;
     if (!error.empty()) {
       *problems << fields[k]->accessibleName() + QStringLiteral(": ") + QString::fromStdString(error);
       ok = false;
     }
   }
   if (!ok) return std::nullopt;
-  const chaosdice::IfsWindow window{v[0], v[1], v[2], v[3]};
+  const IfsWindow window{v[0], v[1], v[2], v[3]};
   if (!window.Usable()) {
     *problems << QString::fromUtf8("Okno: musí být x od < x do a y od < y do");
     return std::nullopt;
@@ -311,21 +309,21 @@ std::optional<chaosdice::IfsWindow> TIfsEditor::ReadWindow(QStringList* problems
   return window;
 }
 
-void TIfsEditor::SetWindowFields(const chaosdice::IfsWindow& w) {
+void IfsEditor::SetWindowFields(const IfsWindow& w) {
   XMinEdit->setText(QString::number(w.xmin, 'g', 6));
   XMaxEdit->setText(QString::number(w.xmax, 'g', 6));
   YMinEdit->setText(QString::number(w.ymin, 'g', 6));
   YMaxEdit->setText(QString::number(w.ymax, 'g', 6));
 }
 
-void TIfsEditor::Show(const QStringList& lines, bool error) {
+void IfsEditor::Show(const QStringList& lines, bool error) {
   QStringList shown = lines.mid(0, MaxErrorLines);
   if (lines.size() > MaxErrorLines) shown << QString::fromUtf8("… a další (%1)").arg(lines.size() - MaxErrorLines);
   Messages->setText(shown.join(QLatin1Char('\n')));
   Messages->setStyleSheet(error ? QStringLiteral("color: #b00000") : QString());
 }
 
-void TIfsEditor::MarkRows(const std::vector<int>& nonContracting) {
+void IfsEditor::MarkRows(const std::vector<int>& nonContracting) {
   for (int row = 0; row < Table->rowCount(); ++row) {
     const bool marked = std::find(nonContracting.begin(), nonContracting.end(), row + 1) != nonContracting.end();
     auto* header = new QTableWidgetItem(marked ? QStringLiteral("%1 !").arg(row + 1) : QString::number(row + 1));
@@ -336,33 +334,33 @@ void TIfsEditor::MarkRows(const std::vector<int>& nonContracting) {
 
 // --------------------------------------------------------------- handlers
 
-void TIfsEditor::AreaClick() {
+void IfsEditor::AreaClick() {
   // The probability cells do not matter here: read the maps with any.
   for (int row = 0; row < Table->rowCount(); ++row) {
     if (Table->item(row, 6) == nullptr || Table->item(row, 6)->text().trimmed().isEmpty()) {
       Table->setItem(row, 6, new QTableWidgetItem(QStringLiteral("1")));
     }
   }
-  chaosdice::IfsReading reading = Read();
+  IfsReading reading = Read();
   if (!reading.Ok()) {
     QStringList errors;
     for (const std::string& e : reading.errors) errors << QString::fromStdString(e);
     Show(errors, true);
     return;
   }
-  chaosdice::ProbabilitiesFromAreas(reading.ifs);
+  ProbabilitiesFromAreas(reading.ifs);
   for (int row = 0; row < Table->rowCount(); ++row) {
     Table->setItem(row, 6, new QTableWidgetItem(QString::number(reading.ifs.maps[row].p, 'g', 10)));
   }
   Show({QString::fromUtf8("Pravděpodobnosti podle obsahu |ad − bc| nastaveny.")}, false);
 }
 
-void TIfsEditor::DrawClick() {
+void IfsEditor::DrawClick() {
   if (running_) return;
-  const chaosdice::IfsReading reading = Read();
+  const IfsReading reading = Read();
   QStringList problems;
   for (const std::string& e : reading.errors) problems << QString::fromStdString(e);
-  const std::optional<chaosdice::IfsWindow> window = ReadWindow(&problems);
+  const std::optional<IfsWindow> window = ReadWindow(&problems);
   if (!problems.isEmpty()) {
     Show(problems, true);  // nothing is drawn
     return;
@@ -373,7 +371,7 @@ void TIfsEditor::DrawClick() {
   MarkRows(reading.nonContracting);
   Show(lines, false);
 
-  chaosdice::IfsDrawOptions options;
+  IfsDrawOptions options;
   options.points = PointsBox->value();
   options.colourByMap = colourByMap_ && colourByMap_();
   options.stopRequested = [this] { return stop_; };
@@ -382,7 +380,7 @@ void TIfsEditor::DrawClick() {
   DrawButton->setEnabled(false);
   StopButton->setEnabled(true);
   if (drawingStarted) drawingStarted(reading.ifs, *window, options);
-  lastRun_ = chaosdice::DrawIfs(plane_, host_, reading.ifs, *window, options, random_);
+  lastRun_ = DrawIfs(plane_, host_, reading.ifs, *window, options, random_);
   running_ = false;
   DrawButton->setEnabled(true);
   StopButton->setEnabled(false);
@@ -395,16 +393,15 @@ void TIfsEditor::DrawClick() {
   Show(lines, false);
 }
 
-void TIfsEditor::FitClick() {
-  const chaosdice::IfsReading reading = Read();
+void IfsEditor::FitClick() {
+  const IfsReading reading = Read();
   if (!reading.Ok()) {
     QStringList errors;
     for (const std::string& e : reading.errors) errors << QString::fromStdString(e);
     Show(errors, true);
     return;
   }
-  const auto window = chaosdice::FitIfsWindow(
-      reading.ifs, static_cast<double>(plane_.ImageWidth()) / std::max(1, plane_.ImageHeight()));
+  const auto window = FitIfsWindow(reading.ifs, ImageAspect(plane_));
   if (!window) {
     Show({QString::fromUtf8("Body utíkají do nekonečna; okno nelze přizpůsobit.")}, true);
     return;
@@ -413,11 +410,11 @@ void TIfsEditor::FitClick() {
   Show({QString::fromUtf8("Okno přizpůsobeno obrázku.")}, false);
 }
 
-bool TIfsEditor::OpenFile(const QString& path, const QString& entry) {
-  const chaosdice::IfsFileReading reading = chaosdice::ReadIfsFile(path.toStdString());
+bool IfsEditor::OpenFile(const QString& path, const QString& entry) {
+  const IfsFileReading reading = ReadIfsFile(path.toStdString());
   if (!reading.Ok()) {
     QStringList errors;
-    for (const chaosdice::IfsFileError& e : reading.errors) errors << QString::fromStdString(e.Text());
+    for (const IfsFileError& e : reading.errors) errors << QString::fromStdString(e.Text());
     Show(errors, true);
     if (errors.size() > MaxErrorLines) {
       errors = errors.mid(0, MaxErrorLines);
@@ -427,7 +424,7 @@ bool TIfsEditor::OpenFile(const QString& path, const QString& entry) {
   }
   if (reading.entries.empty()) return false;
   QStringList names;
-  for (const chaosdice::Ifs& ifs : reading.entries) names << QString::fromStdString(ifs.name);
+  for (const Ifs& ifs : reading.entries) names << QString::fromStdString(ifs.name);
   int chosen = 0;
   if (!entry.isEmpty()) {
     chosen = static_cast<int>(names.indexOf(entry));
@@ -447,17 +444,17 @@ bool TIfsEditor::OpenFile(const QString& path, const QString& entry) {
   return true;
 }
 
-void TIfsEditor::OpenClick() {
+void IfsEditor::OpenClick() {
   const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8("Otevřít IFS"), QString(),
                                                     QString::fromUtf8("Soubory IFS (*.ifs);;Všechny soubory (*)"));
   if (!path.isEmpty()) OpenFile(path);
 }
 
-bool TIfsEditor::SaveFile(const QString& path) {
-  chaosdice::IfsReading reading = Read();
+bool IfsEditor::SaveFile(const QString& path) {
+  IfsReading reading = Read();
   QStringList problems;
   for (const std::string& e : reading.errors) problems << QString::fromStdString(e);
-  const std::optional<chaosdice::IfsWindow> window = ReadWindow(&problems);
+  const std::optional<IfsWindow> window = ReadWindow(&problems);
   if (!problems.isEmpty()) {
     Show(problems, true);
     return false;
@@ -466,7 +463,7 @@ bool TIfsEditor::SaveFile(const QString& path) {
   reading.ifs.name = name_.toStdString();
   reading.ifs.window = window;
   std::string error;
-  if (!chaosdice::WriteIfsFile(path.toStdString(), {reading.ifs}, error)) {
+  if (!WriteIfsFile(path.toStdString(), {reading.ifs}, error)) {
     Show({QString::fromStdString(error)}, true);
     g2d::ShowErrorBox(this, QString::fromStdString(error));
     return false;
@@ -475,13 +472,15 @@ bool TIfsEditor::SaveFile(const QString& path) {
   return true;
 }
 
-void TIfsEditor::SaveClick() {
+void IfsEditor::SaveClick() {
   const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Uložit IFS"), name_ + QStringLiteral(".ifs"),
                                                     QString::fromUtf8("Soubory IFS (*.ifs);;Všechny soubory (*)"));
   if (!path.isEmpty()) SaveFile(path);
 }
 
-void TIfsEditor::hideEvent(QHideEvent* event) {
+void IfsEditor::hideEvent(QHideEvent* event) {
   stop_ = true;  // a run in progress ends with the editor
   QDialog::hideEvent(event);
 }
+
+}  // namespace chaosdice

@@ -12,11 +12,11 @@
 #include <functional>
 #include <optional>
 
-#include "ChaosRandom.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
-#include "IfsModel.h"
-#include "IfsRender.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/IfsRender.h"
 
 class QComboBox;
 class QLabel;
@@ -25,10 +25,12 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-class TIfsEditor : public QDialog {
+namespace chaosdice {
+
+class IfsEditor : public QDialog {
  public:
   // colourByMap: whether "Barvit podle zobrazení" is checked at the moment.
-  TIfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bool()> colourByMap,
+  IfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bool()> colourByMap,
              QWidget* parent = nullptr);
 
   QTableWidget* Table;  // columns a, b, c, d, e, f, p, colour
@@ -61,22 +63,22 @@ class TIfsEditor : public QDialog {
   void SaveClick();
 
   // The table and the window from an IFS (a window of its own, else fitted).
-  void Load(const chaosdice::Ifs& ifs);
+  void Load(const Ifs& ifs);
   // Reads the file; with several entries, the one named entry, or the user
   // picks one.  Errors go to an error box.  False when nothing was loaded.
   bool OpenFile(const QString& path, const QString& entry = {});
   bool SaveFile(const QString& path);
   // What the table says now.
-  [[nodiscard]] chaosdice::IfsReading Read() const;
+  [[nodiscard]] IfsReading Read() const;
   [[nodiscard]] bool Running() const { return running_; }
-  [[nodiscard]] const chaosdice::IfsDrawResult& LastRun() const { return lastRun_; }
+  [[nodiscard]] const IfsDrawResult& LastRun() const { return lastRun_; }
   // The name of the IFS in the table (from the gallery or a file).
   [[nodiscard]] const QString& IfsName() const { return name_; }
   // Writes the four window fields.
-  void SetWindowFields(const chaosdice::IfsWindow& window);
+  void SetWindowFields(const IfsWindow& window);
 
   // Told when "Kreslit" starts a drawing: what, where, and how.
-  std::function<void(const chaosdice::Ifs&, const chaosdice::IfsWindow&, const chaosdice::IfsDrawOptions&)>
+  std::function<void(const Ifs&, const IfsWindow&, const IfsDrawOptions&)>
       drawingStarted;
 
  protected:
@@ -85,21 +87,23 @@ class TIfsEditor : public QDialog {
  private:
   void CreateControls();
   void ConnectControls();
-  void SetRow(int row, const chaosdice::IfsMap& map);
+  void SetRow(int row, const IfsMap& map);
   void SetColour(int row, g2d::Rgb colour);
   [[nodiscard]] g2d::Rgb Colour(int row) const;
   void UpdateRowButtons();
   // The four window fields, read by the evaluator; errors into *problems.
-  [[nodiscard]] std::optional<chaosdice::IfsWindow> ReadWindow(QStringList* problems) const;
+  [[nodiscard]] std::optional<IfsWindow> ReadWindow(QStringList* problems) const;
   void Show(const QStringList& lines, bool error);
   void MarkRows(const std::vector<int>& nonContracting);
 
   g2d::DrawingPlane& plane_;
   g2d::Host& host_;
   std::function<bool()> colourByMap_;
-  chaosdice::ChaosRandom random_;
-  chaosdice::IfsDrawResult lastRun_;
+  ChaosRandom random_;
+  IfsDrawResult lastRun_;
   QString name_;
   bool running_ = false;
   bool stop_ = false;
 };
+
+}  // namespace chaosdice

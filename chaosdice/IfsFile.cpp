@@ -1,5 +1,5 @@
 // Reading and writing IFS collections, line by line.
-#include "IfsFile.h"
+#include "chaosdice/IfsFile.h"
 
 #include <array>
 #include <cctype>

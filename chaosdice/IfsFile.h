@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "IfsModel.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 

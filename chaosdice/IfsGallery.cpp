@@ -1,6 +1,6 @@
 // The gallery's entries.  Each map is a b c d e f p of
 // x' = a x + b y + e, y' = c x + d y + f, chosen with probability p.
-#include "IfsGallery.h"
+#include "chaosdice/IfsGallery.h"
 
 #include <array>
 #include <cmath>

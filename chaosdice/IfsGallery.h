@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "IfsModel.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 

@@ -1,5 +1,5 @@
 // Custom IFS: reading the editor's cells, probabilities, contraction.
-#include "IfsModel.h"
+#include "chaosdice/IfsModel.h"
 
 #include <algorithm>
 #include <cmath>

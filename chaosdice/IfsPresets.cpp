@@ -5,8 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "ChaosGame.h"
-#include "PointLoop.h"
+#include "chaosdice/AffineMap.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/IfsRender.h"
+#include "chaosdice/PointLoop.h"
+#include "chaosdice/PresetByMap.h"
 
 namespace chaosdice {
 
@@ -15,16 +18,11 @@ using g2d::Rgb;
 
 namespace {
 
-// x' = a x + b y + e, y' = c x + d y + f.
-struct AffineMap {
-  double a, b, e, c, d, f;
-};
-
 struct PresetRow {
   int mapCount;
   std::array<double, 4> weights;
   std::array<AffineMap, 4> maps;
-  double xmin, xmax, ymin, ymax;
+  IfsWindow window;
   Rgb colour;
 };
 
@@ -33,7 +31,7 @@ constexpr std::array<PresetRow, 3> TablePresets{{
     {2,
      {0.75, 0.25, 0, 0},
      {{{0.8, -0.3, 3, 0.3, 0.8, 1}, {-0.3, -0.4, 8, 0.3, -0.3, -3}, {}, {}}},
-     -1, 12, -7, 14,
+     {-1, 12, -7, 14},
      {0, 0, 255}},
     {4,
      {0.25, 0.25, 0.25, 0.25},
@@ -41,7 +39,7 @@ constexpr std::array<PresetRow, 3> TablePresets{{
        {0.462, 0.414, 0.251, -0.252, 0.361, 0.569},
        {-0.058, -0.07, 0.598, 0.453, -0.111, 0.097},
        {-0.637, 0, 0.856, 0, 0.501, 0.251}}},
-     0, 1, 0, 1,
+     {0, 1, 0, 1},
      {150, 0, 0}},
     {4,
      {0.01, 0.07, 0.08, 0.84},
@@ -49,12 +47,9 @@ constexpr std::array<PresetRow, 3> TablePresets{{
        {0.2, -0.3, 0, 0.2, 0.2, 1},
        {-0.1, 0.3, 0, 0.3, 0.2, 0.4},
        {0.83, 0.05, 0, -0.05, 0.83, 1}}},
-     -2, 2, 0, 6,
+     {-2, 2, 0, 6},
      {0, 150, 0}},
 }};
-
-// The matrix of the map for a row-vector point: rows (a, c, 0), (b, d, 0), (e, f, 1).
-g2d::Matrix3 ToMatrix(const AffineMap& m) { return g2d::Matrix3{{m.a, m.c, 0, m.b, m.d, 0, m.e, m.f, 1}}; }
 
 bool IsAffine(const g2d::Matrix3& m) { return m.m[2] == 0.0 && m.m[5] == 0.0 && m.m[8] == 1.0; }
 
@@ -74,26 +69,16 @@ int64_t NextPresetRepaint(int64_t i) {
 
 void ChaosGame::RunPreset(int n, int64_t points, const std::array<Rgb, 4>* mapColours) {
   if (n < 1 || n > 4) return;
-  int mapCount = 3;
-  Rgb colour{0, 0, 0};
-  double xmin = -0.5, xmax = 6.5, ymin = -0.5, ymax = 6.5;
+  const PresetDefinition preset = PresetDefinitionOf(n);
+  const int mapCount = preset.mapCount;
+  const Rgb colour = preset.colour;
   if (n == 4) {
     SetTriangleMaps();
-    for (int k = 1; k <= 3; ++k) IfsWeights[k] = 1.0 / 3.0;
   } else {
-    const PresetRow& row = TablePresets[n - 1];
-    mapCount = row.mapCount;
-    for (int k = 1; k <= mapCount; ++k) {
-      IfsMaps[k] = ToMatrix(row.maps[k - 1]);
-      IfsWeights[k] = row.weights[k - 1];
-    }
-    colour = row.colour;
-    xmin = row.xmin;
-    xmax = row.xmax;
-    ymin = row.ymin;
-    ymax = row.ymax;
+    for (int k = 1; k <= mapCount; ++k) IfsMaps[k] = preset.maps[k - 1];
   }
-  plane_.SetWindow(xmin, xmax, ymin, ymax);
+  for (int k = 1; k <= mapCount; ++k) IfsWeights[k] = preset.weights[k - 1];
+  SetWindow(plane_, preset.window);
   plane_.FillBackground(255, 255, 255);
   ThrowTarget = PresetPoints;
   if (n >= 2) SetMarkerColour(colour);
@@ -125,11 +110,8 @@ void ChaosGame::RunPreset(int n, int64_t points, const std::array<Rgb, 4>* mapCo
     double sum = 0.0;
     for (int k = 1; k < mapCount; ++k) partial[k - 1] = sum += IfsWeights[k];
     const PartialSums pick{partial[0], partial[1], partial[2]};
-    std::array<AffineRow, 4> rows{};
-    for (int k = 1; k <= mapCount; ++k) {
-      const auto& m = IfsMaps[k].m;
-      rows[k - 1] = {m[0], m[3], m[6], m[1], m[4], m[7]};
-    }
+    std::array<AffineMap, 4> maps{};
+    for (int k = 1; k <= mapCount; ++k) maps[k - 1] = AffineMapOf(IfsMaps[k]);
     double x = CurrentPoint().x, y = CurrentPoint().y;
     g2d::Xoshiro256& random = Random;
     // Blocks from one scheduled repaint to the next.
@@ -137,8 +119,8 @@ void ChaosGame::RunPreset(int n, int64_t points, const std::array<Rgb, 4>* mapCo
       const int64_t wanted = std::min(nextRepaint, points) - i + 1;
       const int64_t plotted =
           mapColours != nullptr
-              ? PlotPoints<true>(plane_, pick, rows.data(), [&colours](int k) { return colours[k]; }, wanted, x, y, random)
-              : PlotPoints<true>(plane_, pick, rows.data(), SingleColour{colour}, wanted, x, y, random);
+              ? PlotPoints<true>(plane_, pick, maps.data(), [&colours](int k) { return colours[k]; }, wanted, x, y, random)
+              : PlotPoints<true>(plane_, pick, maps.data(), SingleColour{colour}, wanted, x, y, random);
       i += plotted;
       if (plotted < wanted) break;  // no longer finite: the steps take over at point i
       if (i - 1 == nextRepaint) {
@@ -171,7 +153,7 @@ void ChaosGame::IteratePresetGeneral(int64_t first, int64_t last, int mapCount, 
 }  // namespace chaosdice
 
 // The preset rows for drawings that colour by map (PresetByMap.h).
-#include "PresetByMap.h"
+#include "chaosdice/PresetByMap.h"
 
 namespace chaosdice {
 
@@ -185,8 +167,7 @@ PresetDefinition PresetDefinitionOf(int n) {
     p.maps[0].at(3, 3) = 1.0;
     p.maps[1] = g2d::HomothetyMatrix(TriangleB, 0.5);
     p.maps[2] = g2d::HomothetyMatrix(TriangleC, 0.5);
-    p.xmin = p.ymin = -0.5;
-    p.xmax = p.ymax = 6.5;
+    p.window = {-0.5, 6.5, -0.5, 6.5};
     p.colour = {0, 0, 0};
     return p;
   }
@@ -195,12 +176,9 @@ PresetDefinition PresetDefinitionOf(int n) {
   p.mapCount = row.mapCount;
   for (int k = 0; k < row.mapCount; ++k) {
     p.weights[k] = row.weights[k];
-    p.maps[k] = ToMatrix(row.maps[k]);
+    p.maps[k] = MatrixOf(row.maps[k]);
   }
-  p.xmin = row.xmin;
-  p.xmax = row.xmax;
-  p.ymin = row.ymin;
-  p.ymax = row.ymax;
+  p.window = row.window;
   p.colour = row.colour;
   return p;
 }

@@ -1,5 +1,5 @@
 // Drawing a custom IFS, and fitting its window.
-#include "IfsRender.h"
+#include "chaosdice/IfsRender.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,25 +7,14 @@
 #include <limits>
 #include <vector>
 
-#include "ChaosGame.h"
-#include "PointLoop.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/PointLoop.h"
 
 namespace chaosdice {
 
 namespace {
 
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
-
-using Coefficients = AffineRow;
-
-std::array<Coefficients, MaxIfsMaps> Rows(const Ifs& ifs) {
-  std::array<Coefficients, MaxIfsMaps> rows{};
-  for (size_t k = 0; k < ifs.maps.size() && k < rows.size(); ++k) {
-    const IfsMap& m = ifs.maps[k];
-    rows[k] = {m.a, m.b, m.e, m.c, m.d, m.f};
-  }
-  return rows;
-}
 
 }  // namespace
 
@@ -65,6 +54,10 @@ MapChooser::MapChooser(const Ifs& ifs) {
   }
 }
 
+IfsSteps::IfsSteps(const Ifs& ifs) : chooser_(ifs) {
+  for (size_t k = 0; k < ifs.maps.size() && k < maps_.size(); ++k) maps_[k] = AffineMapOf(ifs.maps[k]);
+}
+
 g2d::HPoint IfsStartPoint(const Ifs& ifs, g2d::Xoshiro256& random) {
   if (ifs.maps.empty()) return {0, 0, 1};
   const IfsMap& m = *std::max_element(ifs.maps.begin(), ifs.maps.end(),
@@ -76,15 +69,9 @@ g2d::HPoint IfsStartPoint(const Ifs& ifs, g2d::Xoshiro256& random) {
     const double y = ((1 - m.a) * m.f + m.c * m.e) / det;
     if (Finite(x, y)) return {x, y, 1};
   }
-  const MapChooser chooser(ifs);
-  const auto rows = Rows(ifs);
+  const IfsSteps steps(ifs);
   double x = 0, y = 0;
-  for (int i = 0; i < 64; ++i) {
-    const Coefficients& c = rows[chooser.Choose(random.Uniform())];
-    const double nx = x * c.a + y * c.b + c.e;
-    y = x * c.c + y * c.d + c.f;
-    x = nx;
-  }
+  for (int i = 0; i < 64; ++i) steps.Step(random.Uniform(), x, y);
   return {x, y, 1};
 }
 
@@ -92,14 +79,17 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
                       const IfsDrawOptions& options, g2d::Xoshiro256& random) {
   IfsDrawResult result;
   if (!window.Usable() || ifs.maps.empty() || ifs.maps.size() > static_cast<size_t>(MaxIfsMaps)) return result;
-  if (!plane.SetWindow(window.xmin, window.xmax, window.ymin, window.ymax)) return result;
+  if (!SetWindow(plane, window)) return result;
   plane.FillBackground(255, 255, 255);
   // Whatever ran while messages were let run may have drawn another picture
   // with another window; then this run ends rather than draw into it.
   const std::array<double, 4> mapping{plane.ScaleX, plane.OffsetX, plane.ScaleY, plane.OffsetY};
 
-  const MapChooser chooser(ifs);
-  const auto rows = Rows(ifs);
+  const IfsSteps steps(ifs);
+  // Copies that no pointer has seen: the bytes written into the image cannot
+  // alias them, so the loop keeps them in registers.
+  const std::array<AffineMap, MaxIfsMaps> maps = steps.Maps();
+  const MapChooser chooser = steps.Chooser();
   std::array<g2d::Rgb, MaxIfsMaps> colours{};
   colours.fill(options.colour);
   if (options.colourByMap) {
@@ -114,9 +104,9 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
     const int64_t end = std::min(nextRepaint, total);
     const auto pick = [chooser](double r) { return chooser.Choose(r); };
     if (options.colourByMap) {
-      PlotPoints<false>(plane, pick, rows.data(), [&colours](int k) { return colours[k]; }, end - done, x, y, random);
+      PlotPoints<false>(plane, pick, maps.data(), [&colours](int k) { return colours[k]; }, end - done, x, y, random);
     } else {
-      PlotPoints<false>(plane, pick, rows.data(), SingleColour{options.colour}, end - done, x, y, random);
+      PlotPoints<false>(plane, pick, maps.data(), SingleColour{options.colour}, end - done, x, y, random);
     }
     done = end;
     if (done == nextRepaint) {
@@ -144,17 +134,13 @@ std::optional<IfsWindow> FitIfsWindow(const Ifs& ifs, double aspect, int points)
   if (ifs.maps.empty() || ifs.maps.size() > static_cast<size_t>(MaxIfsMaps)) return std::nullopt;
   if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1.0;
   g2d::Xoshiro256 random(0x464954ULL);
-  const MapChooser chooser(ifs);
-  const auto rows = Rows(ifs);
+  const IfsSteps steps(ifs);
   const g2d::HPoint start = IfsStartPoint(ifs, random);
   double x = start.x, y = start.y;
   if (!Finite(x, y)) return std::nullopt;
   double xmin = x, xmax = x, ymin = y, ymax = y;
   for (int i = 0; i < points; ++i) {
-    const Coefficients& c = rows[chooser.Choose(random.Uniform())];
-    const double nx = x * c.a + y * c.b + c.e;
-    y = x * c.c + y * c.d + c.f;
-    x = nx;
+    steps.Step(random.Uniform(), x, y);
     xmin = std::min(xmin, x);
     xmax = std::max(xmax, x);
     ymin = std::min(ymin, y);
@@ -177,5 +163,16 @@ std::optional<IfsWindow> FitIfsWindow(const Ifs& ifs, double aspect, int points)
   if (!window.Usable()) return std::nullopt;
   return window;
 }
+
+double ImageAspect(const g2d::DrawingPlane& plane) {
+  return static_cast<double>(plane.ImageWidth()) / std::max(1, plane.ImageHeight());
+}
+
+std::optional<IfsWindow> OwnOrFittedWindow(const Ifs& ifs, const g2d::DrawingPlane& plane) {
+  if (ifs.window && ifs.window->Usable()) return ifs.window;
+  return FitIfsWindow(ifs, ImageAspect(plane));
+}
+
+bool SetWindow(g2d::DrawingPlane& plane, const IfsWindow& w) { return plane.SetWindow(w.xmin, w.xmax, w.ymin, w.ymax); }
 
 }  // namespace chaosdice

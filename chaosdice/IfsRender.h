@@ -12,8 +12,9 @@
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Geometry.h"
 #include "Graph2d/core/Host.h"
-#include "IfsModel.h"
 #include "Graph2d/core/Random.h"
+#include "chaosdice/AffineMap.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 
@@ -42,6 +43,21 @@ class MapChooser {
   // One column beyond the last, in case r * n rounds up to n.
   std::array<double, MaxIfsMaps + 1> threshold_{};
   std::array<int, MaxIfsMaps + 1> alias_{};
+};
+
+// An IFS's maps as the loops apply them, and the choice among them.
+class IfsSteps {
+ public:
+  // Needs what MapChooser needs.
+  explicit IfsSteps(const Ifs& ifs);
+  // One step of random iteration: (x, y) moved by the map that r picks.
+  void Step(double r, double& x, double& y) const { maps_[static_cast<size_t>(chooser_.Choose(r))].Apply(x, y); }
+  [[nodiscard]] const MapChooser& Chooser() const { return chooser_; }
+  [[nodiscard]] const std::array<AffineMap, MaxIfsMaps>& Maps() const { return maps_; }
+
+ private:
+  MapChooser chooser_;
+  std::array<AffineMap, MaxIfsMaps> maps_{};
 };
 
 // A point on the attractor to start from: the fixed point of the most
@@ -76,5 +92,15 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
 // `points` points, widened to the image's aspect ratio width / height and
 // given a margin of 5 % on every side.  None when the run escapes.
 [[nodiscard]] std::optional<IfsWindow> FitIfsWindow(const Ifs& ifs, double aspect = 1.0, int points = 100000);
+
+// The aspect ratio width / height of the plane's image, as FitIfsWindow takes it.
+[[nodiscard]] double ImageAspect(const g2d::DrawingPlane& plane);
+
+// The window an IFS is drawn in when none is asked for: its own when usable,
+// else the one fitted to the plane's image.  None when the run escapes.
+[[nodiscard]] std::optional<IfsWindow> OwnOrFittedWindow(const Ifs& ifs, const g2d::DrawingPlane& plane);
+
+// The plane's world window set to w; false, changing nothing, when the plane refuses it.
+bool SetWindow(g2d::DrawingPlane& plane, const IfsWindow& w);
 
 }  // namespace chaosdice

@@ -1,4 +1,4 @@
-#include "IfsZoom.h"
+#include "chaosdice/IfsZoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,17 +12,14 @@ MassSample SampleMass(const Ifs& ifs, const IfsWindow& home, const IfsWindow& wi
   MassSample s;
   if (ifs.maps.empty() || ifs.maps.size() > static_cast<size_t>(MaxIfsMaps)) return s;
   g2d::Xoshiro256 random(0x5A4F4F4DULL);
-  const MapChooser chooser(ifs);
+  const IfsSteps steps(ifs);
   const g2d::HPoint start = IfsStartPoint(ifs, random);
   double x = start.x, y = start.y;
   constexpr int64_t Block = 65536;
   while (s.samples < maxSamples && s.inWindow < enough) {
     const int64_t end = std::min(s.samples + Block, maxSamples);
     for (; s.samples < end; ++s.samples) {
-      const IfsMap& m = ifs.maps[static_cast<size_t>(chooser.Choose(random.Uniform()))];
-      const double nx = x * m.a + y * m.b + m.e;
-      y = x * m.c + y * m.d + m.f;
-      x = nx;
+      steps.Step(random.Uniform(), x, y);
       s.inHome += home.Contains(x, y);
       s.inWindow += window.Contains(x, y);
     }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "IfsModel.h"
-#include "IfsRender.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/IfsRender.h"
 
 namespace chaosdice {
 

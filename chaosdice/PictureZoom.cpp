@@ -1,18 +1,11 @@
-#include "PictureZoom.h"
+#include "chaosdice/PictureZoom.h"
 
 #include <QTimer>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "IfsZoom.h"
+#include "chaosdice/IfsZoom.h"
 
 namespace chaosdice {
-
-namespace {
-
-g2d::WorldWindow ToWorld(const IfsWindow& w) { return {w.xmin, w.xmax, w.ymin, w.ymax}; }
-IfsWindow FromWorld(const g2d::WorldWindow& w) { return {w.x1, w.x2, w.y1, w.y2}; }
-
-}  // namespace
 
 PictureZoom::PictureZoom(g2d::TDraw2D& window, g2d::Host& host) : QObject(&window), window_(window), host_(host) {
   zoomPan_ = new g2d::ZoomPan(

@@ -14,17 +14,21 @@
 #include <functional>
 #include <optional>
 
-#include "ChaosRandom.h"
 #include "Graph2d/core/Host.h"
-#include "IfsModel.h"
-#include "IfsRender.h"
 #include "Graph2d/qt/ZoomPan.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/IfsRender.h"
 
 namespace g2d {
 class TDraw2D;
 }
 
 namespace chaosdice {
+
+// The same world window as the drawing window's zoom holds it, and back.
+[[nodiscard]] inline g2d::WorldWindow ToWorld(const IfsWindow& w) { return {w.xmin, w.xmax, w.ymin, w.ymax}; }
+[[nodiscard]] inline IfsWindow FromWorld(const g2d::WorldWindow& w) { return {w.x1, w.x2, w.y1, w.y2}; }
 
 class PictureZoom : public QObject {
  public:

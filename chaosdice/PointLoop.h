@@ -13,13 +13,9 @@
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Random.h"
 #include "Graph2d/core/Surface.h"
+#include "chaosdice/AffineMap.h"
 
 namespace chaosdice {
-
-// x' = a x + b y + e, y' = c x + d y + f, computed in exactly this order.
-struct AffineRow {
-  double a, b, e, c, d, f;
-};
 
 // nearbyint for |v| < 2^51 in the default rounding mode: adding and taking
 // away 1.5 * 2^52 leaves the integer nearest to v, a half to the even one.
@@ -29,7 +25,7 @@ inline double RoundHalfEven(double v) {
 }
 
 // Plots up to `count` points on the plane's image with its mapping: point i
-// is rows[k] applied to point i - 1, k = pick(random.Uniform()), drawn in
+// is maps[k] applied to point i - 1, k = pick(random.Uniform()), drawn in
 // colourOf(k) when it maps into the image (the expressions of ScreenX and
 // ScreenY, halves rounded to even).  With StopWhenNotFinite, the loop ends
 // before a point whose predecessor is no longer finite.  Returns the number
@@ -39,7 +35,7 @@ inline double RoundHalfEven(double v) {
 // compiler keeps them in registers rather than reload them after every byte
 // written into the image.
 template <bool StopWhenNotFinite, typename Pick, typename ColourOf>
-int64_t PlotPoints(g2d::DrawingPlane& plane, const Pick& pick, const AffineRow* rows, const ColourOf& colourOf,
+int64_t PlotPoints(g2d::DrawingPlane& plane, const Pick& pick, const AffineMap* maps, const ColourOf& colourOf,
                    int64_t count, double& xInOut, double& yInOut, g2d::Xoshiro256& randomInOut) {
   g2d::Surface& image = plane.Image();
   const int width = image.Width(), height = image.Height();
@@ -59,11 +55,7 @@ int64_t PlotPoints(g2d::DrawingPlane& plane, const Pick& pick, const AffineRow* 
       if (!(std::fabs(x) <= Largest && std::fabs(y) <= Largest)) break;
     }
     const int k = choose(random.Uniform());
-    const AffineRow& m = rows[k];
-    const double nx = x * m.a + y * m.b + m.e;
-    const double ny = x * m.c + y * m.d + m.f;
-    x = nx;
-    y = ny;
+    maps[k].Apply(x, y);
     const double sx = scaleX * x + offsetX;
     const double sy = offsetY - scaleY * y;
     if (sx > -1.0 && sx < limitX && sy > -1.0 && sy < limitY) {  // false for NaN

@@ -1,8 +1,9 @@
-#include "PresetByMap.h"
+#include "chaosdice/PresetByMap.h"
 
 #include <string>
 
-#include "IfsModel.h"
+#include "chaosdice/AffineMap.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 
@@ -11,10 +12,10 @@ Ifs PresetIfs(int n) {
   Ifs ifs;
   ifs.name = "preset-" + std::to_string(n);
   for (int k = 0; k < p.mapCount; ++k) {
-    const auto& m = p.maps[k].m;  // rows (a, c, 0), (b, d, 0), (e, f, 1)
-    ifs.maps.push_back({m[0], m[3], m[1], m[4], m[6], m[7], p.weights[k], MapPalette[k]});
+    const AffineMap m = AffineMapOf(p.maps[k]);
+    ifs.maps.push_back({m.a, m.b, m.c, m.d, m.e, m.f, p.weights[k], MapPalette[k]});
   }
-  ifs.window = IfsWindow{p.xmin, p.xmax, p.ymin, p.ymax};
+  ifs.window = p.window;
   return ifs;
 }
 

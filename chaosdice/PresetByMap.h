@@ -5,12 +5,12 @@
 
 #include <array>
 
-#include "ChaosGame.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Geometry.h"
 #include "Graph2d/core/Host.h"
-#include "IfsModel.h"
 #include "Graph2d/core/Surface.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 
@@ -18,7 +18,7 @@ struct PresetDefinition {
   int mapCount = 0;
   std::array<double, 4> weights{};
   std::array<g2d::Matrix3, 4> maps{};  // as RunPreset stores them in IfsMaps
-  double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+  IfsWindow window{};
   g2d::Rgb colour{};  // the preset's one colour
 };
 

@@ -1,17 +1,18 @@
 // chaosdice: the chaos game on a triangle, then four preset iterated function
 // systems.  The control panel creates the drawing window, the main window.
 // With --output the program draws a picture into a file instead, with no
-// display (ChaosCommandLine.h).
+// display (CommandLine.h).
 #include <QApplication>
 #include <cstdio>
 #include <memory>
 #include <new>
 
-#include "ChaosCommandLine.h"
 #include "Graph2d/qt/CommandLine.h"
-#include "Control_Panel.h"
 #include "Graph2d/qt/PictureExport.h"
+#include "chaosdice/CommandLine.h"
+#include "chaosdice/ControlPanel.h"
 
+namespace chaosdice {
 namespace {
 
 void PrintLine(const QString& line) {
@@ -19,7 +20,7 @@ void PrintLine(const QString& line) {
   std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
 }
 
-int DrawToFile(const chaosdice::PictureRequest& request, const g2d::PictureOutput& output) {
+int DrawToFile(const PictureRequest& request, const g2d::PictureOutput& output) {
   std::unique_ptr<g2d::DrawingPlane> plane;
   try {
     plane = std::make_unique<g2d::DrawingPlane>(output.Size().width(), output.Size().height());
@@ -29,7 +30,7 @@ int DrawToFile(const chaosdice::PictureRequest& request, const g2d::PictureOutpu
                   .arg(output.Size().height()));
     return 1;
   }
-  const chaosdice::RenderOutcome outcome = chaosdice::RenderPicture(request, *plane);
+  const RenderOutcome outcome = RenderPicture(request, *plane);
   if (outcome.status != 0) {
     PrintLine(outcome.error);
     return outcome.status;
@@ -39,6 +40,7 @@ int DrawToFile(const chaosdice::PictureRequest& request, const g2d::PictureOutpu
 }
 
 }  // namespace
+}  // namespace chaosdice
 
 int main(int argc, char** argv) {
   g2d::UseOffscreenPlatformForOutput(argc, argv);
@@ -53,13 +55,13 @@ int main(int argc, char** argv) {
 
   if (output.Requested()) {
     QApplication app(argc, argv);
-    return DrawToFile(picture.Request(), output);
+    return chaosdice::DrawToFile(picture.Request(), output);
   }
 
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);
   g2d::InstallQtTextRenderer();
-  TControlPanel panel;
+  chaosdice::ControlPanel panel;
   ControlPanel = &panel;
   panel.show();
   return app.exec();

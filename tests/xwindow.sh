@@ -216,3 +216,17 @@ xw_wait_gone() {
     sleep 0.1
   done
 }
+
+# --- chaosdice ---------------------------------------------------------------
+
+# xw_wait_dark X Y W H MIN SECONDS WHAT: screenshots until the box holds at
+# least MIN dark pixels (black text has appeared in it).
+xw_wait_dark() {
+  local end=$((SECONDS + $6)) shot=${XW_SHOT:-wait.png}
+  while :; do
+    xw_shot "$shot"
+    [ "$(xw_count_dark "$shot" "$1" "$2" "$3" "$4")" -ge "$5" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || xw_fail "$7: fewer than $5 dark pixels in the box ${3}x${4} at ($1, $2) after ${6}s"
+    sleep 0.2
+  done
+}

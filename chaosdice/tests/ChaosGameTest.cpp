@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.h"
+#include "chaosdice/tests/GameFixture.h"
 
 namespace chaosdice::testing {
 namespace {

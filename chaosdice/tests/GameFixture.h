@@ -7,9 +7,9 @@
 #include <functional>
 #include <vector>
 
-#include "ChaosGame.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
+#include "chaosdice/ChaosGame.h"
 
 namespace chaosdice::testing {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "IfsFile.h"
+#include "chaosdice/IfsFile.h"
 
 namespace chaosdice {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "ChaosRandom.h"
-#include "IfsFile.h"
-#include "IfsGallery.h"
-#include "IfsRender.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsFile.h"
+#include "chaosdice/IfsGallery.h"
+#include "chaosdice/IfsRender.h"
 
 namespace chaosdice {
 namespace {
@@ -49,16 +49,13 @@ TEST(IfsGallery, EveryEntryStaysInsideAndFillsItsWindow) {
     EXPECT_EQ(again.entries.at(0), ifs);
 
     ChaosRandom random;
-    const MapChooser chooser(ifs);
+    const IfsSteps steps(ifs);
     const g2d::HPoint start = IfsStartPoint(ifs, random);
     double x = start.x, y = start.y;
     double xmin = x, xmax = x, ymin = y, ymax = y;
     const IfsWindow& w = *ifs.window;
     for (int i = 0; i < 500000; ++i) {
-      const IfsMap& m = ifs.maps[chooser.Choose(random.Uniform())];
-      const double nx = m.a * x + m.b * y + m.e;
-      y = m.c * x + m.d * y + m.f;
-      x = nx;
+      steps.Step(random.Uniform(), x, y);
       ASSERT_TRUE(w.Contains(x, y)) << "point " << i << ": " << x << ", " << y;
       xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Graph2d/core/Evaluator.h"
-#include "IfsModel.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 namespace {

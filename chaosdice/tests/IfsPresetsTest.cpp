@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "GameFixture.h"
+#include "chaosdice/tests/GameFixture.h"
 
 namespace chaosdice::testing {
 namespace {

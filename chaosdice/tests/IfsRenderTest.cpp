@@ -7,14 +7,17 @@
 #include <map>
 #include <vector>
 
-#include "ChaosGame.h"
-#include "ChaosRandom.h"
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
-#include "IfsRender.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsRender.h"
+#include "chaosdice/tests/IfsFixtures.h"
 
 namespace chaosdice {
 namespace {
+
+using testing::Fern;
 
 using g2d::Rgb;
 
@@ -25,15 +28,6 @@ constexpr Rgb Red{200, 0, 0}, Blue{0, 0, 200}, White{255, 255, 255};
 Ifs TwoStrips() {
   Ifs ifs;
   ifs.maps = {{0.45, 0, 0, 0.9, 0, 0, 0.3, Red}, {0.45, 0, 0, 0.9, 0.55, 0.1, 0.7, Blue}};
-  return ifs;
-}
-
-Ifs Fern() {
-  Ifs ifs;
-  ifs.maps = {{0, 0, 0, 0.16, 0, 0, 0.01, {}},
-              {0.85, 0.04, -0.04, 0.85, 0, 1.6, 0.85, {}},
-              {0.2, -0.26, 0.23, 0.22, 0, 1.6, 0.07, {}},
-              {-0.15, 0.28, 0.26, 0.24, 0, 0.44, 0.07, {}}};
   return ifs;
 }
 
@@ -173,13 +167,10 @@ TEST(FitWindow, ContainsTheAttractorWithASmallMargin) {
     EXPECT_NEAR((window->xmax - window->xmin) / (window->ymax - window->ymin), aspect, 1e-9);
     // Another run of the same IFS stays inside.
     g2d::Xoshiro256 random(77);
-    const MapChooser chooser(ifs);
+    const IfsSteps steps(ifs);
     double x = 0, y = 0, xmin = 1e300, xmax = -1e300, ymin = 1e300, ymax = -1e300;
     for (int i = 0; i < 1000000; ++i) {
-      const IfsMap& m = ifs.maps[chooser.Choose(random.Uniform())];
-      const double nx = m.a * x + m.b * y + m.e;
-      y = m.c * x + m.d * y + m.f;
-      x = nx;
+      steps.Step(random.Uniform(), x, y);
       if (i < 50) continue;
       ASSERT_TRUE(window->Contains(x, y)) << i << ": " << x << ", " << y;
       xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);

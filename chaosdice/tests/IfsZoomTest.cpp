@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
-#include "ChaosRandom.h"
-#include "IfsRender.h"
-#include "IfsZoom.h"
+#include "chaosdice/ChaosRandom.h"
+#include "chaosdice/IfsRender.h"
+#include "chaosdice/tests/IfsFixtures.h"
+#include "chaosdice/IfsZoom.h"
 
 namespace chaosdice {
 namespace {
+
+using testing::Fern;
 
 // Four halvings of the unit square: its attractor fills the square evenly,
 // so the mass of a window is its area inside the square.
@@ -20,27 +23,15 @@ Ifs Square() {
   return ifs;
 }
 
-Ifs Fern() {
-  Ifs ifs;
-  ifs.maps = {{0, 0, 0, 0.16, 0, 0, 0.01, {}},
-              {0.85, 0.04, -0.04, 0.85, 0, 1.6, 0.85, {}},
-              {0.2, -0.26, 0.23, 0.22, 0, 1.6, 0.07, {}},
-              {-0.15, 0.28, 0.26, 0.24, 0, 0.44, 0.07, {}}};
-  return ifs;
-}
-
 // Of `points` points of a run (its own seed), how many fall inside w.
 int64_t PointsInside(const Ifs& ifs, const IfsWindow& w, int64_t points) {
   ChaosRandom random(12345);
-  const MapChooser chooser(ifs);
+  const IfsSteps steps(ifs);
   const g2d::HPoint start = IfsStartPoint(ifs, random);
   double x = start.x, y = start.y;
   int64_t inside = 0;
   for (int64_t i = 0; i < points; ++i) {
-    const IfsMap& m = ifs.maps[static_cast<size_t>(chooser.Choose(random.Uniform()))];
-    const double nx = x * m.a + y * m.b + m.e;
-    y = x * m.c + y * m.d + m.f;
-    x = nx;
+    steps.Step(random.Uniform(), x, y);
     inside += w.Contains(x, y);
   }
   return inside;

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "GameFixture.h"
-#include "IfsModel.h"
-#include "PresetByMap.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/IfsRender.h"
+#include "chaosdice/PresetByMap.h"
+#include "chaosdice/tests/GameFixture.h"
 
 namespace chaosdice::testing {
 namespace {
@@ -22,7 +23,7 @@ void PresetByTheSteps(HeadlessGame& g, int n, int64_t points, bool byMap) {
     game.IfsMaps[k] = preset.maps[k - 1];
     game.IfsWeights[k] = preset.weights[k - 1];
   }
-  g.plane.SetWindow(preset.xmin, preset.xmax, preset.ymin, preset.ymax);
+  SetWindow(g.plane, preset.window);
   g.plane.FillBackground(255, 255, 255);
   if (n == 4) game.CurrentPoint() = TriangleA;
   for (int64_t i = 1; i <= points; ++i) {

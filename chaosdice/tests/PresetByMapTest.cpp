@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "GameFixture.h"
-#include "IfsModel.h"
-#include "PresetByMap.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/PresetByMap.h"
+#include "chaosdice/tests/GameFixture.h"
 
 namespace chaosdice::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "IfsFile.h"
+#include "chaosdice/IfsFile.h"
 
 namespace {
 

@@ -6,8 +6,10 @@
 source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
 program="$FRACTALS_BINARY_DIR/chaosdice/chaosdice"
 
-# Places on the panel's client area (Control_Panel.cpp).
+# Places on the panel's client area (ControlPanel.cpp), and boxes inside
+# the captions of "A teď losuje počítač..." and "Vlastní IFS…".
 CHECKBOX2="20 303" BUTTON2="130 372" CUSTOM_IFS="130 445"
+BUTTON2_BOX="20 360 220 24" CUSTOM_IFS_BOX="40 436 180 18"
 
 fern="$PWD/fern-window-test.ifs"
 cat >"$fern" <<'IFS'
@@ -34,18 +36,19 @@ press() {
   read -r x y <<<"$1"
   xw_click $((px + x)) $((py + y))
 }
+box() {  # "x y w h" on the panel -> the same box on the screen
+  local x y w h
+  read -r x y w h <<<"$1"
+  echo $((px + x)) $((py + y)) "$w" "$h"
+}
 
+before=$(xw_box_sum $(box "$BUTTON2_BOX"))
 press "$CHECKBOX2"
-sleep 0.3
+xw_wait_box_change $(box "$BUTTON2_BOX") "$before" 10 "A teď losuje počítač... shown" >/dev/null
 press "$BUTTON2"
 echo "automatic run from $(date +%T)"
 # The run ends by showing the preset buttons and "Vlastní IFS…" (dark text).
-for i in $(seq 240); do
-  xw_shot run.png
-  [ "$(xw_count_dark run.png $((px + 40)) $((py + 436)) 180 18)" -gt 30 ] && break
-  [ "$i" -lt 240 ] || xw_fail "the automatic run did not end in 120 s"
-  sleep 0.5
-done
+XW_SHOT=run.png xw_wait_dark $(box "$CUSTOM_IFS_BOX") 31 120 "the automatic run's end"
 echo "automatic run done at $(date +%T)"
 press "$CUSTOM_IFS"
 editor=$(xw_wait_window "Vlastní IFS")
@@ -62,7 +65,6 @@ xdotool windowactivate --sync "$editor"
 xdotool key --clearmodifiers ctrl+o
 dialog=$(xw_wait_window "Otevřít IFS")
 xdotool windowactivate --sync "$dialog"
-sleep 0.3
 xdotool type --delay 10 "$fern"
 xdotool key Return
 for i in $(seq 50); do
@@ -74,9 +76,9 @@ done
 # Ctrl+Return draws; the fern's stem stands at x = 0: column 324, row 640 is y = 0.44.
 xdotool windowactivate --sync "$editor"
 xdotool key --clearmodifiers ctrl+Return
-# The drawing window to the front, over the editor, as the user's click would.
-sleep 0.2
-xdotool windowactivate "$draw"
+# The drawing window to the front, over the editor, as the user's click would;
+# the key has reached the editor already, since X delivers events in order.
+xdotool windowactivate --sync "$draw"
 XW_SHOT=drawn.png xw_wait_pixel $((ix + 324)) $((iy + 640)) 0,0,0 30 "the fern's stem"
 # image FILE: the drawing window's picture cut out of a screenshot.
 image() {

@@ -3,7 +3,6 @@
 // and broken files, each with its message and exit status.
 #include <QCheckBox>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,8 +10,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ChaosCommandLine.h"
-#include "Control_Panel.h"
+#include "chaosdice/CommandLine.h"
+#include "chaosdice/ControlPanel.h"
+#include "tests/support/ProgramRun.h"
 
 namespace {
 
@@ -25,17 +25,6 @@ const char* const FernFile =
     " -.15 .28 .26 .24 0 .44 .07\n"
     "}\n"
     "diagonal { .5 0 0 .5 0 0 .5\n .5 0 0 .5 .5 .5 .5 }\n";
-
-int Differences(const g2d::Surface& a, const QImage& b) {
-  if (b.width() != a.Width() || b.height() != a.Height()) return -1;
-  int differ = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) {
-      const g2d::Rgb c = a.Pixel(x, y);
-      differ += QColor(c.r, c.g, c.b).rgb() != b.pixel(x, y);
-    }
-  return differ;
-}
 
 }  // namespace
 
@@ -52,28 +41,17 @@ class TestCommandLine : public QObject {
     f.write(text);
   }
 
-  struct Run {
-    int status = -1;
-    QString out, err;
-  };
-  Run run(const QStringList& arguments) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));  // --output needs no display
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir_.path());  // else Qt warns on stderr
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(CHAOSDICE_BINARY), arguments);
-    if (!p.waitForFinished(120000)) return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+  // The program with no display at all: --output must choose its platform itself.
+  static testsupport::ProgramRun run(const QStringList& arguments) {
+    testsupport::RunOptions options;
+    options.platform.clear();
+    return testsupport::RunProgram(QStringLiteral(CHAOSDICE_BINARY), arguments, options);
   }
 
   // The window's picture of preset n after the first automatic run.
   g2d::Surface windowPicture(int n) {
     g2d::HeadlessHost host;
-    TControlPanel panel(&host);
+    chaosdice::ControlPanel panel(&host);
     ControlPanel = &panel;
     QTest::mouseClick(panel.CheckBox2, Qt::LeftButton, {}, QPoint(8, panel.CheckBox2->height() / 2));
     QTest::mouseClick(panel.Button2, Qt::LeftButton);
@@ -101,26 +79,23 @@ class TestCommandLine : public QObject {
     QFETCH(int, n);
     const g2d::Surface window = windowPicture(n);
     const QString file = path("preset.png");
-    const Run r = run({QStringLiteral("--preset"), QString::number(n), QStringLiteral("--output"), file});
+    const testsupport::ProgramRun r = run({QStringLiteral("--preset"), QString::number(n), QStringLiteral("--output"), file});
     QCOMPARE(r.status, 0);
-    QCOMPARE(r.err, QString());
-    QCOMPARE(Differences(window, QImage(file)), 0);
+    QCOMPARE(r.Err(), QString());
+    const QImage shown = testsupport::ImageOf(window);
+    QCOMPARE(testsupport::FirstDifference(QImage(file), shown), QString());
     // The same from the drawing code itself, which the program calls.
     g2d::DrawingPlane plane(700, 700);
     chaosdice::PictureRequest request;
     request.preset = n;
     QCOMPARE(chaosdice::RenderPicture(request, plane).status, 0);
-    QVERIFY(plane.Image().Bits() != nullptr);
-    int differ = 0;
-    for (int y = 0; y < 700; ++y)
-      for (int x = 0; x < 700; ++x) differ += !(plane.Image().Pixel(x, y) == window.Pixel(x, y));
-    QCOMPARE(differ, 0);
+    QCOMPARE(testsupport::FirstDifference(testsupport::ImageOf(plane.Image()), shown), QString());
   }
 
   void filesAndTheGallery() {
     // The fern file: its window comment, its colours by map, any size.
     const QString file = path("fern.png");
-    Run r = run({QStringLiteral("--ifs"), path("fern.ifs"), QStringLiteral("--colour-by-map"), QStringLiteral("--size"),
+    testsupport::ProgramRun r = run({QStringLiteral("--ifs"), path("fern.ifs"), QStringLiteral("--colour-by-map"), QStringLiteral("--size"),
                  QStringLiteral("300x400"), QStringLiteral("--output"), file});
     QCOMPARE(r.status, 0);
     QImage image(file);
@@ -208,23 +183,23 @@ class TestCommandLine : public QObject {
     QFETCH(int, status);
     QFETCH(QString, message);
     QFile::remove(path("never.png"));
-    const Run r = run(arguments);
+    const testsupport::ProgramRun r = run(arguments);
     QCOMPARE(r.status, status);
-    QVERIFY2(r.err.startsWith(QStringLiteral("chaosdice: ")), qPrintable(r.err));
-    QVERIFY2(r.err.contains(message), qPrintable(r.err));
-    QCOMPARE(r.err.count(QLatin1Char('\n')), status == 2 ? 2 : 1);  // one line, and the hint for bad usage
-    if (status == 2) QVERIFY(r.err.contains(QStringLiteral("chaosdice --help")));
+    QVERIFY2(r.Err().startsWith(QStringLiteral("chaosdice: ")), qPrintable(r.Err()));
+    QVERIFY2(r.Err().contains(message), qPrintable(r.Err()));
+    QCOMPARE(r.Err().count(QLatin1Char('\n')), status == 2 ? 2 : 1);  // one line, and the hint for bad usage
+    if (status == 2) QVERIFY(r.Err().contains(QStringLiteral("chaosdice --help")));
     QVERIFY(!QFile::exists(path("never.png")));
   }
 
   void helpListsEveryOptionWithAnExample() {
-    const Run r = run({QStringLiteral("--help")});
+    const testsupport::ProgramRun r = run({QStringLiteral("--help")});
     QCOMPARE(r.status, 0);
     for (const char* option : {"--preset N", "--points N", "--ifs SOUBOR", "--entry JMÉNO", "--gallery JMÉNO",
                                "--window X1,X2,Y1,Y2", "--colour-by-map", "--output", "--size"}) {
-      const qsizetype at = r.out.indexOf(QString::fromUtf8(option));
+      const qsizetype at = r.Out().indexOf(QString::fromUtf8(option));
       QVERIFY2(at >= 0, option);
-      const QString line = r.out.mid(at, r.out.indexOf(QLatin1Char('\n'), at) - at);
+      const QString line = r.Out().mid(at, r.Out().indexOf(QLatin1Char('\n'), at) - at);
       QVERIFY2(line.contains(QStringLiteral("--")) && (line.contains(QString::fromUtf8("např.")) ||
                                                         line.contains(QString::fromUtf8("e.g."))),
                qPrintable(line));
@@ -233,10 +208,10 @@ class TestCommandLine : public QObject {
 
   void aRunawayPointWithAWindowStillDraws() {
     const QString file = path("runaway.png");
-    const Run r = run({QStringLiteral("--ifs"), path("runaway.ifs"), QStringLiteral("--window"),
+    const testsupport::ProgramRun r = run({QStringLiteral("--ifs"), path("runaway.ifs"), QStringLiteral("--window"),
                        QStringLiteral("-1,10,-1,10"), QStringLiteral("--output"), file});
     QCOMPARE(r.status, 0);
-    QVERIFY2(r.err.contains(QString::fromUtf8("bod utekl do nekonečna")), qPrintable(r.err));
+    QVERIFY2(r.Err().contains(QString::fromUtf8("bod utekl do nekonečna")), qPrintable(r.Err()));
     QVERIFY(QFile::exists(file));
   }
 };

@@ -20,7 +20,8 @@
 #include <cmath>
 #include <memory>
 
-#include "Control_Panel.h"
+#include "chaosdice/ControlPanel.h"
+#include "chaosdice/tests/PanelFixture.h"
 
 namespace {
 
@@ -61,14 +62,11 @@ class MessageBoxCatcher : public QObject {
 
 }  // namespace
 
-class TestControlPanel : public QObject {
+class TestControlPanel : public QObject, private chaosdice::testing::PanelFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<g2d::HeadlessHost> host_;
-  std::unique_ptr<TControlPanel> panel_;
-
-  TControlPanel& panel() { return *panel_; }
+  chaosdice::ControlPanel& panel() { return *panel_; }
   chaosdice::ChaosGame& game() { return panel_->Game(); }
   g2d::Rgb pixel(double x, double y, int dx = 0, int dy = 0) {
     g2d::DrawingPlane& d = panel_->DrawingWindow().Plane();
@@ -86,26 +84,12 @@ class TestControlPanel : public QObject {
     return dark;
   }
   QRadioButton* face(int n) { return panel_->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n)); }
-  void offerPresets() {
-    game().ThrowCounter = game().ThrowTarget;  // a run with nothing left to throw
-    Click(panel().CheckBox2);
-    Click(panel().Button2);
-  }
 
  private slots:
   void initTestCase() { g2d::InstallQtTextRenderer(); }
 
-  void init() {
-    host_ = std::make_unique<g2d::HeadlessHost>();
-    panel_ = std::make_unique<TControlPanel>(host_.get());
-    ControlPanel = panel_.get();
-    panel_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
-  }
-  void cleanup() {
-    panel_.reset();
-    host_.reset();
-  }
+  void init() { StartPanel(); }
+  void cleanup() { StopPanel(); }
 
   void windowsStandWhereTheyBelong() {
     QCOMPARE(panel().windowTitle(), QStringLiteral("Control Panel"));
@@ -386,7 +370,7 @@ class TestControlPanel : public QObject {
     QTest::keyClick(display, Qt::Key_Up);
     QCOMPARE(display->value(), 1);
 
-    offerPresets();
+    OfferPresets();
     QWindow* window = panel().windowHandle();
     for (int n = 7; n <= 12; ++n) {
       QRadioButton* copy = face(n);
@@ -451,7 +435,7 @@ class TestControlPanel : public QObject {
     QFETCH(QString, button);
     QFETCH(int, marker);
     QFETCH(double, xmax);
-    offerPresets();
+    OfferPresets();
     game().SetMarkerColour({1, 2, 3});
     Click(panel().findChild<QPushButton*>(button));
     const g2d::Rgb m = game().MarkerColour();

@@ -12,9 +12,9 @@
 #include <memory>
 #include <set>
 
-#include "IfsEditor.h"
-#include "IfsFile.h"
-#include "IfsGallery.h"
+#include "chaosdice/IfsEditor.h"
+#include "chaosdice/IfsFile.h"
+#include "chaosdice/IfsGallery.h"
 
 class TestIfsEditor : public QObject {
   Q_OBJECT
@@ -22,10 +22,10 @@ class TestIfsEditor : public QObject {
  private:
   std::unique_ptr<g2d::DrawingPlane> plane_;
   std::unique_ptr<g2d::HeadlessHost> host_;
-  std::unique_ptr<TIfsEditor> editor_;
+  std::unique_ptr<chaosdice::IfsEditor> editor_;
   bool byMap_ = false;
 
-  TIfsEditor& editor() { return *editor_; }
+  chaosdice::IfsEditor& editor() { return *editor_; }
   void setCell(int row, int column, const QString& text) { editor().Table->item(row, column)->setText(text); }
   int nonWhite() const {
     int n = 0;
@@ -40,7 +40,7 @@ class TestIfsEditor : public QObject {
     plane_ = std::make_unique<g2d::DrawingPlane>(200, 200);
     host_ = std::make_unique<g2d::HeadlessHost>();
     byMap_ = false;
-    editor_ = std::make_unique<TIfsEditor>(*plane_, *host_, [this] { return byMap_; });
+    editor_ = std::make_unique<chaosdice::IfsEditor>(*plane_, *host_, [this] { return byMap_; });
     editor_->PointsBox->setValue(20000);
   }
   void cleanup() { editor_.reset(); }

@@ -10,17 +10,15 @@
 #include <memory>
 #include <set>
 
-#include "Control_Panel.h"
-#include "IfsEditor.h"
-#include "IfsModel.h"
+#include "chaosdice/ControlPanel.h"
+#include "chaosdice/IfsEditor.h"
+#include "chaosdice/IfsModel.h"
+#include "chaosdice/tests/PanelFixture.h"
 
-class TestPanelIfs : public QObject {
+class TestPanelIfs : public QObject, private chaosdice::testing::PanelFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<g2d::HeadlessHost> host_;
-  std::unique_ptr<TControlPanel> panel_;
-
   std::set<std::array<int, 3>> colours() {
     std::set<std::array<int, 3>> seen;
     const g2d::Surface& s = panel_->DrawingWindow().Image();
@@ -29,29 +27,14 @@ class TestPanelIfs : public QObject {
     return seen;
   }
 
-  void offerPresets() {
-    panel_->Game().ThrowCounter = panel_->Game().ThrowTarget;  // a run with nothing left to throw
-    QTest::mouseClick(panel_->CheckBox2, Qt::LeftButton, {}, QPoint(8, panel_->CheckBox2->height() / 2));
-    QTest::mouseClick(panel_->Button2, Qt::LeftButton);
-  }
-
  private slots:
-  void init() {
-    host_ = std::make_unique<g2d::HeadlessHost>();
-    panel_ = std::make_unique<TControlPanel>(host_.get());
-    ControlPanel = panel_.get();
-    panel_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
-  }
-  void cleanup() {
-    panel_.reset();
-    host_.reset();
-  }
+  void init() { StartPanel(); }
+  void cleanup() { StopPanel(); }
 
   void appearWithThePresets() {
     QVERIFY(!panel_->ButtonCustomIfs->isVisible());
     QVERIFY(!panel_->CheckBoxColourByMap->isVisible());
-    offerPresets();
+    OfferPresets();
     QVERIFY(panel_->ButtonCustomIfs->isVisible());
     QVERIFY(panel_->CheckBoxColourByMap->isVisible());
     QVERIFY(!panel_->CheckBoxColourByMap->isChecked());
@@ -60,7 +43,7 @@ class TestPanelIfs : public QObject {
   }
 
   void presetsByMapOnlyWhileChecked() {
-    offerPresets();
+    OfferPresets();
     QTest::mouseClick(panel_->CheckBoxColourByMap, Qt::LeftButton, {}, QPoint(8, 12));
     QVERIFY(panel_->CheckBoxColourByMap->isChecked());
     QTest::mouseClick(panel_->Button6, Qt::LeftButton);  // preset 3, four maps
@@ -78,9 +61,9 @@ class TestPanelIfs : public QObject {
   }
 
   void editorDrawsIntoTheDrawingWindow() {
-    offerPresets();
+    OfferPresets();
     QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
-    auto* editor = panel_->findChild<TIfsEditor*>();
+    auto* editor = panel_->findChild<chaosdice::IfsEditor*>();
     QVERIFY(editor != nullptr);
     QVERIFY(editor->isVisible());
     editor->PointsBox->setValue(50000);
@@ -89,7 +72,7 @@ class TestPanelIfs : public QObject {
     QCOMPARE(colours(), (std::set<std::array<int, 3>>{{255, 255, 255}, {0, 0, 0}}));
     // A second click shows the same editor.
     QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
-    QCOMPARE(panel_->findChildren<TIfsEditor*>().size(), 1);
+    QCOMPARE(panel_->findChildren<chaosdice::IfsEditor*>().size(), 1);
   }
 };
 

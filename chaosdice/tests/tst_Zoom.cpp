@@ -13,13 +13,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "Control_Panel.h"
-#include "IfsEditor.h"
-#include "IfsZoom.h"
 #include "Graph2d/qt/PictureMenu.h"
-#include "PictureZoom.h"
-#include "PresetByMap.h"
 #include "Graph2d/qt/ZoomPan.h"
+#include "chaosdice/ControlPanel.h"
+#include "chaosdice/IfsEditor.h"
+#include "chaosdice/IfsZoom.h"
+#include "chaosdice/PictureZoom.h"
+#include "chaosdice/PresetByMap.h"
+#include "chaosdice/tests/PanelFixture.h"
 
 using chaosdice::IfsWindow;
 using g2d::WorldWindow;
@@ -39,17 +40,12 @@ void SendMouse(QWidget* to, QEvent::Type type, QPoint at, Qt::MouseButton button
   QApplication::sendEvent(to, &e);
 }
 
-WorldWindow ToWorld(const IfsWindow& w) { return {w.xmin, w.xmax, w.ymin, w.ymax}; }
-
 }  // namespace
 
-class TestZoom : public QObject {
+class TestZoom : public QObject, private chaosdice::testing::PanelFixture {
   Q_OBJECT
 
  private:
-  std::unique_ptr<g2d::HeadlessHost> host_;
-  std::unique_ptr<TControlPanel> panel_;
-
   g2d::ImageView* view() { return panel_->DrawingWindow().Image1; }
   chaosdice::PictureZoom& zoom() { return *panel_->Zoom(); }
   // What the picture menu's save dialog suggests.
@@ -64,11 +60,6 @@ class TestZoom : public QObject {
            d.OffsetY == expected.OffsetY;
   }
 
-  void offerPresets() {
-    panel_->Game().ThrowCounter = panel_->Game().ThrowTarget;  // a run with nothing left to throw
-    QTest::mouseClick(panel_->CheckBox2, Qt::LeftButton, {}, QPoint(8, panel_->CheckBox2->height() / 2));
-    QTest::mouseClick(panel_->Button2, Qt::LeftButton);
-  }
 
   // Lets the queued drawing run; returns how many drawings started meanwhile.
   int settle() {
@@ -78,17 +69,8 @@ class TestZoom : public QObject {
   }
 
  private slots:
-  void init() {
-    host_ = std::make_unique<g2d::HeadlessHost>();
-    panel_ = std::make_unique<TControlPanel>(host_.get());
-    ControlPanel = panel_.get();
-    panel_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(panel_.get()));
-  }
-  void cleanup() {
-    panel_.reset();
-    host_.reset();
-  }
+  void init() { StartPanel(); }
+  void cleanup() { StopPanel(); }
 
   void theBoardDoesNotZoom() {
     const double scale = panel_->DrawingWindow().Plane().ScaleX, offset = panel_->DrawingWindow().Plane().OffsetX;
@@ -101,7 +83,7 @@ class TestZoom : public QObject {
   }
 
   void wheelDragAndDoubleClickRedrawThePreset() {
-    offerPresets();
+    OfferPresets();
     QTest::mouseClick(panel_->Button4, Qt::LeftButton);  // preset 2 in [0, 1] x [0, 1]
     const WorldWindow home{0, 1, 0, 1};
     QVERIFY(mapsWindow(home));
@@ -152,7 +134,7 @@ class TestZoom : public QObject {
   }
 
   void theGameTakesZoomAway() {
-    offerPresets();
+    OfferPresets();
     QTest::mouseClick(panel_->Button7, Qt::LeftButton);  // preset 4
     QVERIFY(zoom().Enabled());
     panel_->Game().ThrowCounter = static_cast<int32_t>(panel_->Game().ThrowTarget);
@@ -164,7 +146,7 @@ class TestZoom : public QObject {
   }
 
   void aReplacedDrawingStopsBeforeTheNextStarts() {
-    offerPresets();
+    OfferPresets();
     QTest::mouseClick(panel_->Button6, Qt::LeftButton);  // preset 3, the fern
     // The window's pump: events run while a drawing lets messages run; the
     // first time, the user turns the wheel once more.
@@ -190,18 +172,18 @@ class TestZoom : public QObject {
   }
 
   void zoomRewritesTheEditorsWindow() {
-    offerPresets();
+    OfferPresets();
     QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
-    TIfsEditor* editor = panel_->IfsEditor();
+    chaosdice::IfsEditor* editor = panel_->Editor();
     QVERIFY(editor != nullptr);
     editor->PointsBox->setValue(50000);
     QTest::mouseClick(editor->DrawButton, Qt::LeftButton);
     const IfsWindow home{editor->XMinEdit->text().toDouble(), editor->XMaxEdit->text().toDouble(),
                          editor->YMinEdit->text().toDouble(), editor->YMaxEdit->text().toDouble()};
-    QVERIFY(mapsWindow(ToWorld(home)));
+    QVERIFY(mapsWindow(chaosdice::ToWorld(home)));
     QCOMPARE(suggestedName(), QStringLiteral("barnsleyho-kapradi"));
 
-    const WorldWindow w = g2d::ZoomAbout(ToWorld(home), Image, {400, 300}, 0.8 * 0.8);
+    const WorldWindow w = g2d::ZoomAbout(chaosdice::ToWorld(home), Image, {400, 300}, 0.8 * 0.8);
     SendWheel(view(), {400, 300}, 240);
     QCOMPARE(settle(), 1);
     QVERIFY(mapsWindow(w));

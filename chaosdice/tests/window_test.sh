@@ -4,9 +4,11 @@
 source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
 program="$FRACTALS_BINARY_DIR/chaosdice/chaosdice"
 
-# Places on the panel's client area (Control_Panel.cpp): the face "3", the
-# check box "Tajemné políčko 1", "A teď losuje počítač..." and "Konec".
+# Places on the panel's client area (ControlPanel.cpp): the face "3", the
+# check box "Tajemné políčko 1", "A teď losuje počítač..." and "Konec"; and
+# boxes "x y w h" inside the captions of the last two and the throw display.
 FACE3="106 197" CHECKBOX2="20 303" BUTTON2="130 372" KONEC="130 502"
+BUTTON2_BOX="20 360 220 24" KONEC_BOX="20 490 220 24" THROWS_BOX="132 252 115 24"
 
 start() {
   xw_start "$program"
@@ -24,13 +26,32 @@ press() {  # "x y" on the panel
 check() {  # file image-x image-y colour what
   xw_expect "$1" $((ix + $2)) $((iy + $3)) "$4" "$5"
 }
+box() {  # "x y w h" on the panel -> the same box on the screen
+  local x y w h
+  read -r x y w h <<<"$1"
+  echo $((px + x)) $((py + y)) "$w" "$h"
+}
+panel_ready() {  # the panel painted: the caption of "Konec" shows
+  xw_wait_dark $(box "$KONEC_BOX") 20 10 "caption of Konec"
+}
+start_run() {  # "Tajemné políčko 1", then the automatic run, once it throws
+  local before
+  before=$(xw_box_sum $(box "$BUTTON2_BOX"))
+  press "$CHECKBOX2"
+  xw_wait_box_change $(box "$BUTTON2_BOX") "$before" 10 "A teď losuje počítač... shown" >/dev/null
+  before=$(xw_box_sum $(box "$THROWS_BOX"))
+  press "$BUTTON2"
+  xw_wait_box_change $(box "$THROWS_BOX") "$before" 10 "the first automatic throw counted" >/dev/null
+}
 
 # --- The board, then face 3 --------------------------------------------------
 start
 read -r dw dh < <(xw_size "$draw")
 [ "$dw" -ge 702 ] && [ "$dh" -ge 702 ] || xw_fail "drawing window client ${dw}x${dh}"
 [ "$ox" -gt $((px + 261)) ] || xw_fail "drawing window ($ox) not right of the panel ($px)"
-sleep 0.5
+# The board is painted once its last vertex shows.
+xw_wait_pixel $((ix + 350)) $((iy + 130)) 255,0,0 10 "vertex C"
+panel_ready
 xw_shot board.png
 check board.png 150 300 180,180,180 "grid line x = 1"
 check board.png 350 300 180,180,180 "grid line x = 3"
@@ -63,26 +84,21 @@ check throw.png 58 650 255,255,255 "white cross over A erased the x axis, arm en
 check throw.png 60 650 0,0,0 "x axis beyond the white cross"
 
 # --- Closing the drawing window during the automatic run ends the program ----
-press "$CHECKBOX2"
-sleep 0.3
-press "$BUTTON2"
-sleep 3  # inside the run's first pauses
+start_run  # and inside the run's first pauses
 kill -0 "$XW_PID" 2>/dev/null || xw_fail "chaosdice ended before its window was closed"
 xw_close "$draw"
 xw_wait_exit "$XW_PID" 10
 
 # --- "Konec" ends the program --------------------------------------------------
 start
-sleep 0.3
+panel_ready
 press "$KONEC"
 xw_wait_exit "$XW_PID" 10
 
 # --- "Konec" during the automatic run: the run finishes, then the end ------------
 start
-press "$CHECKBOX2"
-sleep 0.3
-press "$BUTTON2"
-sleep 2.5
+panel_ready
+start_run
 kill -0 "$XW_PID" 2>/dev/null || xw_fail "chaosdice ended before Konec"
 press "$KONEC"
 xw_wait_exit "$XW_PID" 30

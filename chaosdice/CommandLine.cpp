@@ -1,30 +1,20 @@
-#include "ChaosCommandLine.h"
+#include "chaosdice/CommandLine.h"
 
 #include <QStringList>
 #include <cmath>
 #include <new>
 #include <string>
 
-#include "ChaosGame.h"
 #include "Graph2d/core/Evaluator.h"
-#include "IfsFile.h"
-#include "IfsGallery.h"
-#include "IfsRender.h"
-#include "PresetByMap.h"
+#include "chaosdice/ChaosGame.h"
+#include "chaosdice/IfsFile.h"
+#include "chaosdice/IfsGallery.h"
+#include "chaosdice/IfsRender.h"
+#include "chaosdice/PresetByMap.h"
 
 namespace chaosdice {
 
 namespace {
-
-// The game's controls, with nobody to show them to.
-class NoControls : public GameControls {
- public:
-  [[nodiscard]] bool MirrorOn() const override { return false; }
-  void ShowThrowCount(int) override {}
-  void SwitchToFaceDisplay() override {}
-  void ShowFace(int) override {}
-  void ShowPresetButtons() override {}
-};
 
 QString ErrorWithCount(const IfsFileReading& reading) {
   const IfsFileError& first = reading.errors.front();
@@ -117,10 +107,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
       ifs = *chosen;
     }
 
-    const double aspect = static_cast<double>(plane.ImageWidth()) / std::max(1, plane.ImageHeight());
-    std::optional<IfsWindow> window = request.window;
-    if (!window && ifs.window && ifs.window->Usable()) window = ifs.window;
-    if (!window) window = FitIfsWindow(ifs, aspect);
+    const std::optional<IfsWindow> window = request.window ? request.window : OwnOrFittedWindow(ifs, plane);
     if (!window) return {1, QString::fromUtf8("body utíkají do nekonečna; okno nelze přizpůsobit, zadejte --window"), {}};
 
     IfsDrawOptions options;

@@ -1,4 +1,4 @@
-#include "Control_Panel.h"
+#include "chaosdice/ControlPanel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,13 +10,15 @@
 #include <QSpinBox>
 #include <QStringList>
 
-#include "IfsEditor.h"
 #include "Graph2d/qt/PictureExport.h"
-#include "PictureZoom.h"
-#include "PresetByMap.h"
 #include "Graph2d/qt/WindowPlacement.h"
+#include "chaosdice/IfsEditor.h"
+#include "chaosdice/PictureZoom.h"
+#include "chaosdice/PresetByMap.h"
 
-TControlPanel* ControlPanel = nullptr;
+chaosdice::ControlPanel* ControlPanel = nullptr;
+
+namespace chaosdice {
 
 namespace {
 
@@ -54,7 +56,7 @@ QFont PanelFont(int pixels) {
 
 // The game's host: the window's, except that once "Konec" waits for the
 // automatic run to return, the run's pauses are skipped so that it ends soon.
-class TControlPanel::PanelHost : public g2d::Host {
+class ControlPanel::PanelHost : public g2d::Host {
  public:
   PanelHost(g2d::Host& inner, const bool& endRequested) : inner_(inner), endRequested_(endRequested) {}
   void Repaint() override { inner_.Repaint(); }
@@ -71,7 +73,7 @@ class TControlPanel::PanelHost : public g2d::Host {
   const bool& endRequested_;
 };
 
-TControlPanel::TControlPanel(g2d::Host* host, QWidget* parent) : QWidget(parent), hostOverride_(host) {
+ControlPanel::ControlPanel(g2d::Host* host, QWidget* parent) : QWidget(parent), hostOverride_(host) {
   setObjectName(QStringLiteral("ControlPanel"));
   setWindowTitle(QStringLiteral("Control Panel"));
   // Closing the panel only hides it; the drawing window is the main window.
@@ -88,14 +90,14 @@ TControlPanel::TControlPanel(g2d::Host* host, QWidget* parent) : QWidget(parent)
   g2d::RunGuarded(this, [this] { FormCreate(); });
 }
 
-TControlPanel::~TControlPanel() {
+ControlPanel::~ControlPanel() {
   game_.reset();
   host_.reset();
   draw2D_.reset();
-  if (ControlPanel == this) ControlPanel = nullptr;
+  if (::ControlPanel == this) ::ControlPanel = nullptr;
 }
 
-void TControlPanel::CreateControls() {
+void ControlPanel::CreateControls() {
   const auto label = [this](const char* name, const QString& text, QRect place) {
     auto* l = new QLabel(text, this);
     l->setObjectName(QString::fromLatin1(name));
@@ -203,43 +205,43 @@ void TControlPanel::CreateControls() {
   CheckBoxColourByMap->hide();
 }
 
-void TControlPanel::ConnectControls() {
-  const auto onClick = [this](QAbstractButton* b, void (TControlPanel::*handler)()) {
+void ControlPanel::ConnectControls() {
+  const auto onClick = [this](QAbstractButton* b, void (ControlPanel::*handler)()) {
     connect(b, &QAbstractButton::clicked, this, [this, handler] { Handle(handler); });
   };
   // A face throws when it becomes checked, and only then: selecting the
   // face that is already selected registers nothing.
-  const auto onChecked = [this](QRadioButton* b, void (TControlPanel::*handler)()) {
+  const auto onChecked = [this](QRadioButton* b, void (ControlPanel::*handler)()) {
     connect(b, &QAbstractButton::toggled, this, [this, handler](bool checked) {
       if (checked) Handle(handler);
     });
   };
-  onClick(Button1, &TControlPanel::Button1Click);
-  onChecked(RadioButton1, &TControlPanel::Transform1);
-  onChecked(RadioButton2, &TControlPanel::Transform1);
-  onChecked(RadioButton3, &TControlPanel::Transform2);
-  onChecked(RadioButton4, &TControlPanel::Transform2);
-  onChecked(RadioButton5, &TControlPanel::Transform3);
-  onChecked(RadioButton6, &TControlPanel::Transform3);
+  onClick(Button1, &ControlPanel::Button1Click);
+  onChecked(RadioButton1, &ControlPanel::Transform1);
+  onChecked(RadioButton2, &ControlPanel::Transform1);
+  onChecked(RadioButton3, &ControlPanel::Transform2);
+  onChecked(RadioButton4, &ControlPanel::Transform2);
+  onChecked(RadioButton5, &ControlPanel::Transform3);
+  onChecked(RadioButton6, &ControlPanel::Transform3);
   // A check box's handler runs whenever its state changes, whether by mouse,
   // keyboard or an accessibility client (which toggles without a click).
-  const auto onToggled = [this](QCheckBox* b, void (TControlPanel::*handler)()) {
+  const auto onToggled = [this](QCheckBox* b, void (ControlPanel::*handler)()) {
     connect(b, &QAbstractButton::toggled, this, [this, handler] { Handle(handler); });
   };
-  onToggled(CheckBox2, &TControlPanel::CheckBox2Click);
-  onToggled(CheckBox1, &TControlPanel::CheckBox1Click);
-  onClick(Button2, &TControlPanel::DrawIFS);
-  onClick(Button3, &TControlPanel::Button3Click);
-  onClick(Button4, &TControlPanel::Button4Click);
-  onClick(Button6, &TControlPanel::Button6Click);
-  onClick(Button7, &TControlPanel::Button7Click);
-  onClick(Button5, &TControlPanel::Button5Click);
-  onClick(ButtonCustomIfs, &TControlPanel::CustomIfsClick);
+  onToggled(CheckBox2, &ControlPanel::CheckBox2Click);
+  onToggled(CheckBox1, &ControlPanel::CheckBox1Click);
+  onClick(Button2, &ControlPanel::DrawIFS);
+  onClick(Button3, &ControlPanel::Button3Click);
+  onClick(Button4, &ControlPanel::Button4Click);
+  onClick(Button6, &ControlPanel::Button6Click);
+  onClick(Button7, &ControlPanel::Button7Click);
+  onClick(Button5, &ControlPanel::Button5Click);
+  onClick(ButtonCustomIfs, &ControlPanel::CustomIfsClick);
   // Return in a start point field presses "Nastav".
   for (QLineEdit* field : {Edit1, Edit2}) connect(field, &QLineEdit::returnPressed, Button1, &QAbstractButton::click);
 }
 
-void TControlPanel::Handle(void (TControlPanel::*handler)()) {
+void ControlPanel::Handle(void (ControlPanel::*handler)()) {
   g2d::RunGuarded(this, [this, handler] { (this->*handler)(); });
   // What the handler drew shows up when messages next run.
   if (draw2D_ != nullptr) draw2D_->Image1->update();
@@ -247,7 +249,7 @@ void TControlPanel::Handle(void (TControlPanel::*handler)()) {
 
 // ------------------------------------------------------------------ handlers
 
-void TControlPanel::FormCreate() {
+void ControlPanel::FormCreate() {
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Chaosdice();
   layout.position = {276, 7};
   draw2D_ = std::make_unique<TDraw2D>(layout);
@@ -256,12 +258,12 @@ void TControlPanel::FormCreate() {
   draw2D_->show();
   g2d::Host& inner = hostOverride_ != nullptr ? *hostOverride_ : draw2D_->WindowHost();
   host_ = std::make_unique<PanelHost>(inner, endRequested_);
-  chaosdice::GameControls& controls = *this;
-  game_ = std::make_unique<chaosdice::ChaosGame>(draw2D_->Plane(), *host_, controls);
+  GameControls& controls = *this;
+  game_ = std::make_unique<ChaosGame>(draw2D_->Plane(), *host_, controls);
   game_->SetUpBoard();
   pictureName_ = QStringLiteral("hra-chaosu");
-  zoom_ = new chaosdice::PictureZoom(*draw2D_, *host_);
-  zoom_->windowChanged = [this](const chaosdice::IfsWindow& w) {
+  zoom_ = new PictureZoom(*draw2D_, *host_);
+  zoom_->windowChanged = [this](const IfsWindow& w) {
     if (zoomFromEditor_ && ifsEditor_ != nullptr) ifsEditor_->SetWindowFields(w);
   };
   zoom_->otherRunning = [this] { return ifsEditor_ != nullptr && ifsEditor_->Running(); };
@@ -271,10 +273,10 @@ void TControlPanel::FormCreate() {
   draw2D_->Image1->update();
 }
 
-void TControlPanel::Button1Click() {
+void ControlPanel::Button1Click() {
   zoom_->Disable();  // the disc marks the game's picture
-  const chaosdice::CoordinateReading x = game_->ReadCoordinate(Edit1->text().toStdString());
-  const chaosdice::CoordinateReading y = game_->ReadCoordinate(Edit2->text().toStdString());
+  const CoordinateReading x = game_->ReadCoordinate(Edit1->text().toStdString());
+  const CoordinateReading y = game_->ReadCoordinate(Edit2->text().toStdString());
   QStringList problems;
   if (!x.error.empty()) problems << Edit1->accessibleName() + QStringLiteral(": ") + QString::fromStdString(x.error);
   if (!y.error.empty()) problems << Edit2->accessibleName() + QStringLiteral(": ") + QString::fromStdString(y.error);
@@ -286,19 +288,19 @@ void TControlPanel::Button1Click() {
   game_->SetStartPoint(x.value, y.value);
 }
 
-void TControlPanel::Transform1() { game_->ThrowByHand(1); }
-void TControlPanel::Transform2() { game_->ThrowByHand(2); }
-void TControlPanel::Transform3() { game_->ThrowByHand(3); }
+void ControlPanel::Transform1() { game_->ThrowByHand(1); }
+void ControlPanel::Transform2() { game_->ThrowByHand(2); }
+void ControlPanel::Transform3() { game_->ThrowByHand(3); }
 
-void TControlPanel::CheckBox2Click() { Button2->show(); }
+void ControlPanel::CheckBox2Click() { Button2->show(); }
 
-void TControlPanel::CheckBox1Click() {
+void ControlPanel::CheckBox1Click() {
   zoom_->Disable();  // the axes belong to the game's picture
   game_->DrawSymmetryAxes();
   Button2->show();
 }
 
-void TControlPanel::DrawIFS() {
+void ControlPanel::DrawIFS() {
   zoom_->Disable();
   pictureName_ = QStringLiteral("hra-chaosu");
   ++runDepth_;
@@ -313,43 +315,42 @@ void TControlPanel::DrawIFS() {
   if (runDepth_ == 0 && endRequested_) g2d::QuitApplication();
 }
 
-void TControlPanel::Button3Click() { Preset(1); }
-void TControlPanel::Button4Click() { Preset(2); }
-void TControlPanel::Button6Click() { Preset(3); }
-void TControlPanel::Button7Click() { Preset(4); }
+void ControlPanel::Button3Click() { Preset(1); }
+void ControlPanel::Button4Click() { Preset(2); }
+void ControlPanel::Button6Click() { Preset(3); }
+void ControlPanel::Button7Click() { Preset(4); }
 
-void TControlPanel::Preset(int n) {
+void ControlPanel::Preset(int n) {
   const bool byMap = CheckBoxColourByMap->isChecked();
   if (byMap) {
-    chaosdice::RunPresetByMap(*game_, draw2D_->Plane(), *host_, n);
+    RunPresetByMap(*game_, draw2D_->Plane(), *host_, n);
   } else {
     game_->RunPreset(n);
   }
   // Zoom draws the preset's maps again in other windows, apart from the
   // game: its state and random sequence stay as the preset left them.
-  const chaosdice::PresetDefinition preset = chaosdice::PresetDefinitionOf(n);
-  chaosdice::IfsDrawOptions look;
+  const PresetDefinition preset = PresetDefinitionOf(n);
+  IfsDrawOptions look;
   look.colourByMap = byMap;
   look.colour = preset.colour;
   zoomFromEditor_ = false;
-  zoom_->SetPicture(chaosdice::PresetIfs(n), {preset.xmin, preset.xmax, preset.ymin, preset.ymax},
-                    chaosdice::PresetPoints, look);
+  zoom_->SetPicture(PresetIfs(n), preset.window, PresetPoints, look);
   static const char* const names[] = {"ifs-preset-1", "ifs-preset-2", "kapradi", "sierpinskeho-trojuhelnik"};
   pictureName_ = QString::fromLatin1(names[n - 1]);
   if (byMap) pictureName_ += QStringLiteral("-podle-zobrazeni");
 }
 
-QString TControlPanel::PictureName() const {
+QString ControlPanel::PictureName() const {
   if (zoom_ != nullptr && zoom_->Zoomed()) return pictureName_ + QStringLiteral("-detail");
   return pictureName_;
 }
 
-void TControlPanel::CustomIfsClick() {
+void ControlPanel::CustomIfsClick() {
   if (ifsEditor_ == nullptr) {
-    ifsEditor_ = new TIfsEditor(draw2D_->Plane(), *host_, [this] { return CheckBoxColourByMap->isChecked(); }, this);
+    ifsEditor_ = new IfsEditor(draw2D_->Plane(), *host_, [this] { return CheckBoxColourByMap->isChecked(); }, this);
     ifsEditor_->setWindowFlag(Qt::Window);
-    ifsEditor_->drawingStarted = [this](const chaosdice::Ifs& ifs, const chaosdice::IfsWindow& window,
-                                        const chaosdice::IfsDrawOptions& options) {
+    ifsEditor_->drawingStarted = [this](const Ifs& ifs, const IfsWindow& window,
+                                        const IfsDrawOptions& options) {
       zoomFromEditor_ = true;
       zoom_->SetPicture(ifs, window, options.points, options);
       pictureName_ = IfsFileName(ifsEditor_->IfsName());
@@ -366,7 +367,7 @@ void TControlPanel::CustomIfsClick() {
   ifsEditor_->activateWindow();
 }
 
-void TControlPanel::Button5Click() {
+void ControlPanel::Button5Click() {
   if (RunActive())
     endRequested_ = true;
   else
@@ -375,11 +376,11 @@ void TControlPanel::Button5Click() {
 
 // ------------------------------------------------------------- game controls
 
-bool TControlPanel::MirrorOn() const { return CheckBox1->isChecked(); }
+bool ControlPanel::MirrorOn() const { return CheckBox1->isChecked(); }
 
-void TControlPanel::ShowThrowCount(int count) { SpinEdit3->setValue(count); }
+void ControlPanel::ShowThrowCount(int count) { SpinEdit3->setValue(count); }
 
-void TControlPanel::SwitchToFaceDisplay() {
+void ControlPanel::SwitchToFaceDisplay() {
   for (QRadioButton* face : faces_) {
     face->hide();
     face->setEnabled(false);
@@ -387,7 +388,7 @@ void TControlPanel::SwitchToFaceDisplay() {
   for (QRadioButton* copy : faceCopies_) copy->show();
 }
 
-void TControlPanel::ShowFace(int face) {
+void ControlPanel::ShowFace(int face) {
   if (face >= 1 && face <= 6) {
     faceCopies_[face - 1]->setChecked(true);
     return;
@@ -408,7 +409,9 @@ void TControlPanel::ShowFace(int face) {
   }
 }
 
-void TControlPanel::ShowPresetButtons() {
+void ControlPanel::ShowPresetButtons() {
   for (QPushButton* b : {Button3, Button4, Button6, Button7, ButtonCustomIfs}) b->show();
   CheckBoxColourByMap->show();
 }
+
+}  // namespace chaosdice

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "Graph2d/qt/CommandLine.h"
 #include "Graph2d/core/DrawingPlane.h"
-#include "IfsModel.h"
+#include "Graph2d/qt/CommandLine.h"
+#include "chaosdice/IfsModel.h"
 
 namespace chaosdice {
 

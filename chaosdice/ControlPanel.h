@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "ChaosGame.h"
 #include "Graph2d/qt/DrawingWindow.h"
+#include "chaosdice/ChaosGame.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,18 +17,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class TIfsEditor;
-namespace chaosdice {
-class PictureZoom;
-}
 
-class TControlPanel : public QWidget, private chaosdice::GameControls {
+namespace chaosdice {
+
+class IfsEditor;
+class PictureZoom;
+
+class ControlPanel : public QWidget, private GameControls {
   Q_OBJECT
  public:
   // host: where the game repaints, lets messages run and sleeps; null means
   // the drawing window's own host.  Tests pass a headless one.
-  explicit TControlPanel(g2d::Host* host = nullptr, QWidget* parent = nullptr);
-  ~TControlPanel() override;
+  explicit ControlPanel(g2d::Host* host = nullptr, QWidget* parent = nullptr);
+  ~ControlPanel() override;
 
   QLabel* Label1;
   QLineEdit* Edit1;
@@ -63,11 +64,11 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   QPushButton* ButtonCustomIfs;
   QCheckBox* CheckBoxColourByMap;
 
-  [[nodiscard]] chaosdice::ChaosGame& Game() { return *game_; }
+  [[nodiscard]] ChaosGame& Game() { return *game_; }
   [[nodiscard]] TDraw2D& DrawingWindow() { return *draw2D_; }
   // Zoom and pan of the IFS pictures (null before FormCreate).
-  [[nodiscard]] chaosdice::PictureZoom* Zoom() { return zoom_; }
-  [[nodiscard]] TIfsEditor* IfsEditor() { return ifsEditor_; }
+  [[nodiscard]] PictureZoom* Zoom() { return zoom_; }
+  [[nodiscard]] IfsEditor* Editor() { return ifsEditor_; }
   // What the picture shows, as a file name without extension: "kapradi",
   // "ifs-preset-2", "hra-chaosu".
   [[nodiscard]] QString PictureName() const;
@@ -103,7 +104,7 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   void CreateControls();
   void ConnectControls();
   // Runs a handler guarded; the image shows what it drew once messages run.
-  void Handle(void (TControlPanel::*handler)());
+  void Handle(void (ControlPanel::*handler)());
   // Preset n, coloured by map while "Barvit podle zobrazení" is checked.
   void Preset(int n);
 
@@ -111,15 +112,17 @@ class TControlPanel : public QWidget, private chaosdice::GameControls {
   std::array<QRadioButton*, 6> faceCopies_{};
   std::unique_ptr<TDraw2D> draw2D_;
   std::unique_ptr<PanelHost> host_;
-  std::unique_ptr<chaosdice::ChaosGame> game_;
+  std::unique_ptr<ChaosGame> game_;
   g2d::Host* hostOverride_;
-  TIfsEditor* ifsEditor_ = nullptr;
-  chaosdice::PictureZoom* zoom_ = nullptr;
+  IfsEditor* ifsEditor_ = nullptr;
+  PictureZoom* zoom_ = nullptr;
   bool zoomFromEditor_ = false;
   QString pictureName_;
   int runDepth_ = 0;
   bool endRequested_ = false;
 };
 
+}  // namespace chaosdice
+
 // The one control panel of the program.
-extern TControlPanel* ControlPanel;
+extern chaosdice::ControlPanel* ControlPanel;
