@@ -1,4 +1,4 @@
-#include "Fit.h"
+#include "growthplot/Fit.h"
 
 #include <algorithm>
 #include <cmath>

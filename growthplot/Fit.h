@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Turtle.h"
+#include "growthplot/Turtle.h"
 
 namespace growthplot {
 

@@ -1,4 +1,4 @@
-#include "Gallery.h"
+#include "growthplot/Gallery.h"
 
 #include <array>
 

@@ -121,10 +121,6 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
 // LengthFactor to the power n by repeated multiplication; 1.0 for n <= 0.
 [[nodiscard]] double StepLengthFor(double lengthFactor, int32_t n);
 
-// How many bytes this process may spend on one word and its building blocks
-// without making the machine unusable: a share of the memory available (to
-// the machine and to the process's control group), at most 2 GiB.
-[[nodiscard]] uint64_t WordMemoryLimit();
 
 // The outcome of GenerationBuilder::Check and Build.
 struct GenerationOutcome {

@@ -1,4 +1,4 @@
-#include "LSystemFile.h"
+#include "growthplot/LSystemFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <map>
 
 #include "Graph2d/core/Evaluator.h"
-#include "Plotter.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 

@@ -33,8 +33,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Gallery.h"
-#include "LSystem.h"
+#include "growthplot/Gallery.h"
+#include "growthplot/LSystem.h"
 
 namespace growthplot {
 

@@ -1,4 +1,6 @@
-#include "Plotter.h"
+#include "growthplot/Plotter.h"
+
+#include "growthplot/AvailableMemory.h"
 
 #include <algorithm>
 #include <charconv>

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "Graph2d/core/DrawingPlane.h"
-#include "Fit.h"
-#include "Gallery.h"
+#include "growthplot/Fit.h"
+#include "growthplot/Gallery.h"
 #include "Graph2d/core/Host.h"
-#include "LSystem.h"
-#include "Turtle.h"
+#include "growthplot/LSystem.h"
+#include "growthplot/Turtle.h"
 
 namespace growthplot {
 

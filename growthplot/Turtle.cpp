@@ -1,4 +1,4 @@
-#include "Turtle.h"
+#include "growthplot/Turtle.h"
 
 #include <algorithm>
 #include <array>

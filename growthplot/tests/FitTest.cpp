@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Fit.h"
-#include "Plotter.h"
+#include "growthplot/Fit.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Graph2d/core/Evaluator.h"
-#include "Fit.h"
-#include "Gallery.h"
-#include "LSystem.h"
-#include "Plotter.h"
+#include "growthplot/Fit.h"
+#include "growthplot/Gallery.h"
+#include "growthplot/LSystem.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 namespace {

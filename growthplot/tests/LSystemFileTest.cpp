@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Graph2d/core/Evaluator.h"
-#include "LSystemFile.h"
+#include "growthplot/LSystemFile.h"
 
 namespace growthplot {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Plotter.h"
-#include "SvgPicture.h"
+#include "growthplot/Plotter.h"
+#include "growthplot/SvgPicture.h"
 
 namespace growthplot {
 namespace {

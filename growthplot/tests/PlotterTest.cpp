@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Plotter.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 namespace {

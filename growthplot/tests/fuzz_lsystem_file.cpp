@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "LSystemFile.h"
+#include "growthplot/LSystemFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace growthplot;

@@ -1,4 +1,4 @@
-#include "CommandLineOptions.h"
+#include "growthplot/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QStringList>

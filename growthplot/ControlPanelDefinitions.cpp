@@ -1,6 +1,9 @@
-// The panel's controls beyond the eight presets: the rules for other letters,
-// the gallery, Fit Window, Open and Save.  The work is done by the Qt-free
-// code (Gallery, Fit, LSystemFile, LSystemPlotter); this only wires it.
+// The panel's L-system definitions beyond the eight presets: the rules for
+// other letters, the gallery, Open and Save, and the command line's setting.
+// The work is done by the Qt-free code (Gallery, LSystemFile); this only
+// wires it.
+#include "growthplot/ControlPanel.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -18,8 +21,10 @@
 #include <QVBoxLayout>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "SpinEdit.h"
-#include "Unit1.h"
+#include "growthplot/CommandLine.h"
+#include "growthplot/SpinEdit.h"
+
+namespace growthplot {
 
 namespace {
 
@@ -33,7 +38,7 @@ QPushButton* MakeExtraButton(const QString& caption, const QString& accessibleNa
 
 }  // namespace
 
-void TForm1::BuildExtras(QGridLayout* fields, int& row, QVBoxLayout* presetColumn) {
+void ControlPanel::BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxLayout* presetColumn) {
   auto* label = new QLabel(QStringLiteral("Other rules"));
   EditOtherRules = new QPlainTextEdit;
   EditOtherRules->setAccessibleName(label->text());
@@ -52,19 +57,19 @@ void TForm1::BuildExtras(QGridLayout* fields, int& row, QVBoxLayout* presetColum
   presetColumn->addSpacing(6);
   for (QPushButton* b : {ButtonGallery, ButtonFit, ButtonOpen, ButtonSave}) presetColumn->addWidget(b);
 
-  connect(ButtonGallery, &QPushButton::clicked, this, &TForm1::GalleryClick);
-  connect(ButtonFit, &QPushButton::clicked, this, &TForm1::FitWindowClick);
-  connect(ButtonOpen, &QPushButton::clicked, this, &TForm1::OpenClick);
-  connect(ButtonSave, &QPushButton::clicked, this, &TForm1::SaveClick);
+  connect(ButtonGallery, &QPushButton::clicked, this, &ControlPanel::GalleryClick);
+  connect(ButtonFit, &QPushButton::clicked, this, &ControlPanel::FitWindowClick);
+  connect(ButtonOpen, &QPushButton::clicked, this, &ControlPanel::OpenClick);
+  connect(ButtonSave, &QPushButton::clicked, this, &ControlPanel::SaveClick);
   new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this, [this] { OpenClick(); });
   new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")), this, [this] { SaveClick(); });
 }
 
-QString TForm1::OtherRulesText() const { return EditOtherRules->toPlainText(); }
+QString ControlPanel::OtherRulesText() const { return EditOtherRules->toPlainText(); }
 
-void TForm1::GalleryClick() {
+void ControlPanel::GalleryClick() {
   QMenu menu(this);
-  for (const growthplot::GalleryEntry& entry : growthplot::Gallery()) {
+  for (const GalleryEntry& entry : Gallery()) {
     QAction* action = menu.addAction(FromUtf8(entry.name));
     action->setToolTip(FromUtf8(entry.source));
     connect(action, &QAction::triggered, this, [this, &entry] { ChooseGalleryEntry(entry); });
@@ -73,14 +78,14 @@ void TForm1::GalleryClick() {
   menu.exec(ButtonGallery->mapToGlobal(QPoint(0, ButtonGallery->height())));
 }
 
-void TForm1::ChooseGalleryEntry(const growthplot::GalleryEntry& entry) {
+void ControlPanel::ChooseGalleryEntry(const GalleryEntry& entry) {
   // As with the presets, Random stays as the user set it.
-  growthplot::LSystemDefinition d = growthplot::DefinitionOf(entry);
+  LSystemDefinition d = DefinitionOf(entry);
   d.random = EditRandom->text().toStdString();
   ApplyDefinition(d);
 }
 
-void TForm1::ApplyDefinition(const growthplot::LSystemDefinition& d) {
+void ControlPanel::ApplyDefinition(const LSystemDefinition& d) {
   definitionName_ = d.name;
   EditAxiom->setText(QString::fromStdString(d.axiom));
   EditRuleF->setText(QString::fromStdString(d.ruleF));
@@ -103,15 +108,15 @@ void TForm1::ApplyDefinition(const growthplot::LSystemDefinition& d) {
   style_ = d.style;
 }
 
-growthplot::LSystemDefinition TForm1::CurrentDefinition() {
+LSystemDefinition ControlPanel::CurrentDefinition() {
   SpinEdit1->interpretText();
-  growthplot::LSystemDefinition d;
+  LSystemDefinition d;
   d.name = definitionName_;
   d.axiom = EditAxiom->text().toStdString();
   d.ruleF = EditRuleF->text().toStdString();
   d.ruleG = EditRuleG->text().toStdString();
   std::string message;
-  growthplot::ParseRules(OtherRulesText().toStdString(), d.otherRules, message);
+  ParseRules(OtherRulesText().toStdString(), d.otherRules, message);
   d.angle = EditAngle->text().toStdString();
   d.length = EditLength->text().toStdString();
   d.substCount = SpinEdit1->value();
@@ -120,49 +125,31 @@ growthplot::LSystemDefinition TForm1::CurrentDefinition() {
   d.y1 = EditY1->text().toStdString();
   d.y2 = EditY2->text().toStdString();
   d.random = EditRandom->text().toStdString();
-  d.style = panel_.presetChecked ? (growthplot::IsCurve(panel_.checked) ? growthplot::DrawStyle::Curve
-                                                                         : growthplot::DrawStyle::Plant)
+  d.style = panel_.presetChecked ? (IsCurve(panel_.checked) ? DrawStyle::Curve
+                                                                         : DrawStyle::Plant)
                                  : style_;
   return d;
 }
 
-void TForm1::FitWindowClick() {
-  g2d::RunGuarded(this, [this] {
-    if (Draw2D == nullptr) return;
-    growthplot::FittedWindow window;
-    const std::string message = Plotter.FitWindowFor(ReadFields(), Draw2D->Plane(), window);
-    if (!message.empty()) {
-      g2d::ShowErrorBox(this, QString::fromStdString(message));
-      return;
-    }
-    // A thousandth of a pixel is close enough for the typed text.
-    const double tolerance = (window.x2 - window.x1) / Draw2D->Plane().ImageWidth() * 1e-3;
-    EditX1->setText(QString::fromStdString(growthplot::FormatBound(window.x1, tolerance)));
-    EditX2->setText(QString::fromStdString(growthplot::FormatBound(window.x2, tolerance)));
-    EditY1->setText(QString::fromStdString(growthplot::FormatBound(window.y1, tolerance)));
-    EditY2->setText(QString::fromStdString(growthplot::FormatBound(window.y2, tolerance)));
-  });
-}
-
-QString TForm1::OpenFile(const QString& path, QString* warningOut) {
-  growthplot::LSystemDefinition d;
+QString ControlPanel::OpenFile(const QString& path, QString* warningOut) {
+  LSystemDefinition d;
   std::string error, warning;
-  if (!growthplot::LoadDefinitionFile(path.toStdString(), d, error, warning)) return QString::fromStdString(error);
+  if (!LoadDefinitionFile(path.toStdString(), d, error, warning)) return QString::fromStdString(error);
   ApplyDefinition(d);
   if (warningOut != nullptr) *warningOut = QString::fromStdString(warning);
   return {};
 }
 
-QString TForm1::SaveFile(const QString& path) {
-  const growthplot::LSystemDefinition d = CurrentDefinition();
+QString ControlPanel::SaveFile(const QString& path) {
+  const LSystemDefinition d = CurrentDefinition();
   std::string error;
-  std::vector<growthplot::LetterRule> rules;
-  if (!growthplot::ParseRules(OtherRulesText().toStdString(), rules, error)) return "Other rules, " + QString::fromStdString(error);
-  if (!growthplot::SaveDefinitionFile(path.toStdString(), d, error)) return QString::fromStdString(error);
+  std::vector<LetterRule> rules;
+  if (!ParseRules(OtherRulesText().toStdString(), rules, error)) return "Other rules, " + QString::fromStdString(error);
+  if (!SaveDefinitionFile(path.toStdString(), d, error)) return QString::fromStdString(error);
   return {};
 }
 
-void TForm1::OpenClick() {
+void ControlPanel::OpenClick() {
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open L-system"), QString(),
                                                     QStringLiteral("L-systems (*.lsys);;All files (*)"));
   if (path.isEmpty()) return;
@@ -174,7 +161,7 @@ void TForm1::OpenClick() {
     QMessageBox::warning(this, QCoreApplication::applicationName(), warning);
 }
 
-void TForm1::SaveClick() {
+void ControlPanel::SaveClick() {
   QString suggested = QString::fromStdString(definitionName_);
   if (suggested.isEmpty()) suggested = QStringLiteral("lsystem");
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save L-system"), suggested + ".lsys",
@@ -184,3 +171,20 @@ void TForm1::SaveClick() {
   const QString error = SaveFile(path);
   if (!error.isEmpty()) g2d::ShowErrorBox(this, error);
 }
+
+void ControlPanel::ApplySetting(const PanelSetting& setting) {
+  ApplyDefinition(setting.definition);
+  if (!setting.presetChecked) return;
+  // The preset button without its handler: the fields already hold what
+  // the options built over the preset's values.
+  QRadioButton* radio = RadioFor(setting.preset);
+  const bool blocked = radio->blockSignals(true);
+  radio->setChecked(true);
+  radio->blockSignals(blocked);
+  panel_.checked = setting.preset;
+  panel_.presetChecked = true;
+  // A preset's name is its caption, as without a name.
+  if (setting.definition.name == PresetFor(setting.preset).caption) definitionName_.clear();
+}
+
+}  // namespace growthplot

@@ -14,8 +14,8 @@
 #include <functional>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "SpinEdit.h"
-#include "Unit1.h"
+#include "growthplot/SpinEdit.h"
+#include "growthplot/ControlPanel.h"
 
 namespace {
 
@@ -63,10 +63,10 @@ Extent ExtentOf(const g2d::Surface& s, g2d::Rgb c) {
 
 }  // namespace
 
-class TestFormExtras : public QObject {
+class TestControlPanelDefinitions : public QObject {
   Q_OBJECT
 
-  TForm1* form = nullptr;
+  growthplot::ControlPanel* form = nullptr;
 
   void Click(const char* name) {
     auto* b = Named<QPushButton>(form, name);
@@ -81,7 +81,7 @@ class TestFormExtras : public QObject {
 
  private slots:
   void initTestCase() {
-    form = new TForm1;
+    form = new growthplot::ControlPanel;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
   }
@@ -107,7 +107,7 @@ class TestFormExtras : public QObject {
     QCOMPARE(form->SpinEdit1->value(), 6);
     Click("Clear");
     QCOMPARE(MessageBoxDuring([this] { Click("Draw"); }), QString());
-    QCOMPARE(Plotter.LastWalk().segments, uint64_t{4095});
+    QCOMPARE(growthplot::Plotter.LastWalk().segments, uint64_t{4095});
     const Extent red = ExtentOf(Draw2D->Image(), g2d::Rgb{255, 0, 0});
     QVERIFY(red.count > 10000);
     QVERIFY(red.left > 0 && red.right < 699 && red.top > 0 && red.bottom < 699);
@@ -188,5 +188,5 @@ class TestFormExtras : public QObject {
   void cleanupTestCase() { delete form; }
 };
 
-QTEST_MAIN(TestFormExtras)
-#include "tst_FormExtras.moc"
+QTEST_MAIN(TestControlPanelDefinitions)
+#include "tst_ControlPanelDefinitions.moc"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Graph2d/qt/CommandLine.h"
-#include "LSystemFile.h"
-#include "Plotter.h"
+#include "growthplot/LSystemFile.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 
