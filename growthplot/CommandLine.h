@@ -17,7 +17,7 @@ namespace growthplot {
 // The panel as the options leave it: the fields' texts and which preset
 // button, if any, is checked.
 struct PanelSetting {
-  LSystemDefinition definition;  // name: the preset's caption, the entry's or the file's name
+  Definition definition;  // name: the preset's caption, the entry's or the file's name
   bool presetChecked = true;
   Preset preset = Preset::KochCurve;
 

@@ -228,31 +228,16 @@ void ControlPanel::Button3Click() {
 void ControlPanel::Button4Click() { g2d::QuitApplication(); }
 
 DrawFields ControlPanel::ReadFields() {
-  // Settle a number typed into "No of Subst." even if the field still has
-  // the focus (Draw pressed from the keyboard).
-  SpinEdit1->interpretText();
   DrawFields f;
-  f.x1 = EditX1->text().toStdString();
-  f.x2 = EditX2->text().toStdString();
-  f.y1 = EditY1->text().toStdString();
-  f.y2 = EditY2->text().toStdString();
-  f.axiom = EditAxiom->text().toStdString();
-  f.ruleF = EditRuleF->text().toStdString();
-  f.ruleG = EditRuleG->text().toStdString();
-  f.length = EditLength->text().toStdString();
-  f.angle = EditAngle->text().toStdString();
-  f.random = EditRandom->text().toStdString();
-  f.substCount = SpinEdit1->value();
+  static_cast<Definition&>(f) = CurrentDefinition();
   f.preset = panel_.checked;
   f.presetChecked = panel_.presetChecked;
-  f.style = style_;
-  f.extraRules = OtherRulesText().toStdString();
   return f;
 }
 
 // -------------------------------------------------------------------- presets
 
-void ControlPanel::FillFields(const PresetValues& v) {
+void ControlPanel::FillFields(const Definition& v) {
   const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
   EditAxiom->setText(text(v.axiom));
   EditRuleF->setText(text(v.ruleF));

@@ -94,11 +94,11 @@ class ControlPanel : public QWidget {
   void SaveClick();
   // Fills the fields from a definition; no preset button stays checked and
   // the definition's style applies.
-  void ApplyDefinition(const LSystemDefinition& definition);
+  void ApplyDefinition(const Definition& definition);
   // The same for a gallery entry, which leaves Random as it is.
   void ChooseGalleryEntry(const GalleryEntry& entry);
   // The fields as a definition (the name is the last one opened or chosen).
-  [[nodiscard]] LSystemDefinition CurrentDefinition();
+  [[nodiscard]] Definition CurrentDefinition();
   // Open and Save without their dialogs: the text for an error box, empty
   // on success (a warning of Open is shown, not returned).
   QString OpenFile(const QString& path, QString* warning = nullptr);
@@ -125,7 +125,9 @@ class ControlPanel : public QWidget {
 
  private:
   [[nodiscard]] DrawFields ReadFields();
-  void FillFields(const PresetValues& values);
+  // Writes what a preset button writes (ApplyPresetValues): the other rules,
+  // Random and the name stay, and so does N where values.substCount < 0.
+  void FillFields(const Definition& values);
   void PresetChecked(Preset preset);
   [[nodiscard]] QRadioButton* RadioFor(Preset preset) const;
   void BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxLayout* presetColumn);
@@ -133,6 +135,8 @@ class ControlPanel : public QWidget {
 
   void SetUpPictureMenu();
   void SetUpZoom();
+  // The four window fields, each written as the exact bound (FormatBound).
+  void WriteWindowFields(const g2d::WorldWindow& window);
   // The world window of the picture, or of the zoom waiting to be drawn.
   [[nodiscard]] std::optional<g2d::WorldWindow> ShownWindow() const;
   void ZoomTo(const g2d::WorldWindow& window);

@@ -70,7 +70,7 @@ QString ControlPanel::OtherRulesText() const { return EditOtherRules->toPlainTex
 void ControlPanel::GalleryClick() {
   QMenu menu(this);
   for (const GalleryEntry& entry : Gallery()) {
-    QAction* action = menu.addAction(FromUtf8(entry.name));
+    QAction* action = menu.addAction(FromUtf8(entry.definition.name));
     action->setToolTip(FromUtf8(entry.source));
     connect(action, &QAction::triggered, this, [this, &entry] { ChooseGalleryEntry(entry); });
   }
@@ -80,24 +80,15 @@ void ControlPanel::GalleryClick() {
 
 void ControlPanel::ChooseGalleryEntry(const GalleryEntry& entry) {
   // As with the presets, Random stays as the user set it.
-  LSystemDefinition d = DefinitionOf(entry);
+  Definition d = entry.definition;
   d.random = EditRandom->text().toStdString();
   ApplyDefinition(d);
 }
 
-void ControlPanel::ApplyDefinition(const LSystemDefinition& d) {
+void ControlPanel::ApplyDefinition(const Definition& d) {
   definitionName_ = d.name;
-  EditAxiom->setText(QString::fromStdString(d.axiom));
-  EditRuleF->setText(QString::fromStdString(d.ruleF));
-  EditRuleG->setText(QString::fromStdString(d.ruleG));
-  EditOtherRules->setPlainText(QString::fromStdString(d.OtherRulesText()));
-  EditAngle->setText(QString::fromStdString(d.angle));
-  EditLength->setText(QString::fromStdString(d.length));
-  SpinEdit1->setValue(d.substCount);
-  EditX1->setText(QString::fromStdString(d.x1));
-  EditX2->setText(QString::fromStdString(d.x2));
-  EditY1->setText(QString::fromStdString(d.y1));
-  EditY2->setText(QString::fromStdString(d.y2));
+  FillFields(d);
+  EditOtherRules->setPlainText(QString::fromStdString(d.otherRules));
   EditRandom->setText(QString::fromStdString(d.random));
   // No preset button stays checked: the group lets go of its button only
   // while it is not exclusive.
@@ -108,15 +99,16 @@ void ControlPanel::ApplyDefinition(const LSystemDefinition& d) {
   style_ = d.style;
 }
 
-LSystemDefinition ControlPanel::CurrentDefinition() {
+Definition ControlPanel::CurrentDefinition() {
+  // Settle a number typed into "No of Subst." even if the field still has
+  // the focus (Draw pressed from the keyboard).
   SpinEdit1->interpretText();
-  LSystemDefinition d;
+  Definition d;
   d.name = definitionName_;
   d.axiom = EditAxiom->text().toStdString();
   d.ruleF = EditRuleF->text().toStdString();
   d.ruleG = EditRuleG->text().toStdString();
-  std::string message;
-  ParseRules(OtherRulesText().toStdString(), d.otherRules, message);
+  d.otherRules = OtherRulesText().toStdString();
   d.angle = EditAngle->text().toStdString();
   d.length = EditLength->text().toStdString();
   d.substCount = SpinEdit1->value();
@@ -125,14 +117,12 @@ LSystemDefinition ControlPanel::CurrentDefinition() {
   d.y1 = EditY1->text().toStdString();
   d.y2 = EditY2->text().toStdString();
   d.random = EditRandom->text().toStdString();
-  d.style = panel_.presetChecked ? (IsCurve(panel_.checked) ? DrawStyle::Curve
-                                                                         : DrawStyle::Plant)
-                                 : style_;
+  d.style = panel_.presetChecked ? PresetFor(panel_.checked).style : style_;
   return d;
 }
 
 QString ControlPanel::OpenFile(const QString& path, QString* warningOut) {
-  LSystemDefinition d;
+  Definition d;
   std::string error, warning;
   if (!LoadDefinitionFile(path.toStdString(), d, error, warning)) return QString::fromStdString(error);
   ApplyDefinition(d);
@@ -141,7 +131,7 @@ QString ControlPanel::OpenFile(const QString& path, QString* warningOut) {
 }
 
 QString ControlPanel::SaveFile(const QString& path) {
-  const LSystemDefinition d = CurrentDefinition();
+  const Definition d = CurrentDefinition();
   std::string error;
   std::vector<LetterRule> rules;
   if (!ParseRules(OtherRulesText().toStdString(), rules, error)) return "Other rules, " + QString::fromStdString(error);
@@ -184,7 +174,7 @@ void ControlPanel::ApplySetting(const PanelSetting& setting) {
   panel_.checked = setting.preset;
   panel_.presetChecked = true;
   // A preset's name is its caption, as without a name.
-  if (setting.definition.name == PresetFor(setting.preset).caption) definitionName_.clear();
+  if (setting.definition.name == PresetFor(setting.preset).name) definitionName_.clear();
 }
 
 }  // namespace growthplot

@@ -5,24 +5,10 @@
 
 #include <QLineEdit>
 #include <QTimer>
-#include <charconv>
 
 #include "Graph2d/qt/DrawingWindow.h"
 
 namespace growthplot {
-
-namespace {
-
-// The shortest plain decimal that reads back as exactly this number (the
-// evaluator reads no exponents).
-QString ExactBound(double value) {
-  char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
-  if (error != std::errc()) return QString::number(value, 'f', 17);
-  return QString::fromLatin1(text, end - text);
-}
-
-}  // namespace
 
 void ControlPanel::FitWindowClick() {
   g2d::RunGuarded(this, [this] {
@@ -33,13 +19,14 @@ void ControlPanel::FitWindowClick() {
       g2d::ShowErrorBox(this, QString::fromStdString(message));
       return;
     }
-    // A thousandth of a pixel is close enough for the typed text.
-    const double tolerance = (window.x2 - window.x1) / Draw2D->Plane().ImageWidth() * 1e-3;
-    EditX1->setText(QString::fromStdString(FormatBound(window.x1, tolerance)));
-    EditX2->setText(QString::fromStdString(FormatBound(window.x2, tolerance)));
-    EditY1->setText(QString::fromStdString(FormatBound(window.y1, tolerance)));
-    EditY2->setText(QString::fromStdString(FormatBound(window.y2, tolerance)));
+    WriteWindowFields({window.x1, window.x2, window.y1, window.y2});
   });
+}
+
+void ControlPanel::WriteWindowFields(const g2d::WorldWindow& window) {
+  const double bounds[4] = {window.x1, window.x2, window.y1, window.y2};
+  QLineEdit* const fields[4] = {EditX1, EditX2, EditY1, EditY2};
+  for (int i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(FormatBound(bounds[i])));
 }
 
 // ------------------------------------------------------------- zoom and pan
@@ -75,8 +62,7 @@ void ControlPanel::ZoomTo(const g2d::WorldWindow& window) {
     zoomHomeTexts_.reset();
     zoomHomeWindow_.reset();
   } else {
-    const double bounds[4] = {window.x1, window.x2, window.y1, window.y2};
-    for (int i = 0; i < 4; ++i) fields[i]->setText(ExactBound(bounds[i]));
+    WriteWindowFields(window);
   }
   // The leading digits are the ones that tell.
   for (QLineEdit* field : fields) field->setCursorPosition(0);

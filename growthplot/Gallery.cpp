@@ -1,6 +1,6 @@
 #include "growthplot/Gallery.h"
 
-#include <array>
+#include <vector>
 
 namespace growthplot {
 
@@ -8,74 +8,62 @@ namespace {
 
 // "ABOP": P. Prusinkiewicz and A. Lindenmayer, The Algorithmic Beauty of
 // Plants, Springer 1990.  Its brackets [ ] are written ( ) here, as the
-// turtle reads them; + turns left and - right, as in the book.
-constexpr DrawStyle Curve = DrawStyle::Curve;
-constexpr DrawStyle Plant = DrawStyle::Plant;
-
-constexpr std::array<GalleryEntry, 20> Entries{{
-    {"Heighway dragon",
-     "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); "
-     "ABOP fig. 1.10a",
-     "FX", "F", "G", "X -> X+YF+\nY -> -FX-Y", "90", "1/sqrt(2)", 10, "-1.24", "0.4", "-0.65", "0.99", Curve},
-    {"L\u00e9vy C curve",
-     "P. L\u00e9vy, Les courbes planes ou gauches et les surfaces compos\u00e9es de parties semblables au tout, "
-     "J. \u00c9cole Polytechnique (1938)",
-     "F", "+F--F+", "G", "", "45", "1/sqrt(2)", 10, "-1.46", "0.71", "-0.58", "1.58", Curve},
-    {"Hilbert curve",
-     "D. Hilbert, \u00dcber die stetige Abbildung einer Linie auf ein Fl\u00e4chenst\u00fcck, Math. Ann. 38 (1891); "
-     "ABOP section 1.4.2",
-     "A", "F", "G", "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-", "90", "1/2", 6, "-1.04", "0.06", "-0.06", "1.04", Curve},
-    {"Peano curve", "G. Peano, Sur une courbe, qui remplit toute une aire plane, Math. Ann. 36 (1890)", "X", "F", "G",
-     "X -> XFYFX+F+YFXFY-F-XFYFX\nY -> YFXFY-F-XFYFX+F+YFXFY", "90", "1/3", 4, "-1.05", "0.06", "-0.06", "1.05",
-     Curve},
-    {"Gosper curve",
-     "M. Gardner, Mathematical Games, Scientific American, December 1976 (Gosper's flowsnake); ABOP fig. 1.11a", "F",
-     "F-G--G+F++FF+G-", "+F-GG--G-F++F+G", "", "60", "1/sqrt(7)", 4, "-0.1", "1.2", "-0.81", "0.49", Curve},
-    {"Sierpinski arrowhead", "W. Sierpi\u0144ski (1915), as an edge-rewriting curve in ABOP fig. 1.10b", "F", "G-F-G",
-     "F+G+F", "", "60", "1/2", 7, "-0.13", "0.99", "-0.06", "1.06", Curve},
-    {"Quadratic Koch island",
-     "B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3", "F-F-F-F", "F-F+F+FF-F-F+F", "G",
-     "", "90", "1/4", 3, "-0.43", "1.43", "-0.43", "1.43", Curve},
-    {"Koch snowflake",
-     "H. von Koch, Sur une courbe continue sans tangente, obtenue par une construction g\u00e9om\u00e9trique "
-     "\u00e9l\u00e9mentaire, Arkiv f\u00f6r Matematik 1 (1904)",
-     "F--F--F", "F+F--F+F", "G", "", "60", "1/3", 4, "-0.36", "0.94", "-0.15", "1.15", Curve},
-    {"Ces\u00e0ro curve", "E. Ces\u00e0ro, Remarques sur la courbe de von Koch (1905); the Koch rule at 85 degrees",
-     "F", "F+F--F+F", "G", "", "85", "1/(2+2*cos(85*pi/180))", 5, "-0.79", "0.33", "-0.06", "1.06", Curve},
-    {"Moore curve", "E. H. Moore, On certain crinkly curves, Trans. Amer. Math. Soc. 1 (1900)", "LFL+F+LFL", "F",
-     "G", "L -> -RF+LFL+FR-\nR -> +LF-RFR-FL+", "90", "1/2", 5, "-1.11", "1.08", "-0.11", "2.08", Curve},
-    {"Terdragon",
-     "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)", "F",
-     "F+F-F", "G", "", "120", "1/sqrt(3)", 7, "-0.27", "0.77", "-0.95", "0.09", Curve},
-    {"Plant a", "ABOP fig. 1.24a", "F", "F(+F)F(-F)F", "G", "", "25.7", "1/3", 5, "-0.54", "0.58", "-0.06", "1.06",
-     Plant},
-    {"Plant b", "ABOP fig. 1.24b", "F", "F(+F)F(-F)(F)", "G", "", "20", "1/2", 5, "-1.03", "1.17", "-0.11", "2.08",
-     Plant},
-    {"Plant c", "ABOP fig. 1.24c", "F", "FF-(-F+F+F)+(+F-F-F)", "G", "", "22.5", "1/2", 4, "-1.54", "2.35", "-0.2",
-     "3.69", Plant},
-    {"Plant d", "ABOP fig. 1.24d", "X", "FF", "G", "X -> F(+X)F(-X)+X", "20", "1/2", 7, "-1.09", "1.09", "-0.11",
-     "2.06", Plant},
-    {"Plant e", "ABOP fig. 1.24e", "X", "FF", "G", "X -> F(+X)(-X)FX", "25.7", "1/2", 7, "-1.11", "1.11", "-0.12",
-     "2.1", Plant},
-    {"Plant f", "ABOP fig. 1.24f", "X", "FF", "G", "X -> F-((X)+X)+F(+FX)-X", "22.5", "1/2", 5, "-1.67", "1.13",
-     "-0.14", "2.65", Plant},
-    {"Binary tree", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3", "X", "FF", "G",
-     "X -> F(+X)(-X)", "25", "1/2", 8, "-0.54", "0.54", "-0.06", "1.02", Plant},
-    {"Ternary tree", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3", "X", "FF", "G",
-     "X -> F(+X)(X)(-X)", "30", "1/2", 6, "-0.55", "0.55", "-0.06", "1.04", Plant},
-    {"Bush", "a bracketed node-rewriting bush with two letters, in the manner of ABOP section 1.6.3", "Y", "F", "G",
-     "Y -> YFX(+Y)(-Y)\nX -> X(-FFF)(+FFF)FX", "25.7", "1/2", 6, "-1.02", "1.02", "-0.11", "1.93", Plant},
-}};
+// turtle reads them; + turns left and - right, as in the book.  Random is 0
+// and the style is curve unless an entry says otherwise.
+const std::vector<GalleryEntry>& Entries() {
+  constexpr DrawStyle Plant = DrawStyle::Plant;
+  static const std::vector<GalleryEntry> entries{
+    {{.name = "Heighway dragon", .axiom = "FX", .otherRules = "X -> X+YF+\nY -> -FX-Y", .angle = "90", .length = "1/sqrt(2)", .substCount = 10, .x1 = "-1.24", .x2 = "0.4", .y1 = "-0.65", .y2 = "0.99"},
+     "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); " "ABOP fig. 1.10a"},
+    {{.name = "L\u00e9vy C curve", .axiom = "F", .ruleF = "+F--F+", .angle = "45", .length = "1/sqrt(2)", .substCount = 10, .x1 = "-1.46", .x2 = "0.71", .y1 = "-0.58", .y2 = "1.58"},
+     "P. L\u00e9vy, Les courbes planes ou gauches et les surfaces compos\u00e9es de parties semblables au tout, " "J. \u00c9cole Polytechnique (1938)"},
+    {{.name = "Hilbert curve", .axiom = "A", .otherRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-", .angle = "90", .length = "1/2", .substCount = 6, .x1 = "-1.04", .x2 = "0.06", .y1 = "-0.06", .y2 = "1.04"},
+     "D. Hilbert, \u00dcber die stetige Abbildung einer Linie auf ein Fl\u00e4chenst\u00fcck, Math. Ann. 38 (1891); " "ABOP section 1.4.2"},
+    {{.name = "Peano curve", .axiom = "X", .otherRules = "X -> XFYFX+F+YFXFY-F-XFYFX\nY -> YFXFY-F-XFYFX+F+YFXFY", .angle = "90", .length = "1/3", .substCount = 4, .x1 = "-1.05", .x2 = "0.06", .y1 = "-0.06", .y2 = "1.05"},
+     "G. Peano, Sur une courbe, qui remplit toute une aire plane, Math. Ann. 36 (1890)"},
+    {{.name = "Gosper curve", .axiom = "F", .ruleF = "F-G--G+F++FF+G-", .ruleG = "+F-GG--G-F++F+G", .angle = "60", .length = "1/sqrt(7)", .substCount = 4, .x1 = "-0.1", .x2 = "1.2", .y1 = "-0.81", .y2 = "0.49"},
+     "M. Gardner, Mathematical Games, Scientific American, December 1976 (Gosper's flowsnake); ABOP fig. 1.11a"},
+    {{.name = "Sierpinski arrowhead", .axiom = "F", .ruleF = "G-F-G", .ruleG = "F+G+F", .angle = "60", .length = "1/2", .substCount = 7, .x1 = "-0.13", .x2 = "0.99", .y1 = "-0.06", .y2 = "1.06"},
+     "W. Sierpi\u0144ski (1915), as an edge-rewriting curve in ABOP fig. 1.10b"},
+    {{.name = "Quadratic Koch island", .axiom = "F-F-F-F", .ruleF = "F-F+F+FF-F-F+F", .angle = "90", .length = "1/4", .substCount = 3, .x1 = "-0.43", .x2 = "1.43", .y1 = "-0.43", .y2 = "1.43"},
+     "B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3"},
+    {{.name = "Koch snowflake", .axiom = "F--F--F", .ruleF = "F+F--F+F", .angle = "60", .length = "1/3", .substCount = 4, .x1 = "-0.36", .x2 = "0.94", .y1 = "-0.15", .y2 = "1.15"},
+     "H. von Koch, Sur une courbe continue sans tangente, obtenue par une construction g\u00e9om\u00e9trique " "\u00e9l\u00e9mentaire, Arkiv f\u00f6r Matematik 1 (1904)"},
+    {{.name = "Ces\u00e0ro curve", .axiom = "F", .ruleF = "F+F--F+F", .angle = "85", .length = "1/(2+2*cos(85*pi/180))", .substCount = 5, .x1 = "-0.79", .x2 = "0.33", .y1 = "-0.06", .y2 = "1.06"},
+     "E. Ces\u00e0ro, Remarques sur la courbe de von Koch (1905); the Koch rule at 85 degrees"},
+    {{.name = "Moore curve", .axiom = "LFL+F+LFL", .otherRules = "L -> -RF+LFL+FR-\nR -> +LF-RFR-FL+", .angle = "90", .length = "1/2", .substCount = 5, .x1 = "-1.11", .x2 = "1.08", .y1 = "-0.11", .y2 = "2.08"},
+     "E. H. Moore, On certain crinkly curves, Trans. Amer. Math. Soc. 1 (1900)"},
+    {{.name = "Terdragon", .axiom = "F", .ruleF = "F+F-F", .angle = "120", .length = "1/sqrt(3)", .substCount = 7, .x1 = "-0.27", .x2 = "0.77", .y1 = "-0.95", .y2 = "0.09"},
+     "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)"},
+    {{.name = "Plant a", .axiom = "F", .ruleF = "F(+F)F(-F)F", .angle = "25.7", .length = "1/3", .substCount = 5, .x1 = "-0.54", .x2 = "0.58", .y1 = "-0.06", .y2 = "1.06", .style = Plant},
+     "ABOP fig. 1.24a"},
+    {{.name = "Plant b", .axiom = "F", .ruleF = "F(+F)F(-F)(F)", .angle = "20", .length = "1/2", .substCount = 5, .x1 = "-1.03", .x2 = "1.17", .y1 = "-0.11", .y2 = "2.08", .style = Plant},
+     "ABOP fig. 1.24b"},
+    {{.name = "Plant c", .axiom = "F", .ruleF = "FF-(-F+F+F)+(+F-F-F)", .angle = "22.5", .length = "1/2", .substCount = 4, .x1 = "-1.54", .x2 = "2.35", .y1 = "-0.2", .y2 = "3.69", .style = Plant},
+     "ABOP fig. 1.24c"},
+    {{.name = "Plant d", .axiom = "X", .ruleF = "FF", .otherRules = "X -> F(+X)F(-X)+X", .angle = "20", .length = "1/2", .substCount = 7, .x1 = "-1.09", .x2 = "1.09", .y1 = "-0.11", .y2 = "2.06", .style = Plant},
+     "ABOP fig. 1.24d"},
+    {{.name = "Plant e", .axiom = "X", .ruleF = "FF", .otherRules = "X -> F(+X)(-X)FX", .angle = "25.7", .length = "1/2", .substCount = 7, .x1 = "-1.11", .x2 = "1.11", .y1 = "-0.12", .y2 = "2.1", .style = Plant},
+     "ABOP fig. 1.24e"},
+    {{.name = "Plant f", .axiom = "X", .ruleF = "FF", .otherRules = "X -> F-((X)+X)+F(+FX)-X", .angle = "22.5", .length = "1/2", .substCount = 5, .x1 = "-1.67", .x2 = "1.13", .y1 = "-0.14", .y2 = "2.65", .style = Plant},
+     "ABOP fig. 1.24f"},
+    {{.name = "Binary tree", .axiom = "X", .ruleF = "FF", .otherRules = "X -> F(+X)(-X)", .angle = "25", .length = "1/2", .substCount = 8, .x1 = "-0.54", .x2 = "0.54", .y1 = "-0.06", .y2 = "1.02", .style = Plant},
+     "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3"},
+    {{.name = "Ternary tree", .axiom = "X", .ruleF = "FF", .otherRules = "X -> F(+X)(X)(-X)", .angle = "30", .length = "1/2", .substCount = 6, .x1 = "-0.55", .x2 = "0.55", .y1 = "-0.06", .y2 = "1.04", .style = Plant},
+     "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3"},
+    {{.name = "Bush", .axiom = "Y", .otherRules = "Y -> YFX(+Y)(-Y)\nX -> X(-FFF)(+FFF)FX", .angle = "25.7", .length = "1/2", .substCount = 6, .x1 = "-1.02", .x2 = "1.02", .y1 = "-0.11", .y2 = "1.93", .style = Plant},
+     "a bracketed node-rewriting bush with two letters, in the manner of ABOP section 1.6.3"},
+  };
+  return entries;
+}
 
 }  // namespace
 
-std::string_view StyleName(DrawStyle style) { return style == DrawStyle::Plant ? "plant" : "curve"; }
-
-std::span<const GalleryEntry> Gallery() { return Entries; }
+std::span<const GalleryEntry> Gallery() { return Entries(); }
 
 const GalleryEntry* FindGalleryEntry(std::string_view name) {
-  for (const GalleryEntry& entry : Entries)
-    if (entry.name == name) return &entry;
+  for (const GalleryEntry& entry : Entries())
+    if (entry.definition.name == name) return &entry;
   return nullptr;
 }
 

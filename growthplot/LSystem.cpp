@@ -151,15 +151,14 @@ std::string RewriteWord(std::string_view word, const RuleSet& rules) {
   return std::string(buffer.View());
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+namespace {
 
 // A character as a message shows it: printable ASCII as itself, anything
 // else as its code.
@@ -191,7 +190,7 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     ++lineNumber;
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = Trimmed(text.substr(pos, end - pos));
+    const std::string_view line = TrimBlanks(text.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty()) continue;
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
@@ -204,7 +203,7 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     }
     const bool isArrow = arrow < equals;
     const size_t cut = isArrow ? arrow : equals;
-    const std::string_view name = Trimmed(line.substr(0, cut));
+    const std::string_view name = TrimBlanks(line.substr(0, cut));
     const std::string_view rest = line.substr(cut + (isArrow ? 2 : 1));
     if (name.size() != 1) {
       message = IsOneUtf8Character(name)
@@ -230,10 +229,21 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
         message = where + letter + " already has a rule on line " + std::to_string(earlier.line) + ".";
         return false;
       }
-    parsed.push_back({letter, std::string(Trimmed(rest)), lineNumber});
+    parsed.push_back({letter, std::string(TrimBlanks(rest)), lineNumber});
   }
   rules = std::move(parsed);
   return true;
+}
+
+std::string RulesText(const std::vector<LetterRule>& rules) {
+  std::string text;
+  for (const LetterRule& rule : rules) {
+    if (!text.empty()) text += '\n';
+    text += rule.letter;
+    text += " -> ";
+    text += rule.text;
+  }
+  return text;
 }
 
 double StepLengthFor(double lengthFactor, int32_t n) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Graph2d/core/Evaluator.h"
+#include "growthplot/LSystem.h"
 #include "growthplot/Plotter.h"
 
 namespace growthplot {
@@ -14,12 +15,6 @@ namespace growthplot {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Length of the valid UTF-8 sequence at the start of `text`, or 0.
 size_t Utf8SequenceLength(std::string_view text) {
@@ -84,46 +79,7 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 }  // namespace
 
-std::string LSystemDefinition::OtherRulesText() const {
-  std::string text;
-  for (const LetterRule& rule : otherRules) {
-    if (!text.empty()) text += '\n';
-    text += rule.letter;
-    text += " -> ";
-    text += rule.text;
-  }
-  return text;
-}
-
-bool LSystemDefinition::operator==(const LSystemDefinition& o) const {
-  if (otherRules.size() != o.otherRules.size()) return false;
-  for (size_t i = 0; i < otherRules.size(); ++i)
-    if (otherRules[i].letter != o.otherRules[i].letter || otherRules[i].text != o.otherRules[i].text) return false;
-  return name == o.name && axiom == o.axiom && ruleF == o.ruleF && ruleG == o.ruleG && angle == o.angle &&
-         length == o.length && substCount == o.substCount && x1 == o.x1 && x2 == o.x2 && y1 == o.y1 &&
-         y2 == o.y2 && random == o.random && style == o.style;
-}
-
-LSystemDefinition DefinitionOf(const GalleryEntry& e) {
-  LSystemDefinition d;
-  d.name = e.name;
-  d.axiom = e.axiom;
-  d.ruleF = e.ruleF;
-  d.ruleG = e.ruleG;
-  std::string message;
-  ParseRules(e.otherRules, d.otherRules, message);  // the gallery's test reads every entry's rules
-  d.angle = e.angle;
-  d.length = e.length;
-  d.substCount = e.substCount;
-  d.x1 = e.x1;
-  d.x2 = e.x2;
-  d.y1 = e.y1;
-  d.y2 = e.y2;
-  d.style = e.style;
-  return d;
-}
-
-bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDefinition& out, std::string& error,
+bool ReadDefinition(std::string_view text, std::string_view fileName, Definition& out, std::string& error,
                     std::string& warning) {
   const std::string file(fileName);
   const auto fail = [&](int line, const std::string& what) {
@@ -135,7 +91,8 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
                        " KiB; a definition is a few lines.");
   if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);  // a byte-order mark
 
-  LSystemDefinition d;
+  Definition d;
+  std::vector<LetterRule> otherRules;
   int version = 0;
   std::map<Key, int> seen;            // key and its line
   std::map<char, int> ruleLines;      // letter and its line
@@ -149,14 +106,14 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
     pos = end + 1;
     if (const size_t column = BadUtf8Column(raw))
       return fail(lineNumber, "byte " + std::to_string(column) + " of the line is not UTF-8 text.");
-    const std::string_view line = Trimmed(raw);
+    const std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.front() == '#') continue;
 
     if (version == 0) {
       const std::string expected = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion);
       if (!line.starts_with(DefinitionFormatName))
         return fail(lineNumber, "this is not a growthplot definition: the first line should be \"" + expected + "\".");
-      const std::string_view number = Trimmed(line.substr(DefinitionFormatName.size()));
+      const std::string_view number = TrimBlanks(line.substr(DefinitionFormatName.size()));
       int v = 0;
       bool digits = !number.empty() && number.size() <= 6 && (line.size() > DefinitionFormatName.size() &&
                                                               IsBlank(line[DefinitionFormatName.size()]));
@@ -190,15 +147,15 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
       else if (r.letter == 'G')
         d.ruleG = r.text;
       else
-        d.otherRules.push_back({r.letter, r.text, static_cast<int>(d.otherRules.size()) + 1});
+        otherRules.push_back(r);
       continue;
     }
 
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos)
       return fail(lineNumber, "\"" + std::string(line) + "\" is not a \"key = value\" line.");
-    const std::string key(Trimmed(line.substr(0, equals)));
-    const std::string value(Trimmed(line.substr(equals + 1)));
+    const std::string key(TrimBlanks(line.substr(0, equals)));
+    const std::string value(TrimBlanks(line.substr(equals + 1)));
     const auto known = Keys.find(key);
     if (known == Keys.end()) {
       if (version > DefinitionFormatVersion) {
@@ -274,6 +231,7 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
   }
   if (!missing.empty()) return fail(lineNumber, "the definition ends without " + missing + ".");
 
+  d.otherRules = RulesText(otherRules);
   warning.clear();
   if (!skipped.empty()) {
     warning = file + ": written by a later version (" + std::to_string(version) + ") of growthplot; skipped: ";
@@ -284,7 +242,7 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
   return true;
 }
 
-bool WriteDefinition(const LSystemDefinition& d, std::string& text, std::string& error) {
+bool WriteDefinition(const Definition& d, std::string& text, std::string& error) {
   const std::pair<const char*, const std::string*> fields[] = {
       {"name", &d.name}, {"axiom", &d.axiom}, {"rule F", &d.ruleF}, {"rule G", &d.ruleG}, {"angle", &d.angle},
       {"length", &d.length}, {"x1", &d.x1}, {"x2", &d.x2}, {"y1", &d.y1}, {"y2", &d.y2}, {"random", &d.random},
@@ -294,22 +252,18 @@ bool WriteDefinition(const LSystemDefinition& d, std::string& text, std::string&
       error = std::string(key) + ": the text has a line break; a definition file keeps each value on one line.";
       return false;
     }
-  for (const LetterRule& r : d.otherRules) {
-    if (!RuleSet::MayHaveRule(r.letter) || r.letter == 'F' || r.letter == 'G') {
-      error = "rules: the letter of a rule must be one of A-Z, a-z other than F, G and f.";
-      return false;
-    }
-    if (HasLineBreak(r.text)) {
-      error = std::string("rule ") + r.letter + ": the text has a line break.";
-      return false;
-    }
+  // The other rules, one a line, each for a letter other than F, G and f.
+  std::vector<LetterRule> otherRules;
+  if (!ParseRules(d.otherRules, otherRules, error)) {
+    error = "Other rules, " + error;
+    return false;
   }
   std::string t = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion) + "\n";
   t += "name = " + d.name + "\n";
   t += "axiom = " + d.axiom + "\n";
   t += "rule F -> " + d.ruleF + "\n";
   t += "rule G -> " + d.ruleG + "\n";
-  for (const LetterRule& r : d.otherRules) t += std::string("rule ") + r.letter + " -> " + r.text + "\n";
+  for (const LetterRule& r : otherRules) t += std::string("rule ") + r.letter + " -> " + r.text + "\n";
   t += "angle = " + d.angle + "\n";
   t += "length = " + d.length + "\n";
   t += "n = " + std::to_string(d.substCount) + "\n";
@@ -323,7 +277,7 @@ bool WriteDefinition(const LSystemDefinition& d, std::string& text, std::string&
   return true;
 }
 
-bool LoadDefinitionFile(const std::string& path, LSystemDefinition& out, std::string& error, std::string& warning) {
+bool LoadDefinitionFile(const std::string& path, Definition& out, std::string& error, std::string& warning) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be opened: " + std::strerror(errno) + ".";
@@ -342,7 +296,7 @@ bool LoadDefinitionFile(const std::string& path, LSystemDefinition& out, std::st
   return ReadDefinition(text, path, out, error, warning);
 }
 
-bool SaveDefinitionFile(const std::string& path, const LSystemDefinition& definition, std::string& error) {
+bool SaveDefinitionFile(const std::string& path, const Definition& definition, std::string& error) {
   std::string text;
   if (!WriteDefinition(definition, text, error)) {
     error = path + ": " + error;

@@ -20,33 +20,21 @@
 
 namespace growthplot {
 
-// What a preset button writes into the fields.  substCount < 0: the number
-// of substitutions is left as it is.
-struct PresetValues {
-  std::string_view caption;
-  std::string_view axiom, ruleF, ruleG, length, angle;
-  int32_t substCount;
-  std::string_view x1, x2, y1, y2;
-};
-
-[[nodiscard]] const PresetValues& PresetFor(Preset preset);
+// The values of the preset buttons; the name is the button's caption, the
+// style its kind.  Plant 4 leaves the number of substitutions as it is (-1).
+[[nodiscard]] const Definition& PresetFor(Preset preset);
 // The values the fields get when the program starts.
-[[nodiscard]] const PresetValues& StartValues();
+[[nodiscard]] const Definition& StartValues();
+// What a preset button writes into the fields: the axiom, the rules for F
+// and G, length, angle, N (where the preset has one) and the window; the
+// name, the other rules, Random and the style stay.
+void ApplyPresetValues(const Definition& preset, Definition& fields);
 
-// The texts of the panel's fields and the state of its buttons, as Draw
-// reads them.
-struct DrawFields {
-  std::string x1, x2, y1, y2;
-  std::string axiom, ruleF, ruleG;
-  // Rules for letters other than F and G, one per line (ParseRules); empty
-  // when there are none.
-  std::string extraRules;
-  std::string length, angle, random;
-  int32_t substCount = 0;
+// The fields of the panel and the state of its buttons, as Draw reads them.
+struct DrawFields : Definition {
   Preset preset = Preset::KochCurve;
   // No preset button checked: the style comes from `style` instead.
   bool presetChecked = true;
-  DrawStyle style = DrawStyle::Curve;
 };
 
 // The Angle field: a plain decimal number with a decimal point or a decimal
@@ -73,9 +61,11 @@ class LSystemPlotter : public WalkGlobals {
                    const PanelState& panel);
   // Fit Window: the window that frames the word these fields make, walked
   // as Draw would walk it next (same rotation rule, same random numbers),
-  // for the plane's picture.  Changes nothing of the plotter's state.
-  // Returns the text for an error box, empty on success.
-  std::string FitWindowFor(const DrawFields& fields, const g2d::DrawingPlane& plane, FittedWindow& window);
+  // for the plane's picture; the fields are read as Draw reads them, with
+  // the plane's evaluator.  Changes nothing of the plotter's state (the
+  // plane's EvalError aside).  Returns the text for an error box, empty on
+  // success.
+  std::string FitWindowFor(const DrawFields& fields, g2d::DrawingPlane& plane, FittedWindow& window);
   // Stop (Button2Click): a running walk ends before its next character.
   void Stop() { StopFlag = true; }
   // Clear (Button3Click): the image white; the window, word and colour stay.
@@ -125,6 +115,8 @@ class LSystemPlotter : public WalkGlobals {
  private:
   std::string DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,
                        const PanelState& panel);
+  // memoryLimit, or when it is 0 what the machine can spare now.
+  [[nodiscard]] uint64_t MemoryBudget() const;
 
   // What the last walk began with.
   struct LastDrawing {

@@ -17,34 +17,14 @@
 #include "Graph2d/qt/DrawingWindow.h"
 #include "growthplot/SpinEdit.h"
 #include "growthplot/ControlPanel.h"
+#include "growthplot/tests/PanelDriving.h"
 
 using growthplot::Preset;
 
+using growthplot::panel_driving::MessageBoxDuring;
+using growthplot::panel_driving::Named;
+
 namespace {
-
-template <typename T>
-T* Named(QWidget* root, const QString& name) {
-  for (T* w : root->findChildren<T*>())
-    if (w->accessibleName() == name) return w;
-  return nullptr;
-}
-
-// Runs action; a message box that opens meanwhile is read and closed.
-QString MessageBoxDuring(const std::function<void()>& action) {
-  QString text;
-  QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
-  });
-  timer.start();
-  action();
-  timer.stop();
-  return text;
-}
 
 long CountColour(const g2d::Surface& s, g2d::Rgb c) {
   long n = 0;
@@ -207,8 +187,7 @@ class TestControlPanel : public QObject {
     for (int i = 0; i < 9; ++i) QCOMPARE(Edit(names[i])->text(), fields[i]);
     QCOMPARE(form->SpinEdit1->value(), n >= 0 ? n : 9);
     QCOMPARE(Edit("Random")->text(), QStringLiteral("0.01"));
-    const std::string_view checked = growthplot::PresetFor(form->Panel().checked).caption;
-    QCOMPARE(QString::fromUtf8(checked.data(), qsizetype(checked.size())), caption);
+    QCOMPARE(QString::fromStdString(growthplot::PresetFor(form->Panel().checked).name), caption);
     Type(Edit("Random"), "0");
   }
 
@@ -222,8 +201,8 @@ class TestControlPanel : public QObject {
     };
     Check("Koch Curve");
     for (int i = growthplot::PresetCount - 1; i >= 0; --i) {
-      const growthplot::PresetValues& v = growthplot::PresetFor(static_cast<Preset>(i));
-      auto* radio = Named<QRadioButton>(form, QString::fromUtf8(v.caption.data(), qsizetype(v.caption.size())));
+      const growthplot::Definition& v = growthplot::PresetFor(static_cast<Preset>(i));
+      auto* radio = Named<QRadioButton>(form, QString::fromStdString(v.name));
       QVERIFY(radio != nullptr);
       Type(Edit("Axiom"), "typed");
       toggle(radio);

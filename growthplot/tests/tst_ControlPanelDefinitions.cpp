@@ -10,37 +10,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <clocale>
 #include <fstream>
 #include <functional>
 
 #include "Graph2d/qt/DrawingWindow.h"
 #include "growthplot/SpinEdit.h"
 #include "growthplot/ControlPanel.h"
+#include "growthplot/tests/PanelDriving.h"
+#include "growthplot/tests/PresetFields.h"
+
+using growthplot::panel_driving::MessageBoxDuring;
+using growthplot::panel_driving::Named;
 
 namespace {
-
-template <typename T>
-T* Named(QWidget* root, const QString& name) {
-  for (T* w : root->findChildren<T*>())
-    if (w->accessibleName() == name) return w;
-  return nullptr;
-}
-
-QString MessageBoxDuring(const std::function<void()>& action) {
-  QString text;
-  QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
-  });
-  timer.start();
-  action();
-  timer.stop();
-  return text;
-}
 
 // The pixels of one colour: how many, and the box around them.
 struct Extent {
@@ -127,8 +110,23 @@ class TestControlPanelDefinitions : public QObject {
     auto* island = Named<QRadioButton>(form, "Koch Island");
     QTest::mouseClick(island, Qt::LeftButton, {}, QPoint(8, island->height() / 2));
     form->SpinEdit1->setValue(4);
+    // Under a comma-decimal locale, as a Czech desktop runs the program, the
+    // fields still get the exact bounds with a decimal point.
+    const std::string savedLocale = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY2(std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") != nullptr, "cs_CZ.UTF-8 is not installed");
     Click("Fit Window");
-    QVERIFY(form->EditX1->text() != QStringLiteral("-0.3"));
+    std::setlocale(LC_NUMERIC, savedLocale.c_str());
+    g2d::DrawingPlane plane(700, 700);
+    growthplot::LSystemPlotter plotter;
+    growthplot::FittedWindow fitted;
+    QCOMPARE(plotter.FitWindowFor(growthplot::PresetFields(growthplot::Preset::KochIsland, 4), plane, fitted),
+             std::string());
+    const double bounds[4] = {fitted.x1, fitted.x2, fitted.y1, fitted.y2};
+    QLineEdit* const fields[4] = {form->EditX1, form->EditX2, form->EditY1, form->EditY2};
+    for (int i = 0; i < 4; ++i) {
+      QVERIFY2(!fields[i]->text().contains(QLatin1Char(',')), qPrintable(fields[i]->text()));
+      QCOMPARE(fields[i]->text().toDouble(), bounds[i]);
+    }
     Click("Clear");
     Click("Draw");
     const Extent red = ExtentOf(Draw2D->Image(), g2d::Rgb{255, 0, 0});
