@@ -60,25 +60,19 @@ QString GalleryNames() {
 
 }  // namespace
 
-DrawFields PanelSetting::Fields() const {
-  DrawFields f;
-  static_cast<Definition&>(f) = definition;
-  f.preset = preset;
-  f.presetChecked = presetChecked;
-  return f;
-}
+DrawFields PanelSetting::Fields() const { return definition; }
 
 PanelState PanelSetting::Panel() const {
   PanelState p;
-  p.checked = preset;
-  p.presetChecked = presetChecked;
+  p.checked = definition.preset.value_or(Preset::KochCurve);
+  p.presetChecked = definition.preset.has_value();
   p.substValue = definition.substCount;
   return p;
 }
 
 std::string PanelSetting::PictureName() const {
   if (!definition.name.empty()) return definition.name;
-  if (presetChecked) return PresetFor(preset).name;
+  if (definition.preset) return PresetFor(*definition.preset).name;
   return {};
 }
 
@@ -158,9 +152,6 @@ std::optional<int> CommandLineOptions::Read() {
       found = true;
       ApplyPresetValues(PresetFor(preset), d);
       d.name = PresetFor(preset).name;
-      d.style = PresetFor(preset).style;
-      setting_.preset = preset;
-      setting_.presetChecked = true;
     }
     if (!found) return usage(QStringLiteral("unknown preset '%1'; the presets are %2").arg(*name, PresetCaptions()));
   } else if (const auto name = single(OptGallery)) {
@@ -173,7 +164,6 @@ std::optional<int> CommandLineOptions::Read() {
     const std::string random = d.random;
     d = entry->definition;
     d.random = random;
-    setting_.presetChecked = false;
   } else if (const auto file = single(OptOpen)) {
     Definition opened;
     std::string error, warning;
@@ -183,7 +173,6 @@ std::optional<int> CommandLineOptions::Read() {
       std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     }
     d = opened;
-    setting_.presetChecked = false;
   }
 
   // The single fields over it, in the panel's order.
@@ -266,7 +255,7 @@ std::optional<int> CommandLineOptions::Read() {
   }
   if (const auto status = expression(OptRandom, &Definition::random)) return status;
   // A preset's style follows the preset, as the panel's Save writes it.
-  if (setting_.presetChecked) d.style = PresetFor(setting_.preset).style;
+  if (d.preset) d.style = PresetFor(*d.preset).style;
 
   if (const auto file = single(OptSave)) {
     if (file->isEmpty()) return usage(QStringLiteral("--save needs a file name"));

@@ -17,9 +17,9 @@ namespace growthplot {
 // The panel as the options leave it: the fields' texts and which preset
 // button, if any, is checked.
 struct PanelSetting {
-  Definition definition;  // name: the preset's caption, the entry's or the file's name
-  bool presetChecked = true;
-  Preset preset = Preset::KochCurve;
+  // name: the preset's caption, the entry's or the file's name; preset: the
+  // checked button.
+  Definition definition;
 
   // What Draw reads from such a panel.
   [[nodiscard]] DrawFields Fields() const;

@@ -227,13 +227,7 @@ void ControlPanel::Button3Click() {
 
 void ControlPanel::Button4Click() { g2d::QuitApplication(); }
 
-DrawFields ControlPanel::ReadFields() {
-  DrawFields f;
-  static_cast<Definition&>(f) = CurrentDefinition();
-  f.preset = panel_.checked;
-  f.presetChecked = panel_.presetChecked;
-  return f;
-}
+DrawFields ControlPanel::ReadFields() { return CurrentDefinition(); }
 
 // -------------------------------------------------------------------- presets
 

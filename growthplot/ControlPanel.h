@@ -92,8 +92,8 @@ class ControlPanel : public QWidget {
   void FitWindowClick();
   void OpenClick();
   void SaveClick();
-  // Fills the fields from a definition; no preset button stays checked and
-  // the definition's style applies.
+  // Fills the fields from a definition and checks its preset button; one
+  // without a preset leaves no button checked, and its style applies.
   void ApplyDefinition(const Definition& definition);
   // The same for a gallery entry, which leaves Random as it is.
   void ChooseGalleryEntry(const GalleryEntry& entry);

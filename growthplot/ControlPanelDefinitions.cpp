@@ -90,13 +90,24 @@ void ControlPanel::ApplyDefinition(const Definition& d) {
   FillFields(d);
   EditOtherRules->setPlainText(QString::fromStdString(d.otherRules));
   EditRandom->setText(QString::fromStdString(d.random));
+  style_ = d.style;
+  if (d.preset) {
+    // The preset button without its handler: the fields already hold the
+    // definition's values, which need not be the preset's own.
+    QRadioButton* radio = RadioFor(*d.preset);
+    const bool blocked = radio->blockSignals(true);
+    radio->setChecked(true);
+    radio->blockSignals(blocked);
+    panel_.checked = *d.preset;
+    panel_.presetChecked = true;
+    return;
+  }
   // No preset button stays checked: the group lets go of its button only
   // while it is not exclusive.
   presetGroup_->setExclusive(false);
   if (QAbstractButton* checked = presetGroup_->checkedButton()) checked->setChecked(false);
   presetGroup_->setExclusive(true);
   panel_.presetChecked = false;
-  style_ = d.style;
 }
 
 Definition ControlPanel::CurrentDefinition() {
@@ -118,6 +129,7 @@ Definition ControlPanel::CurrentDefinition() {
   d.y2 = EditY2->text().toStdString();
   d.random = EditRandom->text().toStdString();
   d.style = panel_.presetChecked ? PresetFor(panel_.checked).style : style_;
+  if (panel_.presetChecked) d.preset = panel_.checked;
   return d;
 }
 
@@ -164,17 +176,9 @@ void ControlPanel::SaveClick() {
 
 void ControlPanel::ApplySetting(const PanelSetting& setting) {
   ApplyDefinition(setting.definition);
-  if (!setting.presetChecked) return;
-  // The preset button without its handler: the fields already hold what
-  // the options built over the preset's values.
-  QRadioButton* radio = RadioFor(setting.preset);
-  const bool blocked = radio->blockSignals(true);
-  radio->setChecked(true);
-  radio->blockSignals(blocked);
-  panel_.checked = setting.preset;
-  panel_.presetChecked = true;
   // A preset's name is its caption, as without a name.
-  if (setting.definition.name == PresetFor(setting.preset).name) definitionName_.clear();
+  if (setting.definition.preset && setting.definition.name == PresetFor(*setting.definition.preset).name)
+    definitionName_.clear();
 }
 
 }  // namespace growthplot

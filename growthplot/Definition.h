@@ -39,6 +39,10 @@ struct Definition {
   std::string x1, x2, y1, y2;
   std::string random = "0";
   DrawStyle style = DrawStyle::Curve;
+  // Drawn as this preset's button draws, not by `style`: the rotation of the
+  // segments, the colours and the widths of that preset, as when the button
+  // is checked (the fields need not hold the preset's own values).
+  std::optional<Preset> preset;
 
   bool operator==(const Definition&) const = default;
 };

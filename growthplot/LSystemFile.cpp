@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "Graph2d/core/Evaluator.h"
 #include "growthplot/LSystem.h"
@@ -15,6 +16,18 @@ namespace growthplot {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The preset of that caption (ASCII letters in any case), or nullopt.
+std::optional<Preset> PresetNamed(std::string_view caption) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (int i = 0; i < PresetCount; ++i) {
+    const std::string& name = PresetFor(static_cast<Preset>(i)).name;
+    if (name.size() == caption.size() &&
+        std::equal(name.begin(), name.end(), caption.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+      return static_cast<Preset>(i);
+  }
+  return std::nullopt;
+}
 
 // Length of the valid UTF-8 sequence at the start of `text`, or 0.
 size_t Utf8SequenceLength(std::string_view text) {
@@ -67,13 +80,16 @@ bool ParseCount(std::string_view text, int32_t& value) {
   return true;
 }
 
-enum class Key { Name, Axiom, Angle, Length, N, X1, X2, Y1, Y2, Random, Style };
+enum class Key { Name, Axiom, Angle, Length, N, X1, X2, Y1, Y2, Random, Style, Preset };
 
 const std::map<std::string_view, Key> Keys = {
     {"name", Key::Name}, {"axiom", Key::Axiom}, {"angle", Key::Angle}, {"length", Key::Length},
     {"n", Key::N},       {"x1", Key::X1},       {"x2", Key::X2},       {"y1", Key::Y1},
-    {"y2", Key::Y2},     {"random", Key::Random}, {"style", Key::Style},
+    {"y2", Key::Y2},     {"random", Key::Random}, {"style", Key::Style}, {"preset", Key::Preset},
 };
+
+// The first version that knows the key.
+int KeySince(Key key) { return key == Key::Preset ? 2 : 1; }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -156,7 +172,9 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
       return fail(lineNumber, "\"" + std::string(line) + "\" is not a \"key = value\" line.");
     const std::string key(TrimBlanks(line.substr(0, equals)));
     const std::string value(TrimBlanks(line.substr(equals + 1)));
-    const auto known = Keys.find(key);
+    auto known = Keys.find(key);
+    // A key of a later version is unknown to an earlier one's file.
+    if (known != Keys.end() && KeySince(known->second) > version) known = Keys.end();
     if (known == Keys.end()) {
       if (version > DefinitionFormatVersion) {
         skipped.push_back(key + " (line " + std::to_string(lineNumber) + ")");
@@ -221,12 +239,21 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         else
           return fail(lineNumber, "style: \"" + value + "\" is neither \"curve\" nor \"plant\".");
         break;
+      case Key::Preset:
+        d.preset = PresetNamed(value);
+        if (!d.preset) {
+          std::string captions;
+          for (int i = 0; i < PresetCount; ++i)
+            captions += (i > 0 ? ", " : "") + PresetFor(static_cast<Preset>(i)).name;
+          return fail(lineNumber, "preset: \"" + value + "\" is not one of " + captions + ".");
+        }
+        break;
     }
   }
   if (version == 0) return fail(std::max(lineNumber, 1), "the file is empty: it holds no definition.");
   std::string missing;
   for (const auto& [name, key] : Keys) {
-    if (key == Key::Name || key == Key::Random || key == Key::Style || seen.count(key)) continue;
+    if (key == Key::Name || key == Key::Random || key == Key::Style || key == Key::Preset || seen.count(key)) continue;
     missing += missing.empty() ? name : ", " + std::string(name);
   }
   if (!missing.empty()) return fail(lineNumber, "the definition ends without " + missing + ".");
@@ -273,6 +300,7 @@ bool WriteDefinition(const Definition& d, std::string& text, std::string& error)
   t += "y2 = " + d.y2 + "\n";
   t += "random = " + d.random + "\n";
   t += "style = " + std::string(StyleName(d.style)) + "\n";
+  if (d.preset) t += "preset = " + PresetFor(*d.preset).name + "\n";
   text = std::move(t);
   return true;
 }

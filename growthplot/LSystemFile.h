@@ -1,7 +1,7 @@
 // growthplot's definition files: a whole L-system with the values of the
 // panel's fields, in a small UTF-8 text format that is easy to write by hand.
 //
-//   growthplot-lsystem 1
+//   growthplot-lsystem 2
 //   # a comment
 //   name = Hilbert curve
 //   axiom = A
@@ -18,14 +18,19 @@
 //   y2 = 1.04
 //   random = 0
 //   style = curve
+//   preset = Koch Curve
 //
 // The first line names the format and its version.  Then one `key = value`
 // per line (blanks around the key and the value do not count), comments
 // starting with # and blank lines.  Rules are `rule X -> text` or
 // `rule X=text`, one per letter.  Required: axiom, angle, length, n and the
 // four window bounds; a missing rule for F or G means the letter stays; name
-// defaults to empty, random to 0, style to curve.  A file of a later version
-// may have keys this version does not know: they are skipped with a warning.
+// defaults to empty, random to 0, style to curve.  `preset` (since version 2)
+// names the preset button that was checked, by its caption: the drawing takes
+// that preset's rotation, colours and widths instead of the style's.  Version
+// 1 files, which have no preset, still read; files are written as version 2.
+// A file of a later version may have keys this version does not know: they
+// are skipped with a warning.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +41,7 @@
 
 namespace growthplot {
 
-inline constexpr int DefinitionFormatVersion = 1;
+inline constexpr int DefinitionFormatVersion = 2;
 inline constexpr std::string_view DefinitionFormatName = "growthplot-lsystem";
 // Larger files are refused before they are read.
 inline constexpr uint64_t DefinitionFileMaxBytes = uint64_t{1} << 20;

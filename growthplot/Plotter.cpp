@@ -15,11 +15,15 @@ namespace {
 // In the order of the Preset enumeration.
 const std::array<Definition, PresetCount>& PresetTable() {
   constexpr DrawStyle Curve = DrawStyle::Curve, Plant = DrawStyle::Plant;
-  const auto preset = [](const char* name, const char* axiom, const char* ruleF, const char* ruleG,
+  Preset next = Preset::KochCurve;
+  const auto preset = [&next](const char* name, const char* axiom, const char* ruleF, const char* ruleG,
                          const char* length, const char* angle, int32_t n, const char* x1, const char* x2,
                          const char* y1, const char* y2, DrawStyle style) {
+    const Preset self = next;
+    next = static_cast<Preset>(static_cast<int>(next) + 1);
     return Definition{.name = name, .axiom = axiom, .ruleF = ruleF, .ruleG = ruleG, .angle = angle,
-                      .length = length, .substCount = n, .x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .style = style};
+                      .length = length, .substCount = n, .x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .style = style,
+                      .preset = self};
   };
   static const std::array<Definition, PresetCount> table{
       preset("Koch Curve", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.4", "0.7", Curve),
@@ -111,7 +115,8 @@ const Definition& PresetFor(Preset preset) { return PresetTable()[static_cast<si
 
 const Definition& StartValues() {
   static const Definition start{.axiom = "F", .ruleF = "F+F--F+F", .ruleG = "G", .angle = "60", .length = "1/3",
-                                .substCount = 2, .x1 = "-0.1", .x2 = "1.1", .y1 = "-0.5", .y2 = "0.7"};
+                                .substCount = 2, .x1 = "-0.1", .x2 = "1.1", .y1 = "-0.5", .y2 = "0.7",
+                                .preset = Preset::KochCurve};
   return start;
 }
 
@@ -126,6 +131,8 @@ void ApplyPresetValues(const Definition& preset, Definition& fields) {
   fields.x2 = preset.x2;
   fields.y1 = preset.y1;
   fields.y2 = preset.y2;
+  fields.style = preset.style;
+  fields.preset = preset.preset;
 }
 
 bool ParseAngle(std::string_view text, double& degrees) {
@@ -210,7 +217,7 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, g2d::DrawingP
   walk.stepLength = StepLengthFor(values.length, n);
   walk.angleStep = values.angle;
   walk.randomAmplitude = values.amplitude;
-  walk.panel = {fields.preset, n, fields.presetChecked};
+  walk.panel = {fields.preset.value_or(Preset::KochCurve), n, fields.preset.has_value()};
   const WalkBounds bounds = MeasureWalk(word.View(), walk, random);
   if (!bounds.complete) return "The brackets of the word nest too deep to measure its walk.";
   window = growthplot::FitWindow(bounds, plane.ImageWidth(), plane.ImageHeight());
@@ -286,7 +293,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
 
   // Without a checked preset the style names a kind: a curve preset and a
   // plant preset stand for it, as colour and width depend only on the kind.
-  const Preset stylePreset = fields.presetChecked                  ? fields.preset
+  const Preset stylePreset = fields.preset                       ? *fields.preset
                              : fields.style == DrawStyle::Plant ? Preset::Plant2
                                                                  : Preset::KochCurve;
   const g2d::Rgb colour = LineColourFor(stylePreset, n, {plane.ColourR, plane.ColourG, plane.ColourB});

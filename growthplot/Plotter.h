@@ -25,17 +25,15 @@ namespace growthplot {
 [[nodiscard]] const Definition& PresetFor(Preset preset);
 // The values the fields get when the program starts.
 [[nodiscard]] const Definition& StartValues();
-// What a preset button writes into the fields: the axiom, the rules for F
-// and G, length, angle, N (where the preset has one) and the window; the
-// name, the other rules, Random and the style stay.
+// What a preset button does to the fields: the axiom, the rules for F and
+// G, length, angle, N (where the preset has one) and the window take the
+// preset's values, and the preset is checked; the name, the other rules and
+// Random stay.
 void ApplyPresetValues(const Definition& preset, Definition& fields);
 
-// The fields of the panel and the state of its buttons, as Draw reads them.
-struct DrawFields : Definition {
-  Preset preset = Preset::KochCurve;
-  // No preset button checked: the style comes from `style` instead.
-  bool presetChecked = true;
-};
+// The fields of the panel as Draw reads them, `preset` being the checked
+// preset button (none: the style comes from `style`).
+using DrawFields = Definition;
 
 // The Angle field: a plain decimal number with a decimal point or a decimal
 // comma ("22.5", "22,5", "-60", " 7 "); no exponent, no other text.

@@ -41,7 +41,7 @@ struct Drawing {
     };
   }
   std::string Draw(const DrawFields& fields) {
-    panel = {fields.preset, fields.substCount};
+    panel = {fields.preset.value_or(Preset::KochCurve), fields.substCount, fields.preset.has_value()};
     return plotter.Draw([&fields] { return fields; }, plane, host, panel);
   }
 };
@@ -57,7 +57,7 @@ WalkBounds Measure(const DrawFields& f, const UniformRandom& random) {
   walk.stepLength = StepLengthFor(g2d::Evaluate(f.length, error), f.substCount);
   EXPECT_TRUE(ParseAngle(f.angle, walk.angleStep));
   walk.randomAmplitude = g2d::Evaluate(f.random, error);
-  walk.panel = {f.preset, f.substCount, true};
+  walk.panel = {*f.preset, f.substCount, true};
   return MeasureWalk(word.View(), walk, random);
 }
 

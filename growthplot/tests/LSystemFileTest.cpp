@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <optional>
 #include <string>
 
 #include "Graph2d/core/Evaluator.h"
 #include "growthplot/Gallery.h"
 #include "growthplot/LSystemFile.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 namespace {
@@ -73,6 +75,49 @@ TEST(DefinitionFile, LaterVersionKeysAreSkippedWithAWarning) {
   EXPECT_EQ(d.axiom, "F");
 }
 
+// A definition drawn as a preset draws so again: the preset is recorded
+// (format version 2), by its caption; a version 1 file has no such key.
+TEST(DefinitionFile, ThePresetIsRecordedSinceVersionTwo) {
+  Definition d = PresetFor(Preset::KochCurve);
+  d.substCount = 4;
+  d.axiom = "F--F";  // the fields need not hold the preset's own values
+  std::string text, error, warning;
+  ASSERT_TRUE(WriteDefinition(d, text, error)) << error;
+  EXPECT_TRUE(text.starts_with("growthplot-lsystem 2\n")) << text;
+  EXPECT_NE(text.find("\npreset = Koch Curve\n"), std::string::npos) << text;
+  Definition back;
+  ASSERT_TRUE(ReadDefinition(text, "k.lsys", back, error, warning)) << error;
+  EXPECT_EQ(back, d);
+  ASSERT_TRUE(back.preset.has_value());
+  EXPECT_EQ(*back.preset, Preset::KochCurve);
+
+  const std::string body = "axiom = F\nangle = 60\nlength = 1/3\nn = 2\nx1 = 0\nx2 = 1\ny1 = 0\ny2 = 1\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<Preset> preset;  // when it reads
+    const char* message;           // when it does not
+  };
+  const Case cases[] = {
+      {"version_1_without_preset", "growthplot-lsystem 1\n" + body, std::nullopt, ""},
+      {"version_2_without_preset", "growthplot-lsystem 2\n" + body, std::nullopt, ""},
+      {"caption_in_any_case", "growthplot-lsystem 2\n" + body + "preset = sierp. CURVE 1\n", Preset::Sierp1, ""},
+      {"version_1_knows_no_preset", "growthplot-lsystem 1\n" + body + "preset = Koch Curve\n", std::nullopt,
+       "p.lsys:10: unknown key \"preset\"."},
+      {"not_a_caption", "growthplot-lsystem 2\n" + body + "preset = Koch\n", std::nullopt,
+       "p.lsys:10: preset: \"Koch\" is not one of Koch Curve, Koch Island, Plant 1, Plant 2, Plant 3, Plant 4, "
+       "Sierp. Curve 1, Sierp. Curve 2."},
+  };
+  for (const Case& c : cases) {
+    Definition read;
+    error.clear();
+    const bool ok = ReadDefinition(c.text, "p.lsys", read, error, warning);
+    EXPECT_EQ(ok, std::string(c.message).empty()) << c.name << ": " << error;
+    EXPECT_EQ(error, c.message) << c.name;
+    if (ok) EXPECT_EQ(read.preset, c.preset) << c.name;
+  }
+}
+
 TEST(DefinitionFile, BrokenFilesNameFileLineAndFault) {
   const std::string good =
       "growthplot-lsystem 1\naxiom = F\nangle = 60\nlength = 1/3\nn = 2\nx1 = 0\nx2 = 1\ny1 = 0\ny2 = 1\n";
@@ -83,11 +128,11 @@ TEST(DefinitionFile, BrokenFilesNameFileLineAndFault) {
   const std::vector<Case> cases = {
       {"empty", "", "b.lsys:1: the file is empty: it holds no definition."},
       {"only_comments", "# x\n\n", "b.lsys:2: the file is empty: it holds no definition."},
-      {"not_ours", "hello\n", "b.lsys:1: this is not a growthplot definition: the first line should be \"growthplot-lsystem 1\"."},
+      {"not_ours", "hello\n", "b.lsys:1: this is not a growthplot definition: the first line should be \"growthplot-lsystem 2\"."},
       {"bad_version", "growthplot-lsystem one\n",
-       "b.lsys:1: the format version \"one\" is not a whole number of 1 or more (expected \"growthplot-lsystem 1\")."},
+       "b.lsys:1: the format version \"one\" is not a whole number of 1 or more (expected \"growthplot-lsystem 2\")."},
       {"version_zero", "growthplot-lsystem 0\n",
-       "b.lsys:1: the format version \"0\" is not a whole number of 1 or more (expected \"growthplot-lsystem 1\")."},
+       "b.lsys:1: the format version \"0\" is not a whole number of 1 or more (expected \"growthplot-lsystem 2\")."},
       {"unknown_key_now", good + "colour = red\n", "b.lsys:10: unknown key \"colour\"."},
       {"no_equals", good + "axiom F\n", "b.lsys:10: \"axiom F\" is not a \"key = value\" line."},
       {"twice", good + "n = 3\n", "b.lsys:10: \"n\" is given twice (first on line 5)."},

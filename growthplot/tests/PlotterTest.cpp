@@ -45,7 +45,7 @@ struct DrawFixture {
   std::string Draw() {
     return plotter.Draw(
         [this] {
-          panel = {fields.preset, fields.substCount};
+          panel = {fields.preset.value_or(Preset::KochCurve), fields.substCount, fields.preset.has_value()};
           return fields;
         },
         plane, host, panel);
@@ -583,8 +583,7 @@ TEST(Draw, WithoutACheckedPresetTheStyleDecidesAndNothingRotates) {
   for (const Case& c : cases) {
     DrawFixture d;
     d.fields = PresetFields(Preset::KochCurve, 2);
-    d.fields.preset = c.lastChecked;
-    d.fields.presetChecked = false;
+    d.fields.preset.reset();  // c.lastChecked is checked no more
     d.fields.style = c.style;
     const g2d::HPoint sentinel{7, 7, 7};
     d.plane.Points[5] = sentinel;

@@ -19,6 +19,7 @@
 #include "growthplot/ControlPanel.h"
 #include "growthplot/tests/PanelDriving.h"
 #include "growthplot/tests/PresetFields.h"
+#include "tests/support/ProgramRun.h"
 
 using growthplot::panel_driving::MessageBoxDuring;
 using growthplot::panel_driving::Named;
@@ -177,10 +178,37 @@ class TestControlPanelDefinitions : public QObject {
 
     // A later version's keys are named in the warning.
     const QString later = dir.filePath(QStringLiteral("later.lsys"));
-    std::ofstream(later.toStdString()) << "growthplot-lsystem 2\naxiom = F\nangle = 60\nlength = 1/3\nn = 2\n"
+    std::ofstream(later.toStdString()) << "growthplot-lsystem 3\naxiom = F\nangle = 60\nlength = 1/3\nn = 2\n"
                                           "x1 = 0\nx2 = 1\ny1 = 0\ny2 = 1\nshading = soft\n";
     QCOMPARE(form->OpenFile(later, &warning), QString());
     QVERIFY2(warning.contains("shading (line 10)"), qPrintable(warning));
+  }
+
+  // Save… and Open… of Koch Curve draw the same picture: the file records
+  // the checked preset, whose rotation and colours the drawing takes.
+  void saveThenOpenDrawsTheSamePicture() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("koch.lsys"));
+    auto* koch = Named<QRadioButton>(form, "Koch Curve");
+    Named<QRadioButton>(form, "Plant 1")->setChecked(true);
+    koch->setChecked(true);
+    form->SpinEdit1->setValue(4);
+    const auto picture = [this] {
+      Click("Clear");
+      Click("Draw");
+      return testsupport::ImageOf(Draw2D->Image());
+    };
+    const QImage saved = picture();
+    QCOMPARE(form->SaveFile(path), QString());
+    Named<QRadioButton>(form, "Plant 2")->setChecked(true);
+    QString warning;
+    QCOMPARE(form->OpenFile(path, &warning), QString());
+    QCOMPARE(warning, QString());
+    QVERIFY(koch->isChecked());
+    QVERIFY(form->Panel().presetChecked && form->Panel().checked == growthplot::Preset::KochCurve);
+    QCOMPARE(form->SpinEdit1->value(), 4);
+    QCOMPARE(testsupport::FirstDifference(picture(), saved), QString());
   }
 
   void cleanupTestCase() { delete form; }

@@ -325,12 +325,26 @@ class TestPicture : public QObject {
     // A later version's unknown keys: a warning naming them, and the picture.
     QFile later(Path("later.lsys"));
     QVERIFY(later.open(QIODevice::WriteOnly));
-    later.write(QByteArray(text).replace("growthplot-lsystem 1", "growthplot-lsystem 2") + "shading = soft\n");
+    later.write(QByteArray(text).replace("growthplot-lsystem 2", "growthplot-lsystem 3") + "shading = soft\n");
     later.close();
     run = RunProgram({"--open", Path("later.lsys"), "--output", Path("later.png")});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.Err().startsWith("growthplot: warning: ") && run.Err().contains("shading"), qPrintable(run.Err()));
     QVERIFY(QImage(Path("later.png")) == QImage(Path("built.png")));
+  }
+
+  // A preset saved with --save and drawn with --open is the preset's
+  // picture: its rotation and colours come with the file.
+  void savedPresetDrawsThePreset() {
+    const QStringList built{"--preset", "Koch Curve", "--subst", "4"};
+    const QString file = Path("koch.lsys");
+    testsupport::ProgramRun run = RunProgram(built + QStringList{"--save", file});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
+    run = RunProgram({"--open", file, "--output", Path("koch-opened.png")});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
+    run = RunProgram(built + QStringList{"--output", Path("koch-built.png")});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
+    QCOMPARE(testsupport::FirstDifference(QImage(Path("koch-opened.png")), QImage(Path("koch-built.png"))), QString());
   }
 
   // The wheel zooms about the cursor: the four fields get numbers that read
