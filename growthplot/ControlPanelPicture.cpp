@@ -21,8 +21,7 @@ void ControlPanel::SetUpPictureMenu() {
 }
 
 QString ControlPanel::PictureStem() const {
-  const std::string name = panel_.presetChecked ? PresetFor(panel_.checked).name
-                                                : definitionName_;
+  const std::string name = panel_.presetChecked ? PresetFor(panel_.checked).name : definitionName_;
   const int32_t n = Plotter.LastDrawingWidth() > 0 ? Plotter.LastDrawingSubstCount() : SpinEdit1->value();
   return growthplot::PictureStem(name, n);
 }

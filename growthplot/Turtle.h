@@ -123,8 +123,9 @@ class SegmentSink {
   template <typename F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, SegmentSink>)
   SegmentSink(F& f)  // NOLINT: converts like a function reference
-      : object_(const_cast<void*>(static_cast<const void*>(&f))), call_([](void* o, const g2d::HPoint& p, const g2d::HPoint& q) {
-          return static_cast<bool>((*static_cast<std::remove_reference_t<F>*>(o))(p, q));
+      : object_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* o, const g2d::HPoint& p, const g2d::HPoint& q) {
+          return static_cast<bool>((*static_cast<F*>(o))(p, q));
         }) {}
   bool operator()(const g2d::HPoint& p, const g2d::HPoint& q) const { return call_(object_, p, q); }
 
