@@ -22,15 +22,15 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "CommandLineOptions.h"
-#include "Fit.h"
+#include "growthplot/CommandLine.h"
+#include "growthplot/Fit.h"
 #include "Graph2d/qt/DrawingWindow.h"
-#include "LSystem.h"
+#include "growthplot/LSystem.h"
 #include "Graph2d/qt/PictureExport.h"
-#include "Plotter.h"
-#include "SpinEdit.h"
-#include "Turtle.h"
-#include "Unit1.h"
+#include "growthplot/Plotter.h"
+#include "growthplot/SpinEdit.h"
+#include "growthplot/Turtle.h"
+#include "growthplot/ControlPanel.h"
 
 namespace {
 
@@ -202,8 +202,8 @@ BENCHMARK(BM_TurtleWalkPlant3_10Random)->Unit(benchmark::kMillisecond);
 // A whole Draw through the panel: Koch Island, N = 10, in the offscreen
 // drawing window, which is repainted and whose messages run as in use.
 void BM_WholeDrawKochIsland10Offscreen(benchmark::State& state) {
-  static TForm1* panel = [] {
-    auto* p = new TForm1;
+  static ControlPanel* panel = [] {
+    auto* p = new ControlPanel;
     p->show();
     return p;
   }();
@@ -280,7 +280,7 @@ class FirstPaintOfWalk : public QObject {
 };
 
 void BM_ZoomToFirstPaintKochIsland10(benchmark::State& state) {
-  auto* panel = new TForm1;
+  auto* panel = new ControlPanel;
   panel->show();
   panel->RadioButtonKochIs->setChecked(true);
   panel->SpinEdit1->setValue(10);

@@ -4,11 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "Turtle.h"
+#include "growthplot/Turtle.h"
 
 namespace growthplot {
 
@@ -24,15 +23,18 @@ struct WalkParameters {
   double stepLength = 1.0;       // L
   double angleStep = 0.0;        // degrees
   double randomAmplitude = 0.0;  // R
-  // The rotation of the drawn segments (SegmentRotation), in radians.
-  std::optional<double> rotation;
-  // The deepest nesting followed; a deeper word ends the walk incomplete.
+  // The checked preset and N, for the rotation of the drawn segments
+  // (SegmentRotation); the default, no preset checked, rotates nothing.
+  PanelState panel{Preset::KochCurve, 0, false};
+  // The bracket stack may hold this many states (Turtle::stackLimit); a
+  // deeper word ends the walk incomplete.
   size_t stackLimit = size_t{1} << 22;
 };
 
-// Walks the word exactly as Turtle::DrawWord would with these values and
-// this generator (taken by value: the caller's generator is not advanced, so
-// the next Draw draws what was measured), without drawing anything.
+// Walks the word with the turtle's own walk (Turtle::FollowWord), as DrawWord
+// would with these values and this generator (taken by value: the caller's
+// generator is not advanced, so the next Draw draws what was measured),
+// without drawing anything.
 [[nodiscard]] WalkBounds MeasureWalk(std::string_view word, const WalkParameters& walk, UniformRandom random);
 
 // A world window of the proportions of the picture (width / height in
@@ -45,8 +47,10 @@ struct FittedWindow {
 [[nodiscard]] FittedWindow FitWindow(const WalkBounds& bounds, double pictureWidth, double pictureHeight,
                                      double margin = 0.05);
 
-// A bound for a window field: the shortest text of up to 17 significant
-// digits that reads back within `tolerance` of the value.
-[[nodiscard]] std::string FormatBound(double value, double tolerance);
+// A bound for a window field, as Fit Window and zoom write it: the shortest
+// plain decimal ("-0.05", never "5e-2", never a decimal comma, whatever the
+// locale) that reads back as exactly this number.  A value that is not
+// finite gives "0".
+[[nodiscard]] std::string FormatBound(double value);
 
 }  // namespace growthplot

@@ -1,13 +1,9 @@
-#include "LSystem.h"
-
-#include <unistd.h>
+#include "growthplot/LSystem.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <new>
-#include <sstream>
 #include <vector>
 
 namespace growthplot {
@@ -155,15 +151,14 @@ std::string RewriteWord(std::string_view word, const RuleSet& rules) {
   return std::string(buffer.View());
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+std::string_view TrimBlanks(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+namespace {
 
 // A character as a message shows it: printable ASCII as itself, anything
 // else as its code.
@@ -195,7 +190,7 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     ++lineNumber;
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = Trimmed(text.substr(pos, end - pos));
+    const std::string_view line = TrimBlanks(text.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty()) continue;
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
@@ -208,7 +203,7 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     }
     const bool isArrow = arrow < equals;
     const size_t cut = isArrow ? arrow : equals;
-    const std::string_view name = Trimmed(line.substr(0, cut));
+    const std::string_view name = TrimBlanks(line.substr(0, cut));
     const std::string_view rest = line.substr(cut + (isArrow ? 2 : 1));
     if (name.size() != 1) {
       message = IsOneUtf8Character(name)
@@ -234,10 +229,21 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
         message = where + letter + " already has a rule on line " + std::to_string(earlier.line) + ".";
         return false;
       }
-    parsed.push_back({letter, std::string(Trimmed(rest)), lineNumber});
+    parsed.push_back({letter, std::string(TrimBlanks(rest)), lineNumber});
   }
   rules = std::move(parsed);
   return true;
+}
+
+std::string RulesText(const std::vector<LetterRule>& rules) {
+  std::string text;
+  for (const LetterRule& rule : rules) {
+    if (!text.empty()) text += '\n';
+    text += rule.letter;
+    text += " -> ";
+    text += rule.text;
+  }
+  return text;
 }
 
 double StepLengthFor(double lengthFactor, int32_t n) {
@@ -248,62 +254,6 @@ double StepLengthFor(double lengthFactor, int32_t n) {
 
 // ---------------------------------------------------------------- memory limit
 
-namespace {
-
-uint64_t ReadNumberFile(const std::string& path) {
-  std::ifstream in(path);
-  std::string text;
-  if (!(in >> text) || text == "max") return LengthOverflow;
-  try {
-    return std::stoull(text);
-  } catch (...) {
-    return LengthOverflow;
-  }
-}
-
-// Memory the control group of this process may still take, or LengthOverflow
-// when it sets no limit.
-uint64_t CgroupHeadroom() {
-  uint64_t headroom = LengthOverflow;
-  const auto consider = [&](uint64_t limit, uint64_t usage) {
-    if (limit >= (uint64_t{1} << 60) || usage == LengthOverflow) return;
-    headroom = std::min(headroom, limit > usage ? limit - usage : 0);
-  };
-  // cgroup v2: the group named in /proc/self/cgroup ("0::/path").
-  std::ifstream groups("/proc/self/cgroup");
-  std::string line;
-  while (std::getline(groups, line)) {
-    if (line.rfind("0::", 0) != 0) continue;
-    const std::string dir = "/sys/fs/cgroup" + line.substr(3);
-    consider(ReadNumberFile(dir + "/memory.max"), ReadNumberFile(dir + "/memory.current"));
-  }
-  consider(ReadNumberFile("/sys/fs/cgroup/memory.max"), ReadNumberFile("/sys/fs/cgroup/memory.current"));
-  // cgroup v1.
-  consider(ReadNumberFile("/sys/fs/cgroup/memory/memory.limit_in_bytes"),
-           ReadNumberFile("/sys/fs/cgroup/memory/memory.usage_in_bytes"));
-  return headroom;
-}
-
-uint64_t MachineAvailable() {
-  std::ifstream meminfo("/proc/meminfo");
-  std::string key;
-  uint64_t kilobytes = 0;
-  std::string unit;
-  while (meminfo >> key >> kilobytes >> unit) {
-    if (key == "MemAvailable:") return kilobytes * 1024;
-  }
-  const long pages = sysconf(_SC_AVPHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages > 0 && pageSize > 0) return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
-  return uint64_t{1} << 30;
-}
-
-}  // namespace
-
-uint64_t WordMemoryLimit() {
-  const uint64_t available = std::min(MachineAvailable(), CgroupHeadroom());
-  return std::min<uint64_t>(available / 2, uint64_t{2} << 30);
-}
 
 // ----------------------------------------------------------- GenerationBuilder
 

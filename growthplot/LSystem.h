@@ -111,20 +111,22 @@ struct LetterRule {
   bool operator==(const LetterRule&) const = default;
 };
 
+// The text without blanks (spaces, tabs, carriage returns) at either end, as
+// the rule and definition readers take their lines.
+[[nodiscard]] std::string_view TrimBlanks(std::string_view text);
+
 // Reads rules, one per line, `X -> text` or `X=text` (blanks around the
 // letter, the arrow and the text do not count; blank lines are skipped).
 // With allowFG false, F and G are refused: they have fields of their own.
 // On a fault returns false with a message naming the line, and leaves
 // `rules` as it was.
 bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::string& message, bool allowFG = false);
+// The rules as ParseRules reads them back: "X -> text", one a line.
+[[nodiscard]] std::string RulesText(const std::vector<LetterRule>& rules);
 
 // LengthFactor to the power n by repeated multiplication; 1.0 for n <= 0.
 [[nodiscard]] double StepLengthFor(double lengthFactor, int32_t n);
 
-// How many bytes this process may spend on one word and its building blocks
-// without making the machine unusable: a share of the memory available (to
-// the machine and to the process's control group), at most 2 GiB.
-[[nodiscard]] uint64_t WordMemoryLimit();
 
 // The outcome of GenerationBuilder::Check and Build.
 struct GenerationOutcome {

@@ -1,13 +1,15 @@
-#include "LSystemFile.h"
+#include "growthplot/LSystemFile.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 
 #include "Graph2d/core/Evaluator.h"
-#include "Plotter.h"
+#include "growthplot/LSystem.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 
@@ -15,10 +17,16 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
+// The preset of that caption (ASCII letters in any case), or nullopt.
+std::optional<Preset> PresetNamed(std::string_view caption) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (int i = 0; i < PresetCount; ++i) {
+    const std::string& name = PresetFor(static_cast<Preset>(i)).name;
+    if (name.size() == caption.size() &&
+        std::equal(name.begin(), name.end(), caption.begin(), [&](char a, char b) { return lower(a) == lower(b); }))
+      return static_cast<Preset>(i);
+  }
+  return std::nullopt;
 }
 
 // Length of the valid UTF-8 sequence at the start of `text`, or 0.
@@ -72,58 +80,22 @@ bool ParseCount(std::string_view text, int32_t& value) {
   return true;
 }
 
-enum class Key { Name, Axiom, Angle, Length, N, X1, X2, Y1, Y2, Random, Style };
+enum class Key { Name, Axiom, Angle, Length, N, X1, X2, Y1, Y2, Random, Style, Preset };
 
 const std::map<std::string_view, Key> Keys = {
     {"name", Key::Name}, {"axiom", Key::Axiom}, {"angle", Key::Angle}, {"length", Key::Length},
     {"n", Key::N},       {"x1", Key::X1},       {"x2", Key::X2},       {"y1", Key::Y1},
-    {"y2", Key::Y2},     {"random", Key::Random}, {"style", Key::Style},
+    {"y2", Key::Y2},     {"random", Key::Random}, {"style", Key::Style}, {"preset", Key::Preset},
 };
+
+// The first version that knows the key.
+int KeySince(Key key) { return key == Key::Preset ? 2 : 1; }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
 
-std::string LSystemDefinition::OtherRulesText() const {
-  std::string text;
-  for (const LetterRule& rule : otherRules) {
-    if (!text.empty()) text += '\n';
-    text += rule.letter;
-    text += " -> ";
-    text += rule.text;
-  }
-  return text;
-}
-
-bool LSystemDefinition::operator==(const LSystemDefinition& o) const {
-  if (otherRules.size() != o.otherRules.size()) return false;
-  for (size_t i = 0; i < otherRules.size(); ++i)
-    if (otherRules[i].letter != o.otherRules[i].letter || otherRules[i].text != o.otherRules[i].text) return false;
-  return name == o.name && axiom == o.axiom && ruleF == o.ruleF && ruleG == o.ruleG && angle == o.angle &&
-         length == o.length && substCount == o.substCount && x1 == o.x1 && x2 == o.x2 && y1 == o.y1 &&
-         y2 == o.y2 && random == o.random && style == o.style;
-}
-
-LSystemDefinition DefinitionOf(const GalleryEntry& e) {
-  LSystemDefinition d;
-  d.name = e.name;
-  d.axiom = e.axiom;
-  d.ruleF = e.ruleF;
-  d.ruleG = e.ruleG;
-  std::string message;
-  ParseRules(e.otherRules, d.otherRules, message);  // the gallery's test reads every entry's rules
-  d.angle = e.angle;
-  d.length = e.length;
-  d.substCount = e.substCount;
-  d.x1 = e.x1;
-  d.x2 = e.x2;
-  d.y1 = e.y1;
-  d.y2 = e.y2;
-  d.style = e.style;
-  return d;
-}
-
-bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDefinition& out, std::string& error,
+bool ReadDefinition(std::string_view text, std::string_view fileName, Definition& out, std::string& error,
                     std::string& warning) {
   const std::string file(fileName);
   const auto fail = [&](int line, const std::string& what) {
@@ -135,7 +107,8 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
                        " KiB; a definition is a few lines.");
   if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);  // a byte-order mark
 
-  LSystemDefinition d;
+  Definition d;
+  std::vector<LetterRule> otherRules;
   int version = 0;
   std::map<Key, int> seen;            // key and its line
   std::map<char, int> ruleLines;      // letter and its line
@@ -149,14 +122,14 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
     pos = end + 1;
     if (const size_t column = BadUtf8Column(raw))
       return fail(lineNumber, "byte " + std::to_string(column) + " of the line is not UTF-8 text.");
-    const std::string_view line = Trimmed(raw);
+    const std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.front() == '#') continue;
 
     if (version == 0) {
       const std::string expected = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion);
       if (!line.starts_with(DefinitionFormatName))
         return fail(lineNumber, "this is not a growthplot definition: the first line should be \"" + expected + "\".");
-      const std::string_view number = Trimmed(line.substr(DefinitionFormatName.size()));
+      const std::string_view number = TrimBlanks(line.substr(DefinitionFormatName.size()));
       int v = 0;
       bool digits = !number.empty() && number.size() <= 6 && (line.size() > DefinitionFormatName.size() &&
                                                               IsBlank(line[DefinitionFormatName.size()]));
@@ -190,16 +163,18 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
       else if (r.letter == 'G')
         d.ruleG = r.text;
       else
-        d.otherRules.push_back({r.letter, r.text, static_cast<int>(d.otherRules.size()) + 1});
+        otherRules.push_back(r);
       continue;
     }
 
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos)
       return fail(lineNumber, "\"" + std::string(line) + "\" is not a \"key = value\" line.");
-    const std::string key(Trimmed(line.substr(0, equals)));
-    const std::string value(Trimmed(line.substr(equals + 1)));
-    const auto known = Keys.find(key);
+    const std::string key(TrimBlanks(line.substr(0, equals)));
+    const std::string value(TrimBlanks(line.substr(equals + 1)));
+    auto known = Keys.find(key);
+    // A key of a later version is unknown to an earlier one's file.
+    if (known != Keys.end() && KeySince(known->second) > version) known = Keys.end();
     if (known == Keys.end()) {
       if (version > DefinitionFormatVersion) {
         skipped.push_back(key + " (line " + std::to_string(lineNumber) + ")");
@@ -264,16 +239,26 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
         else
           return fail(lineNumber, "style: \"" + value + "\" is neither \"curve\" nor \"plant\".");
         break;
+      case Key::Preset:
+        d.preset = PresetNamed(value);
+        if (!d.preset) {
+          std::string captions;
+          for (int i = 0; i < PresetCount; ++i)
+            captions += (i > 0 ? ", " : "") + PresetFor(static_cast<Preset>(i)).name;
+          return fail(lineNumber, "preset: \"" + value + "\" is not one of " + captions + ".");
+        }
+        break;
     }
   }
   if (version == 0) return fail(std::max(lineNumber, 1), "the file is empty: it holds no definition.");
   std::string missing;
   for (const auto& [name, key] : Keys) {
-    if (key == Key::Name || key == Key::Random || key == Key::Style || seen.count(key)) continue;
+    if (key == Key::Name || key == Key::Random || key == Key::Style || key == Key::Preset || seen.count(key)) continue;
     missing += missing.empty() ? name : ", " + std::string(name);
   }
   if (!missing.empty()) return fail(lineNumber, "the definition ends without " + missing + ".");
 
+  d.otherRules = RulesText(otherRules);
   warning.clear();
   if (!skipped.empty()) {
     warning = file + ": written by a later version (" + std::to_string(version) + ") of growthplot; skipped: ";
@@ -284,7 +269,7 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, LSystemDef
   return true;
 }
 
-bool WriteDefinition(const LSystemDefinition& d, std::string& text, std::string& error) {
+bool WriteDefinition(const Definition& d, std::string& text, std::string& error) {
   const std::pair<const char*, const std::string*> fields[] = {
       {"name", &d.name}, {"axiom", &d.axiom}, {"rule F", &d.ruleF}, {"rule G", &d.ruleG}, {"angle", &d.angle},
       {"length", &d.length}, {"x1", &d.x1}, {"x2", &d.x2}, {"y1", &d.y1}, {"y2", &d.y2}, {"random", &d.random},
@@ -294,22 +279,18 @@ bool WriteDefinition(const LSystemDefinition& d, std::string& text, std::string&
       error = std::string(key) + ": the text has a line break; a definition file keeps each value on one line.";
       return false;
     }
-  for (const LetterRule& r : d.otherRules) {
-    if (!RuleSet::MayHaveRule(r.letter) || r.letter == 'F' || r.letter == 'G') {
-      error = "rules: the letter of a rule must be one of A-Z, a-z other than F, G and f.";
-      return false;
-    }
-    if (HasLineBreak(r.text)) {
-      error = std::string("rule ") + r.letter + ": the text has a line break.";
-      return false;
-    }
+  // The other rules, one a line, each for a letter other than F, G and f.
+  std::vector<LetterRule> otherRules;
+  if (!ParseRules(d.otherRules, otherRules, error)) {
+    error = "Other rules, " + error;
+    return false;
   }
   std::string t = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion) + "\n";
   t += "name = " + d.name + "\n";
   t += "axiom = " + d.axiom + "\n";
   t += "rule F -> " + d.ruleF + "\n";
   t += "rule G -> " + d.ruleG + "\n";
-  for (const LetterRule& r : d.otherRules) t += std::string("rule ") + r.letter + " -> " + r.text + "\n";
+  for (const LetterRule& r : otherRules) t += std::string("rule ") + r.letter + " -> " + r.text + "\n";
   t += "angle = " + d.angle + "\n";
   t += "length = " + d.length + "\n";
   t += "n = " + std::to_string(d.substCount) + "\n";
@@ -319,11 +300,12 @@ bool WriteDefinition(const LSystemDefinition& d, std::string& text, std::string&
   t += "y2 = " + d.y2 + "\n";
   t += "random = " + d.random + "\n";
   t += "style = " + std::string(StyleName(d.style)) + "\n";
+  if (d.preset) t += "preset = " + PresetFor(*d.preset).name + "\n";
   text = std::move(t);
   return true;
 }
 
-bool LoadDefinitionFile(const std::string& path, LSystemDefinition& out, std::string& error, std::string& warning) {
+bool LoadDefinitionFile(const std::string& path, Definition& out, std::string& error, std::string& warning) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be opened: " + std::strerror(errno) + ".";
@@ -342,7 +324,7 @@ bool LoadDefinitionFile(const std::string& path, LSystemDefinition& out, std::st
   return ReadDefinition(text, path, out, error, warning);
 }
 
-bool SaveDefinitionFile(const std::string& path, const LSystemDefinition& definition, std::string& error) {
+bool SaveDefinitionFile(const std::string& path, const Definition& definition, std::string& error) {
   std::string text;
   if (!WriteDefinition(definition, text, error)) {
     error = path + ": " + error;

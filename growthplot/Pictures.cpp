@@ -1,10 +1,10 @@
-#include "Pictures.h"
+#include "growthplot/Pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "SvgPicture.h"
+#include "growthplot/SvgPicture.h"
 
 namespace growthplot {
 

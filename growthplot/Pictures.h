@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "Plotter.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 

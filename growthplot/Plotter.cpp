@@ -1,4 +1,4 @@
-#include "Plotter.h"
+#include "growthplot/Plotter.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,23 +6,37 @@
 #include <cstdio>
 #include <new>
 
+#include "growthplot/AvailableMemory.h"
+
 namespace growthplot {
 
 namespace {
 
 // In the order of the Preset enumeration.
-constexpr std::array<PresetValues, PresetCount> PresetTable{{
-    {"Koch Curve", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.4", "0.7"},
-    {"Koch Island", "F--F--F", "F+F--F+F", "G", "1/3", "60", 2, "-0.3", "0.9", "-0.1", "1.1"},
-    {"Plant 1", "F", "G(+F)G(-F)+F", "G", "2/3", "20", 5, "-1", "1", "-0.1", "1.9"},
-    {"Plant 2", "F", "G(+F)G(-F)+F", "GG", "0.49", "20", 8, "-1", "1", "-0.1", "1.9"},
-    {"Plant 3", "F", "G-((F)+F)+G(+GF)-F", "GG", "20/46", "22,5", 7, "-0.6", "0.6", "-0.1", "1.1"},
-    {"Plant 4", "F", "G(+F)(-F)GF", "GG", "0.455", "26", -1, "-0.6", "0.6", "-0.1", "1.1"},
-    {"Sierp. Curve 1", "F", "G-F-G", "F+G+F", "1/2", "60", 2, "-0.1", "1.1", "-0.1", "1.1"},
-    {"Sierp. Curve 2", "F-G-G", "F-G+F+G-F", "GG", "1/2", "120", 2, "-0.1", "1.1", "-0.1", "1.1"},
-}};
-
-constexpr PresetValues StartTable{"", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.5", "0.7"};
+const std::array<Definition, PresetCount>& PresetTable() {
+  constexpr DrawStyle Curve = DrawStyle::Curve, Plant = DrawStyle::Plant;
+  Preset next = Preset::KochCurve;
+  const auto preset = [&next](const char* name, const char* axiom, const char* ruleF, const char* ruleG,
+                         const char* length, const char* angle, int32_t n, const char* x1, const char* x2,
+                         const char* y1, const char* y2, DrawStyle style) {
+    const Preset self = next;
+    next = static_cast<Preset>(static_cast<int>(next) + 1);
+    return Definition{.name = name, .axiom = axiom, .ruleF = ruleF, .ruleG = ruleG, .angle = angle,
+                      .length = length, .substCount = n, .x1 = x1, .x2 = x2, .y1 = y1, .y2 = y2, .style = style,
+                      .preset = self};
+  };
+  static const std::array<Definition, PresetCount> table{
+      preset("Koch Curve", "F", "F+F--F+F", "G", "1/3", "60", 2, "-0.1", "1.1", "-0.4", "0.7", Curve),
+      preset("Koch Island", "F--F--F", "F+F--F+F", "G", "1/3", "60", 2, "-0.3", "0.9", "-0.1", "1.1", Curve),
+      preset("Plant 1", "F", "G(+F)G(-F)+F", "G", "2/3", "20", 5, "-1", "1", "-0.1", "1.9", Plant),
+      preset("Plant 2", "F", "G(+F)G(-F)+F", "GG", "0.49", "20", 8, "-1", "1", "-0.1", "1.9", Plant),
+      preset("Plant 3", "F", "G-((F)+F)+G(+GF)-F", "GG", "20/46", "22,5", 7, "-0.6", "0.6", "-0.1", "1.1", Plant),
+      preset("Plant 4", "F", "G(+F)(-F)GF", "GG", "0.455", "26", -1, "-0.6", "0.6", "-0.1", "1.1", Plant),
+      preset("Sierp. Curve 1", "F", "G-F-G", "F+G+F", "1/2", "60", 2, "-0.1", "1.1", "-0.1", "1.1", Curve),
+      preset("Sierp. Curve 2", "F-G-G", "F-G+F+G-F", "GG", "1/2", "120", 2, "-0.1", "1.1", "-0.1", "1.1", Curve),
+  };
+  return table;
+}
 
 // A field read through the evaluator, or the message that names the field.
 bool EvaluateField(g2d::DrawingPlane& plane, std::string_view field, const std::string& text, double& value,
@@ -34,6 +48,33 @@ bool EvaluateField(g2d::DrawingPlane& plane, std::string_view field, const std::
   }
   if (!std::isfinite(value)) {
     message = std::string(field) + ": \"" + text + "\" gives no finite number.";
+    return false;
+  }
+  return true;
+}
+
+// The values of the fields that both Draw and Fit Window read, read the same
+// way: through the plane's evaluator (with its variables).
+struct WalkValues {
+  double length = 0.0, angle = 0.0, amplitude = 0.0;
+  std::vector<LetterRule> extraRules;
+
+  // The rules of the rewriting: F and G from their fields, and the others.
+  [[nodiscard]] RuleSet Rules(const DrawFields& fields) const {
+    RuleSet rules(fields.ruleF, fields.ruleG);
+    for (const LetterRule& rule : extraRules) rules.Set(rule.letter, rule.text);
+    return rules;
+  }
+};
+bool ReadWalkValues(g2d::DrawingPlane& plane, const DrawFields& fields, WalkValues& v, std::string& message) {
+  if (!EvaluateField(plane, "Length", fields.length, v.length, message)) return false;
+  if (!ParseAngle(fields.angle, v.angle)) {
+    message = "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
+    return false;
+  }
+  if (!EvaluateField(plane, "Random", fields.random, v.amplitude, message)) return false;
+  if (!ParseRules(fields.otherRules, v.extraRules, message)) {
+    message = "Other rules, " + message;
     return false;
   }
   return true;
@@ -70,8 +111,29 @@ std::string FormatCount(uint64_t n) {
 
 }  // namespace
 
-const PresetValues& PresetFor(Preset preset) { return PresetTable[static_cast<size_t>(preset)]; }
-const PresetValues& StartValues() { return StartTable; }
+const Definition& PresetFor(Preset preset) { return PresetTable()[static_cast<size_t>(preset)]; }
+
+const Definition& StartValues() {
+  static const Definition start{.axiom = "F", .ruleF = "F+F--F+F", .ruleG = "G", .angle = "60", .length = "1/3",
+                                .substCount = 2, .x1 = "-0.1", .x2 = "1.1", .y1 = "-0.5", .y2 = "0.7",
+                                .preset = Preset::KochCurve};
+  return start;
+}
+
+void ApplyPresetValues(const Definition& preset, Definition& fields) {
+  fields.axiom = preset.axiom;
+  fields.ruleF = preset.ruleF;
+  fields.ruleG = preset.ruleG;
+  fields.length = preset.length;
+  fields.angle = preset.angle;
+  if (preset.substCount >= 0) fields.substCount = preset.substCount;
+  fields.x1 = preset.x1;
+  fields.x2 = preset.x2;
+  fields.y1 = preset.y1;
+  fields.y2 = preset.y2;
+  fields.style = preset.style;
+  fields.preset = preset.preset;
+}
 
 bool ParseAngle(std::string_view text, double& degrees) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -129,37 +191,16 @@ std::string LSystemPlotter::Draw(const std::function<DrawFields()>& readFields, 
   return message;
 }
 
-std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, const g2d::DrawingPlane& plane,
-                                        FittedWindow& window) {
+std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, g2d::DrawingPlane& plane, FittedWindow& window) {
   std::string message;
-  double length = 0.0, amplitude = 0.0, angle = 0.0;
-  std::string evalError;
-  const auto evaluate = [&evalError](std::string_view field, const std::string& text, double& value,
-                                     std::string& out) {
-    value = g2d::Evaluate(text, evalError);
-    if (!evalError.empty()) {
-      out = std::string(field) + ": \"" + text + "\" cannot be evaluated: " + evalError;
-      return false;
-    }
-    if (!std::isfinite(value)) {
-      out = std::string(field) + ": \"" + text + "\" gives no finite number.";
-      return false;
-    }
-    return true;
-  };
-  if (!evaluate("Length", fields.length, length, message)) return message;
-  if (!ParseAngle(fields.angle, angle))
-    return "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
-  if (!evaluate("Random", fields.random, amplitude, message)) return message;
-  std::vector<LetterRule> extraRules;
-  if (!ParseRules(fields.extraRules, extraRules, message)) return "Other rules, " + message;
-  RuleSet rules(fields.ruleF, fields.ruleG);
-  for (const LetterRule& rule : extraRules) rules.Set(rule.letter, rule.text);
+  WalkValues values;
+  if (!ReadWalkValues(plane, fields, values, message)) return message;
+  const RuleSet rules = values.Rules(fields);
 
   // The word is built beside the one Draw keeps, within what is left of the
   // budget, and given back at once.
   const int32_t n = fields.substCount;
-  const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
+  const uint64_t limit = MemoryBudget();
   const uint64_t held = CurrentWord.Capacity() + builder_.KeptBytes();
   GenerationBuilder builder;
   WordBuffer word;
@@ -173,16 +214,17 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, const g2d::Dr
     return "No of Subst. " + std::to_string(n) + ": the word is too large to measure beside the drawing's word.";
 
   WalkParameters walk;
-  walk.stepLength = StepLengthFor(length, n);
-  walk.angleStep = angle;
-  walk.randomAmplitude = amplitude;
-  double rotation = 0.0;
-  if (fields.presetChecked && SegmentRotation(fields.preset, n, rotation)) walk.rotation = rotation;
+  walk.stepLength = StepLengthFor(values.length, n);
+  walk.angleStep = values.angle;
+  walk.randomAmplitude = values.amplitude;
+  walk.panel = {fields.preset.value_or(Preset::KochCurve), n, fields.preset.has_value()};
   const WalkBounds bounds = MeasureWalk(word.View(), walk, random);
   if (!bounds.complete) return "The brackets of the word nest too deep to measure its walk.";
   window = growthplot::FitWindow(bounds, plane.ImageWidth(), plane.ImageHeight());
   return {};
 }
+
+uint64_t LSystemPlotter::MemoryBudget() const { return memoryLimit != 0 ? memoryLimit : WordMemoryLimit(); }
 
 bool LSystemPlotter::TraceLastDrawing(const std::function<void(const PixelSegment&)>& segment,
                                       uint64_t maxSegments) const {
@@ -211,7 +253,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   // Every field is read and checked before anything changes, so a Draw that
   // reports an error leaves the window, the word and the picture as they were.
   std::string message;
-  double x1, x2, y1, y2, length, amplitude;
+  double x1, x2, y1, y2;
   if (!EvaluateField(plane, "2D Window, x from", fields.x1, x1, message) ||
       !EvaluateField(plane, "2D Window, x to", fields.x2, x2, message) ||
       !EvaluateField(plane, "2D Window, y from", fields.y1, y1, message) ||
@@ -221,20 +263,14 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
     return "2D Window: x from and x to are both " + FormatNumber(x1) + "; the window needs two different bounds.";
   if (y1 == y2)
     return "2D Window: y from and y to are both " + FormatNumber(y1) + "; the window needs two different bounds.";
-  if (!EvaluateField(plane, "Length", fields.length, length, message)) return message;
-  double angle = 0.0;
-  if (!ParseAngle(fields.angle, angle))
-    return "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
-  if (!EvaluateField(plane, "Random", fields.random, amplitude, message)) return message;
-  std::vector<LetterRule> extraRules;
-  if (!ParseRules(fields.extraRules, extraRules, message)) return "Other rules, " + message;
-  RuleSet rules(fields.ruleF, fields.ruleG);
-  for (const LetterRule& rule : extraRules) rules.Set(rule.letter, rule.text);
+  WalkValues values;
+  if (!ReadWalkValues(plane, fields, values, message)) return message;
+  const RuleSet rules = values.Rules(fields);
 
   // The memory guard decides before anything changes: a refused Draw leaves
   // the window, the colour, the width, the word and the picture as they were.
   const int32_t n = fields.substCount;
-  const uint64_t limit = memoryLimit != 0 ? memoryLimit : WordMemoryLimit();
+  const uint64_t limit = MemoryBudget();
   const GenerationOutcome verdict = builder_.Check(fields.axiom, rules, n, limit, CurrentWord);
   if (!verdict.complete) {
     std::string refusal = "No of Subst. " + std::to_string(n) + " would make a word of " +
@@ -257,7 +293,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
 
   // Without a checked preset the style names a kind: a curve preset and a
   // plant preset stand for it, as colour and width depend only on the kind.
-  const Preset stylePreset = fields.presetChecked                  ? fields.preset
+  const Preset stylePreset = fields.preset                       ? *fields.preset
                              : fields.style == DrawStyle::Plant ? Preset::Plant2
                                                                  : Preset::KochCurve;
   const g2d::Rgb colour = LineColourFor(stylePreset, n, {plane.ColourR, plane.ColourG, plane.ColourB});
@@ -266,12 +302,12 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   plane.ColourB = colour.b;
   RuleF = fields.ruleF;
   RuleG = fields.ruleG;
-  ExtraRules = std::move(extraRules);
-  LengthFactor = length;
-  AngleStep = angle;
+  ExtraRules = std::move(values.extraRules);
+  LengthFactor = values.length;
+  AngleStep = values.angle;
   SubstCount = n;
   LineWidth = StartLineWidth(stylePreset, n);
-  RandomAmplitude = amplitude;
+  RandomAmplitude = values.amplitude;
   StepLength = StepLengthFor(LengthFactor, n);
 
   // A rewriting of hundreds of megabytes takes a while: the window keeps

@@ -12,42 +12,28 @@
 #include <vector>
 
 #include "Graph2d/core/DrawingPlane.h"
-#include "Fit.h"
-#include "Gallery.h"
+#include "growthplot/Fit.h"
+#include "growthplot/Gallery.h"
 #include "Graph2d/core/Host.h"
-#include "LSystem.h"
-#include "Turtle.h"
+#include "growthplot/LSystem.h"
+#include "growthplot/Turtle.h"
 
 namespace growthplot {
 
-// What a preset button writes into the fields.  substCount < 0: the number
-// of substitutions is left as it is.
-struct PresetValues {
-  std::string_view caption;
-  std::string_view axiom, ruleF, ruleG, length, angle;
-  int32_t substCount;
-  std::string_view x1, x2, y1, y2;
-};
-
-[[nodiscard]] const PresetValues& PresetFor(Preset preset);
+// The values of the preset buttons; the name is the button's caption, the
+// style its kind.  Plant 4 leaves the number of substitutions as it is (-1).
+[[nodiscard]] const Definition& PresetFor(Preset preset);
 // The values the fields get when the program starts.
-[[nodiscard]] const PresetValues& StartValues();
+[[nodiscard]] const Definition& StartValues();
+// What a preset button does to the fields: the axiom, the rules for F and
+// G, length, angle, N (where the preset has one) and the window take the
+// preset's values, and the preset is checked; the name, the other rules and
+// Random stay.
+void ApplyPresetValues(const Definition& preset, Definition& fields);
 
-// The texts of the panel's fields and the state of its buttons, as Draw
-// reads them.
-struct DrawFields {
-  std::string x1, x2, y1, y2;
-  std::string axiom, ruleF, ruleG;
-  // Rules for letters other than F and G, one per line (ParseRules); empty
-  // when there are none.
-  std::string extraRules;
-  std::string length, angle, random;
-  int32_t substCount = 0;
-  Preset preset = Preset::KochCurve;
-  // No preset button checked: the style comes from `style` instead.
-  bool presetChecked = true;
-  DrawStyle style = DrawStyle::Curve;
-};
+// The fields of the panel as Draw reads them, `preset` being the checked
+// preset button (none: the style comes from `style`).
+using DrawFields = Definition;
 
 // The Angle field: a plain decimal number with a decimal point or a decimal
 // comma ("22.5", "22,5", "-60", " 7 "); no exponent, no other text.
@@ -73,9 +59,11 @@ class LSystemPlotter : public WalkGlobals {
                    const PanelState& panel);
   // Fit Window: the window that frames the word these fields make, walked
   // as Draw would walk it next (same rotation rule, same random numbers),
-  // for the plane's picture.  Changes nothing of the plotter's state.
-  // Returns the text for an error box, empty on success.
-  std::string FitWindowFor(const DrawFields& fields, const g2d::DrawingPlane& plane, FittedWindow& window);
+  // for the plane's picture; the fields are read as Draw reads them, with
+  // the plane's evaluator.  Changes nothing of the plotter's state (the
+  // plane's EvalError aside).  Returns the text for an error box, empty on
+  // success.
+  std::string FitWindowFor(const DrawFields& fields, g2d::DrawingPlane& plane, FittedWindow& window);
   // Stop (Button2Click): a running walk ends before its next character.
   void Stop() { StopFlag = true; }
   // Clear (Button3Click): the image white; the window, word and colour stay.
@@ -125,6 +113,8 @@ class LSystemPlotter : public WalkGlobals {
  private:
   std::string DrawOnce(const DrawFields& fields, g2d::DrawingPlane& plane, g2d::Host& host,
                        const PanelState& panel);
+  // memoryLimit, or when it is 0 what the machine can spare now.
+  [[nodiscard]] uint64_t MemoryBudget() const;
 
   // What the last walk began with.
   struct LastDrawing {

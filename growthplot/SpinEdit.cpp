@@ -1,6 +1,8 @@
-#include "SpinEdit.h"
+#include "growthplot/SpinEdit.h"
 
 #include <algorithm>
+
+namespace growthplot {
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) { setRange(0, 10); }
 
@@ -31,3 +33,5 @@ void TSpinEdit::fixup(QString& text) const {
   }
   text = QString::number(std::clamp<qlonglong>(value, minimum(), maximum()));
 }
+
+}  // namespace growthplot

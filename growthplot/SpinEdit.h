@@ -6,6 +6,8 @@
 
 #include <QSpinBox>
 
+namespace growthplot {
+
 class TSpinEdit : public QSpinBox {
   Q_OBJECT
  public:
@@ -15,3 +17,5 @@ class TSpinEdit : public QSpinBox {
   QValidator::State validate(QString& text, int& pos) const override;
   void fixup(QString& text) const override;
 };
+
+}  // namespace growthplot

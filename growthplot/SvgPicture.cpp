@@ -1,4 +1,4 @@
-#include "SvgPicture.h"
+#include "growthplot/SvgPicture.h"
 
 #include <algorithm>
 #include <charconv>

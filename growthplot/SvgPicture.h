@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Turtle.h"
+#include "growthplot/Turtle.h"
 
 namespace growthplot {
 

@@ -1,4 +1,4 @@
-#include "Turtle.h"
+#include "growthplot/Turtle.h"
 
 #include <algorithm>
 #include <array>
@@ -176,6 +176,17 @@ WalkResult Turtle::TraceWord(std::string_view word, WalkGlobals& globals, Unifor
     return ++count < maxSegments ? WalkResult::End::Finished : WalkResult::End::Stopped;
   };
   WalkResult result = Walk(word, globals, random, panel, trace);
+  if (stack_.capacity() > KeptStackStates) std::vector<TurtleState>().swap(stack_);
+  return result;
+}
+
+WalkResult Turtle::FollowWord(std::string_view word, WalkGlobals& globals, UniformRandom& random,
+                              const PanelState& panel, SegmentSink segment) {
+  const auto follow = [&segment](const g2d::HPoint&, const g2d::HPoint&, const g2d::HPoint& p, const g2d::HPoint& q,
+                                 const g2d::Matrix3*, int32_t) {
+    return segment(p, q) ? WalkResult::End::Finished : WalkResult::End::Stopped;
+  };
+  WalkResult result = Walk(word, globals, random, panel, follow);
   if (stack_.capacity() > KeptStackStates) std::vector<TurtleState>().swap(stack_);
   return result;
 }

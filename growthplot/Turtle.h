@@ -17,22 +17,15 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
 #include "Graph2d/core/Random.h"
+#include "growthplot/Definition.h"
 
 namespace growthplot {
-
-// The preset radio buttons of the control panel, in the panel's order.
-enum class Preset : uint8_t { KochCurve, KochIsland, Plant1, Plant2, Plant3, Plant4, Sierp1, Sierp2 };
-inline constexpr int PresetCount = 8;
-
-// Koch Curve, Koch Island and the two Sierpinski curves; the rest are plants.
-[[nodiscard]] constexpr bool IsCurve(Preset p) {
-  return p == Preset::KochCurve || p == Preset::KochIsland || p == Preset::Sierp1 || p == Preset::Sierp2;
-}
 
 // What the walk reads from the panel at every drawing step: the checked
 // preset and the value of "No of Subst." (for its parity).
@@ -121,6 +114,26 @@ struct PictureFrame {
   [[nodiscard]] static PictureFrame Of(g2d::DrawingPlane& plane);
 };
 
+// Where Turtle::FollowWord sends each segment: a reference to any callable
+// `bool(const g2d::HPoint& p, const g2d::HPoint& q)` that outlives the walk;
+// false ends the walk there.  A plain function pointer call, so that a
+// measuring walk costs little more than the walk itself.
+class SegmentSink {
+ public:
+  template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, SegmentSink>)
+  SegmentSink(F& f)  // NOLINT: converts like a function reference
+      : object_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* o, const g2d::HPoint& p, const g2d::HPoint& q) {
+          return static_cast<bool>((*static_cast<F*>(o))(p, q));
+        }) {}
+  bool operator()(const g2d::HPoint& p, const g2d::HPoint& q) const { return call_(object_, p, q); }
+
+ private:
+  void* object_;
+  bool (*call_)(void*, const g2d::HPoint&, const g2d::HPoint&);
+};
+
 class Turtle {
  public:
   // Walks the word once from (0, 0) at heading 0.  Draws with DrawLine in
@@ -138,6 +151,14 @@ class Turtle {
   WalkResult TraceWord(std::string_view word, WalkGlobals& globals, UniformRandom& random, const PictureFrame& frame,
                        const PanelState& panel, uint64_t maxSegments,
                        const std::function<void(const PixelSegment&)>& segment);
+
+  // The same walk in world coordinates, without drawing and without running
+  // messages, for measuring it: each segment DrawWord would draw goes to
+  // `segment` with its ends as drawn (rotated where the preset rotates).
+  // `segment` returning false ends the walk (End::Stopped).
+  // globals.LineWidth changes as in DrawWord.
+  WalkResult FollowWord(std::string_view word, WalkGlobals& globals, UniformRandom& random, const PanelState& panel,
+                        SegmentSink segment);
 
   // Pen widths for a picture larger or smaller than the window's: the width
   // counter times numerator / denominator, rounded, at least 1.  Equal

@@ -8,29 +8,31 @@
 #include <QApplication>
 
 #include "Graph2d/qt/CommandLine.h"
-#include "CommandLineOptions.h"
+#include "growthplot/CommandLine.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureExport.h"
-#include "Pictures.h"
-#include "Unit1.h"
+#include "growthplot/Pictures.h"
+#include "growthplot/ControlPanel.h"
 
+namespace growthplot {
 namespace {
 
 // Draws the setting on a picture of the requested size and writes it.
-int RenderToFile(const growthplot::CommandLineOptions& options, const g2d::PictureOutput& output) {
+int RenderToFile(const CommandLineOptions& options, const g2d::PictureOutput& output) {
   const QSize size = output.Size();
   g2d::DrawingPlane plane(size.width(), size.height());
-  growthplot::LSystemPlotter plotter;
-  const std::string message = growthplot::RenderSetting(options.Setting(), plane, plotter);
+  LSystemPlotter plotter;
+  const std::string message = RenderSetting(options.Setting(), plane, plotter);
   if (!message.empty()) return output.Report(QString::fromStdString(message));
   if (output.Format() == g2d::PictureFormat::Svg) {
-    const QString title = growthplot::PictureStem(options.Setting().PictureName(), plotter.LastDrawingSubstCount());
-    return output.Report(growthplot::WriteSvgFile(plotter, output.File(), title));
+    const QString title = PictureStem(options.Setting().PictureName(), plotter.LastDrawingSubstCount());
+    return output.Report(WriteSvgFile(plotter, output.File(), title));
   }
   return output.Write(plane.Image());
 }
 
 }  // namespace
+}  // namespace growthplot
 
 int main(int argc, char* argv[]) {
   g2d::UseOffscreenPlatformForOutput(argc, argv);
@@ -49,14 +51,14 @@ int main(int argc, char* argv[]) {
   if (output.Requested()) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("growthplot"));
-    return RenderToFile(options, output);
+    return growthplot::RenderToFile(options, output);
   }
 
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("growthplot"));
   g2d::InstallQtTextRenderer();
-  TForm1 form;
+  growthplot::ControlPanel form;
   // Options without a file to write open the window with the fields they set.
   if (options.Given()) form.ApplySetting(options.Setting());
   form.show();

@@ -230,3 +230,38 @@ xw_wait_dark() {
     sleep 0.2
   done
 }
+
+# --- growthplot ---------------------------------------------------------------
+
+# xw_wait_until SECONDS WHAT COMMAND [ARGS...]: runs the command every quarter
+# second until it succeeds; fails naming WHAT after SECONDS.
+xw_wait_until() {
+  local limit=$1 what=$2 i
+  shift 2
+  for i in $(seq $((limit * 4))); do
+    "$@" && return 0
+    sleep 0.25
+  done
+  xw_fail "$what: still not so after ${limit}s"
+}
+
+# xw_region_sum FILE X Y W H: a checksum of a region of a screenshot.
+xw_region_sum() { convert "$1" -crop "$4x$5+$2+$3" +repage rgb:- | md5sum; }
+
+# xw_wait_region_settled FILE X Y W H SECONDS: screenshots into FILE until the region
+# is the same in two shots in a row (a drawing has finished painting).
+xw_wait_region_settled() {
+  local previous="" now i
+  for i in $(seq $(($6 * 4))); do
+    xw_shot "$1"
+    now=$(xw_region_sum "$1" "$2" "$3" "$4" "$5")
+    [ "$now" = "$previous" ] && return 0
+    previous=$now
+    sleep 0.25
+  done
+  xw_fail "the region $4x$5+$2+$3 did not settle in ${6}s"
+}
+
+# xw_window_count PID: prints how many visible windows the process shows
+# (popup menus included).
+xw_window_count() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "Fit.h"
-#include "Plotter.h"
+#include "Graph2d/core/Evaluator.h"
+#include "growthplot/Fit.h"
+#include "growthplot/Plotter.h"
+#include "growthplot/tests/PresetFields.h"
 
 namespace growthplot {
 namespace {
@@ -37,28 +41,10 @@ struct Drawing {
     };
   }
   std::string Draw(const DrawFields& fields) {
-    panel = {fields.preset, fields.substCount};
+    panel = {fields.preset.value_or(Preset::KochCurve), fields.substCount, fields.preset.has_value()};
     return plotter.Draw([&fields] { return fields; }, plane, host, panel);
   }
 };
-
-DrawFields PresetFields(Preset preset, int n, const std::string& random) {
-  const PresetValues& v = PresetFor(preset);
-  DrawFields f;
-  f.x1 = v.x1;
-  f.x2 = v.x2;
-  f.y1 = v.y1;
-  f.y2 = v.y2;
-  f.axiom = v.axiom;
-  f.ruleF = v.ruleF;
-  f.ruleG = v.ruleG;
-  f.length = v.length;
-  f.angle = v.angle;
-  f.random = random;
-  f.substCount = n;
-  f.preset = preset;
-  return f;
-}
 
 // What the panel's Fit Window measures: the word and the values Draw would
 // use, with a copy of the program's generator.
@@ -71,8 +57,7 @@ WalkBounds Measure(const DrawFields& f, const UniformRandom& random) {
   walk.stepLength = StepLengthFor(g2d::Evaluate(f.length, error), f.substCount);
   EXPECT_TRUE(ParseAngle(f.angle, walk.angleStep));
   walk.randomAmplitude = g2d::Evaluate(f.random, error);
-  double angle;
-  if (SegmentRotation(f.preset, f.substCount, angle)) walk.rotation = angle;
+  walk.panel = {*f.preset, f.substCount, true};
   return MeasureWalk(word.View(), walk, random);
 }
 
@@ -82,16 +67,16 @@ TEST(FitWindow, PresetsFitWithTheirMarginsOnTheWiderAxis) {
   for (const char* random : {"0", "0.02"}) {
     Drawing d;
     for (const Preset preset : presets) {
-      const PresetValues& v = PresetFor(preset);
+      const Definition& v = PresetFor(preset);
       for (const int n : {v.substCount < 0 ? 5 : v.substCount, 3}) {
-        SCOPED_TRACE(std::string(v.caption) + " N=" + std::to_string(n) + " random " + random);
+        SCOPED_TRACE(v.name + " N=" + std::to_string(n) + " random " + random);
         DrawFields fields = PresetFields(preset, n, random);
         const WalkBounds bounds = Measure(fields, d.plotter.random);
         const FittedWindow w = FitWindow(bounds, 700, 700);
-        fields.x1 = FormatBound(w.x1, 1e-9);
-        fields.x2 = FormatBound(w.x2, 1e-9);
-        fields.y1 = FormatBound(w.y1, 1e-9);
-        fields.y2 = FormatBound(w.y2, 1e-9);
+        fields.x1 = FormatBound(w.x1);
+        fields.x2 = FormatBound(w.x2);
+        fields.y1 = FormatBound(w.y1);
+        fields.y2 = FormatBound(w.y2);
 
         d.xMin = d.yMin = HUGE_VAL;
         d.xMax = d.yMax = -HUGE_VAL;
@@ -165,12 +150,65 @@ TEST(FitWindow, MeasureWalkFollowsBracketsAndMovesAndStopsAtTheStackLimit) {
   EXPECT_FALSE(MeasureWalk("(((F)))", walk, UniformRandom()).complete);
 }
 
-TEST(FitWindow, BoundsAreWrittenShortButCloseEnough) {
-  EXPECT_EQ(FormatBound(-0.1, 1e-9), "-0.1");
-  EXPECT_EQ(FormatBound(1.0 / 3, 1e-4), "0.3333");
-  EXPECT_EQ(FormatBound(1000000.25, 1e-9), "1000000.25");
-  const double v = 0.1234567890123;
-  EXPECT_LE(std::fabs(std::stod(FormatBound(v, 1e-15)) - v), 1e-15);
+// Fit Window and zoom write their bounds this way: the shortest plain
+// decimal that reads back exactly, with a decimal point in every locale.
+TEST(FitWindow, BoundsAreWrittenExactlyAndShortest) {
+  struct Case {
+    const char* name;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"short_decimal", -0.1, "-0.1"},
+      {"third", 1.0 / 3, "0.3333333333333333"},
+      {"whole", 2.0, "2"},
+      {"fraction_above_a_million", 1000000.25, "1000000.25"},
+      {"tiny_needs_no_exponent", 1e-7, "0.0000001"},
+      {"negative_zero", -0.0, "-0"},
+      {"not_finite", HUGE_VAL, "0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatBound(c.value), c.text) << c.name;
+  for (const double v : {0.1234567890123, -1.0 / 18, 1e300, 5e-324, 0.7 - 0.4}) {
+    const std::string text = FormatBound(v);
+    double back = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), back);
+    EXPECT_EQ(back, v) << text;
+    std::string error;
+    EXPECT_EQ(g2d::Evaluate(text, error), v) << text;
+  }
+}
+
+// Under a comma-decimal C locale (which a Qt program takes from the
+// environment) the bound still has its decimal point.
+TEST(FitWindow, BoundsDoNotFollowTheLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  // scripts/test generates cs_CZ.UTF-8 (localedef -i cs_CZ -f UTF-8 cs_CZ.UTF-8).
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8"), nullptr) << "cs_CZ.UTF-8 is not installed";
+  const std::string point = std::localeconv()->decimal_point;
+  const std::string text = FormatBound(-1.0 / 18);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  ASSERT_EQ(point, ",");
+  EXPECT_EQ(text, "-0.05555555555555555");
+}
+
+// Fit Window reads Length and Random as Draw does, through the plane's
+// evaluator with its variables.
+TEST(FitWindow, FieldsAreReadWithThePlanesVariables) {
+  g2d::DrawingPlane plane(700, 700);
+  LSystemPlotter plotter;
+  DrawFields fields = PresetFields(Preset::KochIsland, 4, "0");
+  FittedWindow expected, withVariable;
+  ASSERT_EQ(plotter.FitWindowFor(fields, plane, expected), "");
+  plane.VarK = 3;
+  fields.length = "1/k";
+  ASSERT_EQ(plotter.FitWindowFor(fields, plane, withVariable), "");
+  EXPECT_EQ(withVariable.x1, expected.x1);
+  EXPECT_EQ(withVariable.x2, expected.x2);
+  EXPECT_EQ(withVariable.y1, expected.y1);
+  EXPECT_EQ(withVariable.y2, expected.y2);
+  // Draw accepts what Fit Window accepts.
+  g2d::HeadlessHost host;
+  EXPECT_EQ(plotter.Draw([&fields] { return fields; }, plane, host, PanelState{Preset::KochIsland, 4}), "");
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "Graph2d/core/Evaluator.h"
-#include "Fit.h"
-#include "Gallery.h"
-#include "LSystem.h"
-#include "Plotter.h"
+#include "growthplot/Fit.h"
+#include "growthplot/Gallery.h"
+#include "growthplot/LSystem.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 namespace {
@@ -66,12 +66,13 @@ TEST(Gallery, EveryEntryHasItsSizeAndStaysInItsWindow) {
   std::set<std::string> names;
   GenerationBuilder builder;
   WordBuffer word;
-  for (const GalleryEntry& e : Gallery()) {
-    SCOPED_TRACE(std::string(e.name));
-    EXPECT_TRUE(names.insert(std::string(e.name)).second) << "names are unique";
-    EXPECT_FALSE(e.source.empty());
+  for (const GalleryEntry& entry : Gallery()) {
+    const Definition& e = entry.definition;
+    SCOPED_TRACE(e.name);
+    EXPECT_TRUE(names.insert(e.name).second) << "names are unique";
+    EXPECT_FALSE(entry.source.empty());
     EXPECT_TRUE(e.substCount >= 0 && e.substCount <= 10) << "within the panel's range";
-    EXPECT_EQ(FindGalleryEntry(e.name), &e);
+    EXPECT_EQ(FindGalleryEntry(e.name), &entry);
 
     std::vector<LetterRule> other;
     std::string message;
@@ -80,7 +81,7 @@ TEST(Gallery, EveryEntryHasItsSizeAndStaysInItsWindow) {
     for (const LetterRule& r : other) rules.Set(r.letter, r.text);
     ASSERT_TRUE(builder.Build(e.axiom, rules, e.substCount, UINT64_MAX, word).complete);
 
-    const auto expected = Expected.find(std::string(e.name));
+    const auto expected = Expected.find(e.name);
     ASSERT_NE(expected, Expected.end());
     const CountedLetters counted = Count(word.View());
     EXPECT_EQ(word.Size(), expected->second.characters);

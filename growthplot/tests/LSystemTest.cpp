@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "LSystem.h"
+#include "growthplot/LSystem.h"
 
 // Every array allocation of this test program is counted: the words and
 // blocks of the builder are the only arrays it makes, so the live bytes show
@@ -298,12 +298,6 @@ TEST(StepLength, RepeatedMultiplication) {
       {"negative_n_counts_as_zero", 3.0, -2, 1.0},
   };
   for (const Case& c : cases) EXPECT_EQ(StepLengthFor(c.factor, c.n), c.expected) << c.name;
-}
-
-TEST(WordMemoryLimit, AShareOfWhatIsAvailableAtMostTwoGigabytes) {
-  const uint64_t limit = WordMemoryLimit();
-  EXPECT_GT(limit, 0u);
-  EXPECT_LE(limit, uint64_t{2} << 30);
 }
 
 // ------------------------------------------------------ rules for any letter

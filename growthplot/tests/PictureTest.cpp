@@ -5,29 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Plotter.h"
-#include "SvgPicture.h"
+#include "growthplot/Plotter.h"
+#include "growthplot/tests/PresetFields.h"
+#include "growthplot/SvgPicture.h"
 
 namespace growthplot {
 namespace {
-
-DrawFields PresetFields(Preset preset, int n, std::string random = "0") {
-  const PresetValues& v = PresetFor(preset);
-  DrawFields f;
-  f.x1 = v.x1;
-  f.x2 = v.x2;
-  f.y1 = v.y1;
-  f.y2 = v.y2;
-  f.axiom = v.axiom;
-  f.ruleF = v.ruleF;
-  f.ruleG = v.ruleG;
-  f.length = v.length;
-  f.angle = v.angle;
-  f.random = random;
-  f.substCount = n;
-  f.preset = preset;
-  return f;
-}
 
 // The traced segments drawn again with the canvas give the very picture the
 // walk drew: same ends, widths, colours and random numbers, rotation included.

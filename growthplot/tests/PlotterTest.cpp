@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Plotter.h"
+#include "growthplot/Plotter.h"
+#include "growthplot/tests/PresetFields.h"
 
 namespace growthplot {
 namespace {
@@ -19,24 +20,6 @@ struct Drawn {
   int penWidth;
 };
 
-DrawFields FieldsOf(const PresetValues& v, Preset preset, int n) {
-  DrawFields f;
-  f.x1 = v.x1;
-  f.x2 = v.x2;
-  f.y1 = v.y1;
-  f.y2 = v.y2;
-  f.axiom = v.axiom;
-  f.ruleF = v.ruleF;
-  f.ruleG = v.ruleG;
-  f.length = v.length;
-  f.angle = v.angle;
-  f.random = "0";
-  f.substCount = n;
-  f.preset = preset;
-  return f;
-}
-
-DrawFields PresetFields(Preset preset, int n) { return FieldsOf(PresetFor(preset), preset, n); }
 
 // A 700 x 700 plane, a headless host that records each segment as the walk
 // lets messages run, and the panel's state.
@@ -62,7 +45,7 @@ struct DrawFixture {
   std::string Draw() {
     return plotter.Draw(
         [this] {
-          panel = {fields.preset, fields.substCount};
+          panel = {fields.preset.value_or(Preset::KochCurve), fields.substCount, fields.preset.has_value()};
           return fields;
         },
         plane, host, panel);
@@ -519,9 +502,9 @@ TEST(Presets, TableValues) {
   };
   for (int i = 0; i <= PresetCount; ++i) {
     const Row& r = rows[i];
-    const PresetValues& v = i < PresetCount ? PresetFor(static_cast<Preset>(i)) : StartValues();
+    const Definition& v = i < PresetCount ? PresetFor(static_cast<Preset>(i)) : StartValues();
     SCOPED_TRACE(i < PresetCount ? r.caption : "start values");
-    EXPECT_EQ(v.caption, r.caption);
+    EXPECT_EQ(v.name, r.caption);
     EXPECT_EQ(v.axiom, r.axiom);
     EXPECT_EQ(v.ruleF, r.ruleF);
     EXPECT_EQ(v.ruleG, r.ruleG);
@@ -539,8 +522,8 @@ TEST(Presets, TableValues) {
     const auto preset = static_cast<Preset>(i);
     const int n = PresetFor(preset).substCount >= 0 ? PresetFor(preset).substCount : 4;
     d.fields = PresetFields(preset, n);
-    EXPECT_EQ(d.Draw(), "") << PresetFor(preset).caption;
-    EXPECT_FALSE(d.segments.empty()) << PresetFor(preset).caption;
+    EXPECT_EQ(d.Draw(), "") << PresetFor(preset).name;
+    EXPECT_FALSE(d.segments.empty()) << PresetFor(preset).name;
   }
 }
 
@@ -551,7 +534,7 @@ TEST(Draw, OtherRulesRewriteTheirLetters) {
   d.fields.axiom = "A";
   d.fields.ruleF = "F";
   d.fields.ruleG = "G";
-  d.fields.extraRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-";
+  d.fields.otherRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-";
   d.fields.angle = "90";
   d.fields.length = "1/3";
   d.fields.preset = Preset::Plant2;  // no rotation
@@ -575,7 +558,7 @@ TEST(Draw, OtherRulesRewriteTheirLetters) {
 
   DrawFixture bad;
   bad.plotter.CurrentWord.Assign("before");
-  bad.fields.extraRules = "X -> F\nf -> FF";
+  bad.fields.otherRules = "X -> F\nf -> FF";
   EXPECT_EQ(bad.Draw(), "Other rules, line 2: f is the moving step and cannot have a rule.");
   EXPECT_TRUE(bad.segments.empty());
   EXPECT_EQ(bad.plotter.CurrentWord.View(), "before");
@@ -600,8 +583,7 @@ TEST(Draw, WithoutACheckedPresetTheStyleDecidesAndNothingRotates) {
   for (const Case& c : cases) {
     DrawFixture d;
     d.fields = PresetFields(Preset::KochCurve, 2);
-    d.fields.preset = c.lastChecked;
-    d.fields.presetChecked = false;
+    d.fields.preset.reset();  // c.lastChecked is checked no more
     d.fields.style = c.style;
     const g2d::HPoint sentinel{7, 7, 7};
     d.plane.Points[5] = sentinel;

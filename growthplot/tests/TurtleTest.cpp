@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Turtle.h"
+#include "growthplot/Turtle.h"
 
 namespace growthplot {
 namespace {

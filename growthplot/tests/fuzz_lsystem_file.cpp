@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "LSystemFile.h"
+#include "growthplot/LSystemFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace growthplot;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  LSystemDefinition d;
+  Definition d;
   std::string error, warning;
   if (!ReadDefinition(text, "f.lsys", d, error, warning)) {
     if (!error.starts_with("f.lsys:")) std::abort();
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (d.substCount < 0 || d.substCount > 10) std::abort();
   std::string written;
   if (!WriteDefinition(d, written, error)) return 0;
-  LSystemDefinition again;
+  Definition again;
   if (!ReadDefinition(written, "g.lsys", again, error, warning) || !(again == d) || !warning.empty()) std::abort();
   return 0;
 }

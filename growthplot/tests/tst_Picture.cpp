@@ -20,43 +20,20 @@
 #include <QtTest>
 #include <functional>
 
-#include "CommandLineOptions.h"
+#include "growthplot/CommandLine.h"
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureMenu.h"
-#include "Pictures.h"
-#include "SpinEdit.h"
-#include "Unit1.h"
+#include "growthplot/Pictures.h"
+#include "growthplot/SpinEdit.h"
+#include "tests/support/ProgramRun.h"
+#include "growthplot/ControlPanel.h"
 
 namespace {
 
-struct Run {
-  int status = -1;
-  QString err;
-};
-
-// A folder of the user's own for Qt's runtime files, so that the program's
-// standard error holds only what the program says.
-QString RuntimeFolder() {
-  static QTemporaryDir folder;
-  return folder.path();
-}
-
-Run RunProgram(const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), RuntimeFolder());
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(GROWTHPLOT_BINARY), arguments);
-  Run run;
-  if (!process.waitForFinished(120000)) {
-    process.kill();
-    run.err = QStringLiteral("did not finish");
-    return run;
-  }
-  run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+// The program itself, as a person would run it without a display.
+testsupport::ProgramRun RunProgram(const QStringList& arguments) {
+  return testsupport::RunProgram(QStringLiteral(GROWTHPLOT_BINARY), arguments);
 }
 
 // The panel as the command line's options would leave it.
@@ -70,7 +47,7 @@ growthplot::PanelSetting SettingOf(const QStringList& arguments) {
 
 bool Lit(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 3 * 230; }
 
-QString FieldTexts(TForm1* form) {
+QString FieldTexts(growthplot::ControlPanel* form) {
   return QStringList{form->EditX1->text(), form->EditX2->text(), form->EditY1->text(), form->EditY2->text()}.join(',');
 }
 
@@ -85,7 +62,7 @@ double Value(const QString& text) {
 class TestPicture : public QObject {
   Q_OBJECT
 
-  TForm1* form = nullptr;
+  growthplot::ControlPanel* form = nullptr;
   QTemporaryDir dir;
 
   QString Path(const QString& name) const { return dir.filePath(name); }
@@ -93,7 +70,7 @@ class TestPicture : public QObject {
   // The window's picture for these options, as a fresh program draws it.
   g2d::Surface WindowPicture(const QStringList& arguments) {
     form->ApplySetting(SettingOf(arguments));
-    Plotter.random = growthplot::UniformRandom();
+    growthplot::Plotter.random = growthplot::UniformRandom();
     Draw2D->Plane().ColourR = Draw2D->Plane().ColourG = Draw2D->Plane().ColourB = 0;
     Draw2D->Plane().ImageCanvas().pen.width = 1;
     form->Button3Click();
@@ -102,7 +79,7 @@ class TestPicture : public QObject {
   }
 
   void WaitForRedraw(int64_t walksBefore) {
-    QTRY_VERIFY_WITH_TIMEOUT(Plotter.WalksBegun() > walksBefore && !Plotter.Drawing(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(growthplot::Plotter.WalksBegun() > walksBefore && !growthplot::Plotter.Drawing(), 20000);
     QTest::qWait(20);
   }
 
@@ -115,7 +92,7 @@ class TestPicture : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(dir.isValid());
-    form = new TForm1;
+    form = new growthplot::ControlPanel;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
   }
@@ -136,12 +113,12 @@ class TestPicture : public QObject {
   void defaultSizeEqualsTheWindow() {
     QFETCH(QStringList, arguments);
     const QString file = Path(QStringLiteral("default.png"));
-    const Run run = RunProgram(arguments + QStringList{"--output", file});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
+    const testsupport::ProgramRun run = RunProgram(arguments + QStringList{"--output", file});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
     const QImage image(file);
     QCOMPARE(image.size(), QSize(700, 700));
     const g2d::Surface window = WindowPicture(arguments);
-    QVERIFY(g2d::SurfaceFromImage(image) == window);
+    QCOMPARE(testsupport::FirstDifference(image, testsupport::ImageOf(window)), QString());
     long lit = 0;
     for (int y = 0; y < 700; ++y)
       for (int x = 0; x < 700; ++x) lit += window.Pixel(x, y) != g2d::White;
@@ -183,8 +160,8 @@ class TestPicture : public QObject {
   void svgMatchesThePng() {
     const QStringList arguments{"--preset", "Plant 2", "--subst", "5"};
     const QString svg = Path("plant.svg"), png = Path("plant.png");
-    Run run = RunProgram(arguments + QStringList{"--output", svg});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
+    testsupport::ProgramRun run = RunProgram(arguments + QStringList{"--output", svg});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
     QCOMPARE(RunProgram(arguments + QStringList{"--output", png}).status, 0);
 
     // The runs of one colour and width, from the same drawing.
@@ -296,10 +273,10 @@ class TestPicture : public QObject {
     broken.write("growthplot-lsystem 1\naxiom = F\nangle = sixty\n");
     broken.close();
     QFile::remove(dir.filePath("bad.png"));
-    const Run run = RunProgram(arguments);
+    const testsupport::ProgramRun run = RunProgram(arguments);
     QCOMPARE(run.status, status);
-    QVERIFY2(run.err.startsWith("growthplot: ") && run.err.contains(message), qPrintable(run.err));
-    const QStringList lines = run.err.trimmed().split('\n');
+    QVERIFY2(run.Err().startsWith("growthplot: ") && run.Err().contains(message), qPrintable(run.Err()));
+    const QStringList lines = run.Err().trimmed().split('\n');
     QCOMPARE(lines.size(), status == 2 ? 2 : 1);
     if (status == 2) QCOMPARE(lines[1], QStringLiteral("Try: growthplot --help"));
     QVERIFY(!QFile::exists(dir.filePath("bad.png")));
@@ -331,10 +308,10 @@ class TestPicture : public QObject {
     const QString first = Path("first.lsys"), second = Path("second.lsys");
     const QStringList built{"--gallery", "Hilbert curve", "--rule", "A=+BF-AFA-FB+", "--rule", "C=FC",
                             "--subst",   "5",             "--random", "0.002", "--window", "-1.1,0.1,-0.1,1.1"};
-    Run run = RunProgram(built + QStringList{"--save", first});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
+    testsupport::ProgramRun run = RunProgram(built + QStringList{"--save", first});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
     run = RunProgram({"--open", first, "--save", second, "--output", Path("opened.png")});
-    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
     QFile a(first), b(second);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     const QByteArray text = a.readAll();
@@ -348,12 +325,26 @@ class TestPicture : public QObject {
     // A later version's unknown keys: a warning naming them, and the picture.
     QFile later(Path("later.lsys"));
     QVERIFY(later.open(QIODevice::WriteOnly));
-    later.write(QByteArray(text).replace("growthplot-lsystem 1", "growthplot-lsystem 2") + "shading = soft\n");
+    later.write(QByteArray(text).replace("growthplot-lsystem 2", "growthplot-lsystem 3") + "shading = soft\n");
     later.close();
     run = RunProgram({"--open", Path("later.lsys"), "--output", Path("later.png")});
     QCOMPARE(run.status, 0);
-    QVERIFY2(run.err.startsWith("growthplot: warning: ") && run.err.contains("shading"), qPrintable(run.err));
+    QVERIFY2(run.Err().startsWith("growthplot: warning: ") && run.Err().contains("shading"), qPrintable(run.Err()));
     QVERIFY(QImage(Path("later.png")) == QImage(Path("built.png")));
+  }
+
+  // A preset saved with --save and drawn with --open is the preset's
+  // picture: its rotation and colours come with the file.
+  void savedPresetDrawsThePreset() {
+    const QStringList built{"--preset", "Koch Curve", "--subst", "4"};
+    const QString file = Path("koch.lsys");
+    testsupport::ProgramRun run = RunProgram(built + QStringList{"--save", file});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
+    run = RunProgram({"--open", file, "--output", Path("koch-opened.png")});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
+    run = RunProgram(built + QStringList{"--output", Path("koch-built.png")});
+    QVERIFY2(run.status == 0, qPrintable(run.Err()));
+    QCOMPARE(testsupport::FirstDifference(QImage(Path("koch-opened.png")), QImage(Path("koch-built.png"))), QString());
   }
 
   // The wheel zooms about the cursor: the four fields get numbers that read
@@ -367,7 +358,7 @@ class TestPicture : public QObject {
     const QString typed = FieldTexts(form);
     QCOMPARE(typed, QStringLiteral("-0.3,0.9,-0.1,1.1"));
 
-    int64_t walks = Plotter.WalksBegun();
+    int64_t walks = growthplot::Plotter.WalksBegun();
     Wheel({200, 300}, 120);
     const g2d::WorldWindow expected = g2d::ZoomAbout({-0.3, 0.9, -0.1, 1.1}, {700, 700}, {200, 300}, 0.8);
     QCOMPARE(Value(form->EditX1->text()), expected.x1);
@@ -375,7 +366,7 @@ class TestPicture : public QObject {
     QCOMPARE(Value(form->EditY1->text()), expected.y1);
     QCOMPARE(Value(form->EditY2->text()), expected.y2);
     WaitForRedraw(walks);
-    QCOMPARE(Plotter.WalksBegun(), walks + 1);
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks + 1);
     QCOMPARE(Draw2D->Plane().WinXMin, expected.x1);
     QCOMPARE(Draw2D->Plane().WinYMax, expected.y2);
     // Cleared first: exactly the zoomed drawing, nothing of the old one.
@@ -390,7 +381,7 @@ class TestPicture : public QObject {
 
     // A drag pans: the picture follows the mouse.
     const QString zoomedTexts = FieldTexts(form);
-    walks = Plotter.WalksBegun();
+    walks = growthplot::Plotter.WalksBegun();
     QTest::mousePress(Draw2D->Image1, Qt::LeftButton, {}, {300, 300});
     QMouseEvent move(QEvent::MouseMove, QPointF(340, 280), QPointF(Draw2D->Image1->mapToGlobal(QPoint(340, 280))),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -402,7 +393,7 @@ class TestPicture : public QObject {
     QVERIFY(FieldTexts(form) != zoomedTexts);
 
     // Home: the texts as typed, and the first picture again.
-    walks = Plotter.WalksBegun();
+    walks = growthplot::Plotter.WalksBegun();
     QTest::keyClick(Draw2D, Qt::Key_Home);
     QCOMPARE(FieldTexts(form), typed);
     WaitForRedraw(walks);
@@ -410,15 +401,15 @@ class TestPicture : public QObject {
 
     // Draw forgets the home: Home after it changes nothing.
     Wheel({350, 350}, -240);
-    WaitForRedraw(Plotter.WalksBegun() - 1);
+    WaitForRedraw(growthplot::Plotter.WalksBegun() - 1);
     const QString zoomedOut = FieldTexts(form);
     QVERIFY(zoomedOut != typed);
     form->Button1Click();
-    walks = Plotter.WalksBegun();
+    walks = growthplot::Plotter.WalksBegun();
     QTest::keyClick(Draw2D, Qt::Key_Home);
     QTest::qWait(50);
     QCOMPARE(FieldTexts(form), zoomedOut);
-    QCOMPARE(Plotter.WalksBegun(), walks);
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks);
   }
 
   // With Random the zoomed drawing is the same figure: back home it is the
@@ -428,10 +419,10 @@ class TestPicture : public QObject {
     form->Button3Click();
     form->Button1Click();
     const g2d::Surface first = Draw2D->Image();
-    int64_t walks = Plotter.WalksBegun();
+    int64_t walks = growthplot::Plotter.WalksBegun();
     Wheel({350, 350}, 120);
     WaitForRedraw(walks);
-    walks = Plotter.WalksBegun();
+    walks = growthplot::Plotter.WalksBegun();
     QTest::keyClick(Draw2D, Qt::Key_Home);
     WaitForRedraw(walks);
     QVERIFY(Draw2D->Image() == first);
@@ -444,27 +435,27 @@ class TestPicture : public QObject {
   // new drawing starts for all of them, outside its message pump.
   void zoomDuringADrawingCoalesces() {
     form->ApplySetting(SettingOf({"--preset", "Koch Island", "--subst", "10"}));
-    const int64_t walks = Plotter.WalksBegun();
+    const int64_t walks = growthplot::Plotter.WalksBegun();
     bool nested = false;
     int depthSeen = 0;
     QTimer::singleShot(0, this, [&] {
-      nested = Plotter.Drawing();
+      nested = growthplot::Plotter.Drawing();
       for (int i = 0; i < 3; ++i) Wheel({350, 350}, 120);
     });
     form->Button1Click();  // returns once the notches have stopped it
     QVERIFY(nested);
-    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Stopped);
-    QCOMPARE(Plotter.WalksBegun(), walks + 1);
+    QCOMPARE(growthplot::Plotter.LastWalk().end, growthplot::WalkResult::End::Stopped);
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks + 1);
     // The new drawing begins from the event loop, not inside the old one.
     QTimer probe;
-    connect(&probe, &QTimer::timeout, this, [&] { depthSeen = std::max(depthSeen, Plotter.Drawing() ? 1 : 0); });
+    connect(&probe, &QTimer::timeout, this, [&] { depthSeen = std::max(depthSeen, growthplot::Plotter.Drawing() ? 1 : 0); });
     probe.start(1);
-    QTRY_VERIFY_WITH_TIMEOUT(Plotter.WalksBegun() == walks + 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(growthplot::Plotter.WalksBegun() == walks + 2, 5000);
     form->Button2Click();  // Stop
-    QTRY_VERIFY_WITH_TIMEOUT(!Plotter.Drawing(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!growthplot::Plotter.Drawing(), 10000);
     probe.stop();
     QTest::qWait(30);
-    QCOMPARE(Plotter.WalksBegun(), walks + 2);
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks + 2);
     const g2d::WorldWindow once = g2d::ZoomAbout({-0.3, 0.9, -0.1, 1.1}, {700, 700}, {350, 350}, 0.8);
     const g2d::WorldWindow thrice = g2d::ZoomAbout(g2d::ZoomAbout(once, {700, 700}, {350, 350}, 0.8), {700, 700},
                                                    {350, 350}, 0.8);
@@ -478,7 +469,7 @@ class TestPicture : public QObject {
   void svgOfAHugeDrawingAsksFirst() {
     form->ApplySetting(SettingOf({"--preset", "Koch Island", "--subst", "10"}));
     form->Button1Click();
-    QCOMPARE(Plotter.LastWalk().segments, uint64_t{3 * 1048576});
+    QCOMPARE(growthplot::Plotter.LastWalk().segments, uint64_t{3 * 1048576});
     const QString file = Path("huge.svg");
     QString question;
     QTimer timer;

@@ -45,18 +45,19 @@ red=255,0,0
 green=4,123,22
 white=255,255,255
 
-sleep 0.5
-SHOT=start.png
-xw_shot "$SHOT"
-[ "$(count_image 0 0 700 700 $white)" -eq 490000 ] || xw_fail "the image is not white at start"
+# The whole image white (SHOT: a fresh screenshot), or some of it drawn.
+image_white() { SHOT=start.png; xw_shot "$SHOT"; [ "$(count_image 0 0 700 700 $white)" -eq 490000 ]; }
+image_drawn() { ! image_white; }
+# A settled picture in the screenshot $1, which becomes SHOT.
+settled() { read -r x y < <(image_px 0 0); xw_wait_region_settled "$1" "$x" "$y" 700 700 20; SHOT=$1; }
+
+xw_wait_until 10 "the image is white at start" image_white
 
 # --- Draw with the start values: the Koch curve, N = 2, red.
 draw
 read -r wx wy < <(image_px 350 240)
 XW_SHOT=wait.png xw_wait_pixel "$wx" "$wy" "$red" 10 "the top of the Koch curve"
-sleep 0.3
-SHOT=koch.png
-xw_shot "$SHOT"
+settled koch.png
 # The base line y = 0 on row 408 from column 58 (x = 0) to 642 (x = 1), the top
 # (0.5, sqrt(3)/6) on row 240; the two small peaks on row 352 at columns 156 and 544.
 expect_image 58 408 "$red" "start of the curve at (0, 0)"
@@ -79,9 +80,7 @@ check_preset 133
 draw
 read -r wx wy < <(image_px 350 600)
 XW_SHOT=wait.png xw_wait_pixel "$wx" "$wy" "$green" 20 "the plant's trunk"
-sleep 0.5
-SHOT=plant.png
-xw_shot "$SHOT"
+settled plant.png
 # Window -1 .. 1, -0.1 .. 1.9: the foot of the trunk at (350, 665), 16 pixels wide.
 n=$(count_image 330 600 40 1 $green)
 [ "$n" -ge 14 ] && [ "$n" -le 18 ] || xw_fail "the trunk is $n pixels wide, expected 16"
@@ -95,7 +94,8 @@ XW_SHOT=wait.png xw_wait_pixel "$wx" "$wy" "$white" 10 "Clear"
 
 # --- Closing the panel only hides it.
 xw_close "$panel"
-sleep 1
+panel_hidden() { ! xdotool search --onlyvisible --name "^Control Panel\$" >/dev/null 2>&1; }
+xw_wait_until 10 "the panel hides" panel_hidden
 kill -0 "$XW_PID" 2>/dev/null || xw_fail "closing the panel ended the program"
 xdotool search --onlyvisible --name "^2D Graphic Plane\$" >/dev/null || xw_fail "the drawing window went away with the panel"
 
@@ -109,11 +109,11 @@ panel=$(xw_wait_window "Control Panel")
 xw_wait_window "2D Graphic Plane" >/dev/null
 read -r px py < <(xw_origin "$panel")
 read -r pw _ < <(xw_size "$panel")
-sleep 0.5
+xw_wait_until 10 "the image is white at start" image_white
 check_preset 81
 set_subst 10
 draw
-sleep 0.1
+xw_wait_until 20 "the long drawing begins" image_drawn
 exit_button
 xw_wait_exit "$XW_PID" 15
 

@@ -15,13 +15,17 @@ read -r pw _ < <(xw_size "$panel")
 read -r dx dy < <(xw_origin "$plane")
 ix=$((dx + 1)) iy=$((dy + 1))  # Image1 inside Panel1
 click_panel() { xw_click $((px + $1)) $((py + $2)); }
-sleep 0.5
+image_white() { xw_shot start.png; [ "$(xw_count start.png "$ix" "$iy" 700 700 255,255,255)" -eq 490000 ]; }
+xw_wait_until 10 "the image is white at start" image_white
 
-# The gallery menu under "Gallery…" in the preset column; Hilbert curve is its third entry.
+# The gallery menu under "Gallery…" in the preset column; Hilbert curve is its
+# third entry.  The menu is a third window of the program while it is open.
+menu_open() { [ "$(xw_window_count "$XW_PID")" -gt 2 ]; }
+menu_closed() { ! menu_open; }
 click_panel $((pw - 67)) 269
-sleep 0.5
+xw_wait_until 10 "the gallery menu opens" menu_open
 xdotool key Down Down Down Return
-sleep 0.3
+xw_wait_until 10 "the gallery menu closes" menu_closed
 click_panel 55 21  # Draw
 
 # The window's picture once it stops changing (and, given a second file, once
@@ -49,7 +53,7 @@ red_before=$(xw_count hilbert.png 0 0 700 700 255,0,0)
 [ "$red_before" -gt 10000 ] || xw_fail "the Hilbert curve has only $red_before red pixels"
 
 # One notch up at image pixel (200, 500): the window shrinks to 0.8 about it.
-xdotool mousemove $((ix + 200)) $((iy + 500))
+xdotool mousemove --sync $((ix + 200)) $((iy + 500))
 sleep 0.2
 xdotool click 4
 settled_picture zoomed.png hilbert.png

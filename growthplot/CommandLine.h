@@ -9,17 +9,17 @@
 #include <string>
 
 #include "Graph2d/qt/CommandLine.h"
-#include "LSystemFile.h"
-#include "Plotter.h"
+#include "growthplot/LSystemFile.h"
+#include "growthplot/Plotter.h"
 
 namespace growthplot {
 
 // The panel as the options leave it: the fields' texts and which preset
 // button, if any, is checked.
 struct PanelSetting {
-  LSystemDefinition definition;  // name: the preset's caption, the entry's or the file's name
-  bool presetChecked = true;
-  Preset preset = Preset::KochCurve;
+  // name: the preset's caption, the entry's or the file's name; preset: the
+  // checked button.
+  Definition definition;
 
   // What Draw reads from such a panel.
   [[nodiscard]] DrawFields Fields() const;

@@ -1,14 +1,16 @@
 // Form1, the control panel of growthplot: the fields of the L-system, the
 // world window, the random amplitude, eight presets and the buttons Draw,
-// Clear, Stop and Exit.  Creating it creates the drawing window Draw2D.
+// Clear, Stop and Exit.  Creating it creates the drawing window Draw2D,
+// which lives as long as the panel.
 #pragma once
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
-#include "LSystemFile.h"
-#include "Plotter.h"
+#include "growthplot/LSystemFile.h"
+#include "growthplot/Plotter.h"
 #include "Graph2d/qt/ZoomPan.h"
 
 class QButtonGroup;
@@ -20,20 +22,20 @@ class QVBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class TSpinEdit;
 namespace g2d {
 class TDraw2D;
 }
-namespace growthplot {
-struct PanelSetting;
-}
-using g2d::TDraw2D;
 
-class TForm1 : public QWidget {
+namespace growthplot {
+
+struct PanelSetting;
+class TSpinEdit;
+
+class ControlPanel : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit ControlPanel(QWidget* parent = nullptr);
+  ~ControlPanel() override;
 
   // Controls, top to bottom.
   QPushButton* Button1;  // Draw
@@ -79,8 +81,8 @@ class TForm1 : public QWidget {
   // Creates the drawing window Draw2D with its 700 x 700 image.
   void SetDraw2D();
 
-  // Beyond the eight presets (Unit1Extras.cpp): rules for other letters, the
-  // gallery, Fit Window, Open and Save.
+  // Beyond the eight presets: rules for other letters, the gallery, Open and
+  // Save (ControlPanelDefinitions.cpp), Fit Window (ControlPanelZoom.cpp).
   QPlainTextEdit* EditOtherRules;  // "Other rules", one "X -> text" a line
   QPushButton* ButtonGallery;      // "Gallery…": a menu of the gallery's entries
   QPushButton* ButtonFit;          // "Fit Window"
@@ -90,22 +92,23 @@ class TForm1 : public QWidget {
   void FitWindowClick();
   void OpenClick();
   void SaveClick();
-  // Fills the fields from a definition; no preset button stays checked and
-  // the definition's style applies.
-  void ApplyDefinition(const growthplot::LSystemDefinition& definition);
+  // Fills the fields from a definition and checks its preset button; one
+  // without a preset leaves no button checked, and its style applies.
+  void ApplyDefinition(const Definition& definition);
   // The same for a gallery entry, which leaves Random as it is.
-  void ChooseGalleryEntry(const growthplot::GalleryEntry& entry);
+  void ChooseGalleryEntry(const GalleryEntry& entry);
   // The fields as a definition (the name is the last one opened or chosen).
-  [[nodiscard]] growthplot::LSystemDefinition CurrentDefinition();
+  [[nodiscard]] Definition CurrentDefinition();
   // Open and Save without their dialogs: the text for an error box, empty
   // on success (a warning of Open is shown, not returned).
   QString OpenFile(const QString& path, QString* warning = nullptr);
   QString SaveFile(const QString& path);
 
-  // The picture (Unit1View.cpp): the command line's setting, the suggested
-  // file name, zoom and pan.
   // Fills the fields and checks the preset as the command line's options say.
-  void ApplySetting(const growthplot::PanelSetting& setting);
+  void ApplySetting(const PanelSetting& setting);
+
+  // The picture menu (ControlPanelPicture.cpp) and zoom and pan
+  // (ControlPanelZoom.cpp).
   // The suggested file name of the picture, without extension.
   [[nodiscard]] QString PictureStem() const;
   [[nodiscard]] g2d::ZoomPan* PictureZoomPan() const { return zoomPan_; }
@@ -115,20 +118,25 @@ class TForm1 : public QWidget {
   std::optional<QString> WriteSvg(QWidget* parent, const QString& fileName);
 
   // The preset checked and the spin edit's value, as the walk reads them.
-  [[nodiscard]] const growthplot::PanelState& Panel() const { return panel_; }
+  [[nodiscard]] const PanelState& Panel() const { return panel_; }
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
-  [[nodiscard]] growthplot::DrawFields ReadFields();
-  void FillFields(const growthplot::PresetValues& values);
-  void PresetChecked(growthplot::Preset preset);
-  [[nodiscard]] QRadioButton* RadioFor(growthplot::Preset preset) const;
-  void BuildExtras(QGridLayout* fields, int& row, QVBoxLayout* presetColumn);
+  [[nodiscard]] DrawFields ReadFields();
+  // Writes what a preset button writes (ApplyPresetValues): the other rules,
+  // Random and the name stay, and so does N where values.substCount < 0.
+  void FillFields(const Definition& values);
+  void PresetChecked(Preset preset);
+  [[nodiscard]] QRadioButton* RadioFor(Preset preset) const;
+  void BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxLayout* presetColumn);
   [[nodiscard]] QString OtherRulesText() const;
 
-  void SetUpPicture();
+  void SetUpPictureMenu();
+  void SetUpZoom();
+  // The four window fields, each written as the exact bound (FormatBound).
+  void WriteWindowFields(const g2d::WorldWindow& window);
   // The world window of the picture, or of the zoom waiting to be drawn.
   [[nodiscard]] std::optional<g2d::WorldWindow> ShownWindow() const;
   void ZoomTo(const g2d::WorldWindow& window);
@@ -148,14 +156,16 @@ class TForm1 : public QWidget {
   std::optional<g2d::WorldWindow> zoomHomeWindow_;
 
   QButtonGroup* presetGroup_ = nullptr;
-  growthplot::DrawStyle style_ = growthplot::DrawStyle::Curve;  // with no preset checked
+  DrawStyle style_ = DrawStyle::Curve;  // with no preset checked
   std::string definitionName_;
 
-  growthplot::PanelState panel_;
+  PanelState panel_;
   bool startValuesWritten_ = false;
-  TDraw2D* drawWindow_ = nullptr;  // lives as long as the panel
+  std::unique_ptr<g2d::TDraw2D> drawWindow_;  // Draw2D points to it
 };
 
 // The one control panel, and the values its Draw keeps for the whole run.
-extern TForm1* Form1;
-extern growthplot::LSystemPlotter Plotter;
+extern ControlPanel* Form1;
+extern LSystemPlotter Plotter;
+
+}  // namespace growthplot

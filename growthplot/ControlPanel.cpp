@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "growthplot/ControlPanel.h"
 
 #include <limits>
 
@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "SpinEdit.h"
+#include "growthplot/SpinEdit.h"
 #include "Graph2d/qt/WindowPlacement.h"
 
-TForm1* Form1 = nullptr;
-growthplot::LSystemPlotter Plotter;
+namespace growthplot {
 
-using growthplot::Preset;
+ControlPanel* Form1 = nullptr;
+LSystemPlotter Plotter;
 
 namespace {
 
@@ -42,7 +42,7 @@ QLineEdit* MakeEdit(const QString& text, QLabel* label, const QString& accessibl
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Control Panel"));
   // Closing the panel only hides it; the drawing window is the main window.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -89,7 +89,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   RadioButtonSierp2 = new QRadioButton(QStringLiteral("Sierp. Curve 2"));
   auto* presets = presetGroup_ = new QButtonGroup(this);
   presets->setExclusive(true);
-  for (int i = 0; i < growthplot::PresetCount; ++i) {
+  for (int i = 0; i < PresetCount; ++i) {
     QRadioButton* radio = RadioFor(static_cast<Preset>(i));
     radio->setAccessibleName(radio->text());
     presets->addButton(radio, i);
@@ -125,8 +125,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   addRow(labelRandom, EditRandom);
 
   auto* presetColumn = new QVBoxLayout;
-  for (int i = 0; i < growthplot::PresetCount; ++i) presetColumn->addWidget(RadioFor(static_cast<Preset>(i)));
-  BuildExtras(fields, row, presetColumn);
+  for (int i = 0; i < PresetCount; ++i) presetColumn->addWidget(RadioFor(static_cast<Preset>(i)));
+  BuildDefinitionControls(fields, row, presetColumn);
   fields->setRowStretch(row, 1);
   presetColumn->addStretch(1);
 
@@ -140,23 +140,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   main->addSpacing(6);
   main->addLayout(body, 1);
 
-  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-  connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-  connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-  const auto onChecked = [this](QRadioButton* radio, void (TForm1::*handler)()) {
+  connect(Button1, &QPushButton::clicked, this, &ControlPanel::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &ControlPanel::Button2Click);
+  connect(Button3, &QPushButton::clicked, this, &ControlPanel::Button3Click);
+  connect(Button4, &QPushButton::clicked, this, &ControlPanel::Button4Click);
+  const auto onChecked = [this](QRadioButton* radio, void (ControlPanel::*handler)()) {
     connect(radio, &QRadioButton::toggled, this, [this, handler](bool checked) {
       if (checked) (this->*handler)();
     });
   };
-  onChecked(RadioButtonKochC, &TForm1::RadioButtonKochCClick);
-  onChecked(RadioButtonKochIs, &TForm1::RadioButtonKochIsClick);
-  onChecked(RadioButtonPlant1, &TForm1::RadioButtonPlant1Click);
-  onChecked(RadioButtonPlant2, &TForm1::RadioButtonPlant2Click);
-  onChecked(RadioButtonPlant3, &TForm1::RadioButtonPlant3Click);
-  onChecked(RadioButtonPlant4, &TForm1::RadioButtonPlant4Click);
-  onChecked(RadioButtonSierp1, &TForm1::RadioButtonSierp1Click);
-  onChecked(RadioButtonSierp2, &TForm1::RadioButtonSierp2Click);
+  onChecked(RadioButtonKochC, &ControlPanel::RadioButtonKochCClick);
+  onChecked(RadioButtonKochIs, &ControlPanel::RadioButtonKochIsClick);
+  onChecked(RadioButtonPlant1, &ControlPanel::RadioButtonPlant1Click);
+  onChecked(RadioButtonPlant2, &ControlPanel::RadioButtonPlant2Click);
+  onChecked(RadioButtonPlant3, &ControlPanel::RadioButtonPlant3Click);
+  onChecked(RadioButtonPlant4, &ControlPanel::RadioButtonPlant4Click);
+  onChecked(RadioButtonSierp1, &ControlPanel::RadioButtonSierp1Click);
+  onChecked(RadioButtonSierp2, &ControlPanel::RadioButtonSierp2Click);
   connect(SpinEdit1, &QSpinBox::valueChanged, this, [this](int value) { panel_.substValue = value; });
   // Return in any field presses Draw (the spin edit's own line edit included).
   for (QLineEdit* field : findChildren<QLineEdit*>())
@@ -171,38 +171,39 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   if (Form1 == nullptr) Form1 = this;
   SetDraw2D();
-  SetUpPicture();
+  SetUpZoom();
+  SetUpPictureMenu();
   FormActivate();
 }
 
-TForm1::~TForm1() {
+ControlPanel::~ControlPanel() {
   if (Form1 == this) Form1 = nullptr;
-  delete drawWindow_;  // clears Draw2D
+  drawWindow_.reset();  // clears Draw2D
 }
 
-void TForm1::SetDraw2D() {
+void ControlPanel::SetDraw2D() {
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Growthplot();
   layout.position = {415, 36};  // to the right of the panel
-  drawWindow_ = new TDraw2D(layout);
-  Draw2D = drawWindow_;
+  drawWindow_ = std::make_unique<g2d::TDraw2D>(layout);
+  Draw2D = drawWindow_.get();
   Draw2D->SetClientSize(700, 700);
   Draw2D->SetImageSize(700, 700);
 }
 
-void TForm1::FormActivate() {
+void ControlPanel::FormActivate() {
   if (startValuesWritten_) return;
   startValuesWritten_ = true;
-  FillFields(growthplot::StartValues());
+  FillFields(StartValues());
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void ControlPanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
 // -------------------------------------------------------------------- buttons
 
-void TForm1::Button1Click() {
+void ControlPanel::Button1Click() {
   DrawStarts();
   g2d::RunGuarded(this, [this] {
     if (Draw2D == nullptr) return;
@@ -213,45 +214,24 @@ void TForm1::Button1Click() {
   DrawEnded();
 }
 
-void TForm1::Button2Click() { Plotter.Stop(); }
+void ControlPanel::Button2Click() { Plotter.Stop(); }
 
-void TForm1::Button3Click() {
+void ControlPanel::Button3Click() {
   g2d::RunGuarded(this, [] {
     if (Draw2D == nullptr) return;
-    growthplot::LSystemPlotter::Clear(Draw2D->Plane());
+    LSystemPlotter::Clear(Draw2D->Plane());
     Plotter.ForgetLastDrawing();
     Draw2D->WindowHost().Repaint();
   });
 }
 
-void TForm1::Button4Click() { g2d::QuitApplication(); }
+void ControlPanel::Button4Click() { g2d::QuitApplication(); }
 
-growthplot::DrawFields TForm1::ReadFields() {
-  // Settle a number typed into "No of Subst." even if the field still has
-  // the focus (Draw pressed from the keyboard).
-  SpinEdit1->interpretText();
-  growthplot::DrawFields f;
-  f.x1 = EditX1->text().toStdString();
-  f.x2 = EditX2->text().toStdString();
-  f.y1 = EditY1->text().toStdString();
-  f.y2 = EditY2->text().toStdString();
-  f.axiom = EditAxiom->text().toStdString();
-  f.ruleF = EditRuleF->text().toStdString();
-  f.ruleG = EditRuleG->text().toStdString();
-  f.length = EditLength->text().toStdString();
-  f.angle = EditAngle->text().toStdString();
-  f.random = EditRandom->text().toStdString();
-  f.substCount = SpinEdit1->value();
-  f.preset = panel_.checked;
-  f.presetChecked = panel_.presetChecked;
-  f.style = style_;
-  f.extraRules = OtherRulesText().toStdString();
-  return f;
-}
+DrawFields ControlPanel::ReadFields() { return CurrentDefinition(); }
 
 // -------------------------------------------------------------------- presets
 
-void TForm1::FillFields(const growthplot::PresetValues& v) {
+void ControlPanel::FillFields(const Definition& v) {
   const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
   EditAxiom->setText(text(v.axiom));
   EditRuleF->setText(text(v.ruleF));
@@ -265,22 +245,22 @@ void TForm1::FillFields(const growthplot::PresetValues& v) {
   EditY2->setText(text(v.y2));
 }
 
-void TForm1::PresetChecked(Preset preset) {
+void ControlPanel::PresetChecked(Preset preset) {
   panel_.checked = preset;
   panel_.presetChecked = true;
-  FillFields(growthplot::PresetFor(preset));
+  FillFields(PresetFor(preset));
 }
 
-void TForm1::RadioButtonKochCClick() { PresetChecked(Preset::KochCurve); }
-void TForm1::RadioButtonKochIsClick() { PresetChecked(Preset::KochIsland); }
-void TForm1::RadioButtonPlant1Click() { PresetChecked(Preset::Plant1); }
-void TForm1::RadioButtonPlant2Click() { PresetChecked(Preset::Plant2); }
-void TForm1::RadioButtonPlant3Click() { PresetChecked(Preset::Plant3); }
-void TForm1::RadioButtonPlant4Click() { PresetChecked(Preset::Plant4); }
-void TForm1::RadioButtonSierp1Click() { PresetChecked(Preset::Sierp1); }
-void TForm1::RadioButtonSierp2Click() { PresetChecked(Preset::Sierp2); }
+void ControlPanel::RadioButtonKochCClick() { PresetChecked(Preset::KochCurve); }
+void ControlPanel::RadioButtonKochIsClick() { PresetChecked(Preset::KochIsland); }
+void ControlPanel::RadioButtonPlant1Click() { PresetChecked(Preset::Plant1); }
+void ControlPanel::RadioButtonPlant2Click() { PresetChecked(Preset::Plant2); }
+void ControlPanel::RadioButtonPlant3Click() { PresetChecked(Preset::Plant3); }
+void ControlPanel::RadioButtonPlant4Click() { PresetChecked(Preset::Plant4); }
+void ControlPanel::RadioButtonSierp1Click() { PresetChecked(Preset::Sierp1); }
+void ControlPanel::RadioButtonSierp2Click() { PresetChecked(Preset::Sierp2); }
 
-QRadioButton* TForm1::RadioFor(Preset preset) const {
+QRadioButton* ControlPanel::RadioFor(Preset preset) const {
   switch (preset) {
     case Preset::KochCurve:
       return RadioButtonKochC;
@@ -301,3 +281,5 @@ QRadioButton* TForm1::RadioFor(Preset preset) const {
   }
   return RadioButtonKochC;
 }
+
+}  // namespace growthplot

@@ -1,6 +1,9 @@
-// The panel's controls beyond the eight presets: the rules for other letters,
-// the gallery, Fit Window, Open and Save.  The work is done by the Qt-free
-// code (Gallery, Fit, LSystemFile, LSystemPlotter); this only wires it.
+// The panel's L-system definitions beyond the eight presets: the rules for
+// other letters, the gallery, Open and Save, and the command line's setting.
+// The work is done by the Qt-free code (Gallery, LSystemFile); this only
+// wires it.
+#include "growthplot/ControlPanel.h"
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -18,8 +21,10 @@
 #include <QVBoxLayout>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "SpinEdit.h"
-#include "Unit1.h"
+#include "growthplot/CommandLine.h"
+#include "growthplot/SpinEdit.h"
+
+namespace growthplot {
 
 namespace {
 
@@ -33,7 +38,7 @@ QPushButton* MakeExtraButton(const QString& caption, const QString& accessibleNa
 
 }  // namespace
 
-void TForm1::BuildExtras(QGridLayout* fields, int& row, QVBoxLayout* presetColumn) {
+void ControlPanel::BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxLayout* presetColumn) {
   auto* label = new QLabel(QStringLiteral("Other rules"));
   EditOtherRules = new QPlainTextEdit;
   EditOtherRules->setAccessibleName(label->text());
@@ -52,20 +57,20 @@ void TForm1::BuildExtras(QGridLayout* fields, int& row, QVBoxLayout* presetColum
   presetColumn->addSpacing(6);
   for (QPushButton* b : {ButtonGallery, ButtonFit, ButtonOpen, ButtonSave}) presetColumn->addWidget(b);
 
-  connect(ButtonGallery, &QPushButton::clicked, this, &TForm1::GalleryClick);
-  connect(ButtonFit, &QPushButton::clicked, this, &TForm1::FitWindowClick);
-  connect(ButtonOpen, &QPushButton::clicked, this, &TForm1::OpenClick);
-  connect(ButtonSave, &QPushButton::clicked, this, &TForm1::SaveClick);
+  connect(ButtonGallery, &QPushButton::clicked, this, &ControlPanel::GalleryClick);
+  connect(ButtonFit, &QPushButton::clicked, this, &ControlPanel::FitWindowClick);
+  connect(ButtonOpen, &QPushButton::clicked, this, &ControlPanel::OpenClick);
+  connect(ButtonSave, &QPushButton::clicked, this, &ControlPanel::SaveClick);
   new QShortcut(QKeySequence(QStringLiteral("Ctrl+O")), this, [this] { OpenClick(); });
   new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")), this, [this] { SaveClick(); });
 }
 
-QString TForm1::OtherRulesText() const { return EditOtherRules->toPlainText(); }
+QString ControlPanel::OtherRulesText() const { return EditOtherRules->toPlainText(); }
 
-void TForm1::GalleryClick() {
+void ControlPanel::GalleryClick() {
   QMenu menu(this);
-  for (const growthplot::GalleryEntry& entry : growthplot::Gallery()) {
-    QAction* action = menu.addAction(FromUtf8(entry.name));
+  for (const GalleryEntry& entry : Gallery()) {
+    QAction* action = menu.addAction(FromUtf8(entry.definition.name));
     action->setToolTip(FromUtf8(entry.source));
     connect(action, &QAction::triggered, this, [this, &entry] { ChooseGalleryEntry(entry); });
   }
@@ -73,45 +78,48 @@ void TForm1::GalleryClick() {
   menu.exec(ButtonGallery->mapToGlobal(QPoint(0, ButtonGallery->height())));
 }
 
-void TForm1::ChooseGalleryEntry(const growthplot::GalleryEntry& entry) {
+void ControlPanel::ChooseGalleryEntry(const GalleryEntry& entry) {
   // As with the presets, Random stays as the user set it.
-  growthplot::LSystemDefinition d = growthplot::DefinitionOf(entry);
+  Definition d = entry.definition;
   d.random = EditRandom->text().toStdString();
   ApplyDefinition(d);
 }
 
-void TForm1::ApplyDefinition(const growthplot::LSystemDefinition& d) {
+void ControlPanel::ApplyDefinition(const Definition& d) {
   definitionName_ = d.name;
-  EditAxiom->setText(QString::fromStdString(d.axiom));
-  EditRuleF->setText(QString::fromStdString(d.ruleF));
-  EditRuleG->setText(QString::fromStdString(d.ruleG));
-  EditOtherRules->setPlainText(QString::fromStdString(d.OtherRulesText()));
-  EditAngle->setText(QString::fromStdString(d.angle));
-  EditLength->setText(QString::fromStdString(d.length));
-  SpinEdit1->setValue(d.substCount);
-  EditX1->setText(QString::fromStdString(d.x1));
-  EditX2->setText(QString::fromStdString(d.x2));
-  EditY1->setText(QString::fromStdString(d.y1));
-  EditY2->setText(QString::fromStdString(d.y2));
+  FillFields(d);
+  EditOtherRules->setPlainText(QString::fromStdString(d.otherRules));
   EditRandom->setText(QString::fromStdString(d.random));
+  style_ = d.style;
+  if (d.preset) {
+    // The preset button without its handler: the fields already hold the
+    // definition's values, which need not be the preset's own.
+    QRadioButton* radio = RadioFor(*d.preset);
+    const bool blocked = radio->blockSignals(true);
+    radio->setChecked(true);
+    radio->blockSignals(blocked);
+    panel_.checked = *d.preset;
+    panel_.presetChecked = true;
+    return;
+  }
   // No preset button stays checked: the group lets go of its button only
   // while it is not exclusive.
   presetGroup_->setExclusive(false);
   if (QAbstractButton* checked = presetGroup_->checkedButton()) checked->setChecked(false);
   presetGroup_->setExclusive(true);
   panel_.presetChecked = false;
-  style_ = d.style;
 }
 
-growthplot::LSystemDefinition TForm1::CurrentDefinition() {
+Definition ControlPanel::CurrentDefinition() {
+  // Settle a number typed into "No of Subst." even if the field still has
+  // the focus (Draw pressed from the keyboard).
   SpinEdit1->interpretText();
-  growthplot::LSystemDefinition d;
+  Definition d;
   d.name = definitionName_;
   d.axiom = EditAxiom->text().toStdString();
   d.ruleF = EditRuleF->text().toStdString();
   d.ruleG = EditRuleG->text().toStdString();
-  std::string message;
-  growthplot::ParseRules(OtherRulesText().toStdString(), d.otherRules, message);
+  d.otherRules = OtherRulesText().toStdString();
   d.angle = EditAngle->text().toStdString();
   d.length = EditLength->text().toStdString();
   d.substCount = SpinEdit1->value();
@@ -120,49 +128,30 @@ growthplot::LSystemDefinition TForm1::CurrentDefinition() {
   d.y1 = EditY1->text().toStdString();
   d.y2 = EditY2->text().toStdString();
   d.random = EditRandom->text().toStdString();
-  d.style = panel_.presetChecked ? (growthplot::IsCurve(panel_.checked) ? growthplot::DrawStyle::Curve
-                                                                         : growthplot::DrawStyle::Plant)
-                                 : style_;
+  d.style = panel_.presetChecked ? PresetFor(panel_.checked).style : style_;
+  if (panel_.presetChecked) d.preset = panel_.checked;
   return d;
 }
 
-void TForm1::FitWindowClick() {
-  g2d::RunGuarded(this, [this] {
-    if (Draw2D == nullptr) return;
-    growthplot::FittedWindow window;
-    const std::string message = Plotter.FitWindowFor(ReadFields(), Draw2D->Plane(), window);
-    if (!message.empty()) {
-      g2d::ShowErrorBox(this, QString::fromStdString(message));
-      return;
-    }
-    // A thousandth of a pixel is close enough for the typed text.
-    const double tolerance = (window.x2 - window.x1) / Draw2D->Plane().ImageWidth() * 1e-3;
-    EditX1->setText(QString::fromStdString(growthplot::FormatBound(window.x1, tolerance)));
-    EditX2->setText(QString::fromStdString(growthplot::FormatBound(window.x2, tolerance)));
-    EditY1->setText(QString::fromStdString(growthplot::FormatBound(window.y1, tolerance)));
-    EditY2->setText(QString::fromStdString(growthplot::FormatBound(window.y2, tolerance)));
-  });
-}
-
-QString TForm1::OpenFile(const QString& path, QString* warningOut) {
-  growthplot::LSystemDefinition d;
+QString ControlPanel::OpenFile(const QString& path, QString* warningOut) {
+  Definition d;
   std::string error, warning;
-  if (!growthplot::LoadDefinitionFile(path.toStdString(), d, error, warning)) return QString::fromStdString(error);
+  if (!LoadDefinitionFile(path.toStdString(), d, error, warning)) return QString::fromStdString(error);
   ApplyDefinition(d);
   if (warningOut != nullptr) *warningOut = QString::fromStdString(warning);
   return {};
 }
 
-QString TForm1::SaveFile(const QString& path) {
-  const growthplot::LSystemDefinition d = CurrentDefinition();
+QString ControlPanel::SaveFile(const QString& path) {
+  const Definition d = CurrentDefinition();
   std::string error;
-  std::vector<growthplot::LetterRule> rules;
-  if (!growthplot::ParseRules(OtherRulesText().toStdString(), rules, error)) return "Other rules, " + QString::fromStdString(error);
-  if (!growthplot::SaveDefinitionFile(path.toStdString(), d, error)) return QString::fromStdString(error);
+  std::vector<LetterRule> rules;
+  if (!ParseRules(OtherRulesText().toStdString(), rules, error)) return "Other rules, " + QString::fromStdString(error);
+  if (!SaveDefinitionFile(path.toStdString(), d, error)) return QString::fromStdString(error);
   return {};
 }
 
-void TForm1::OpenClick() {
+void ControlPanel::OpenClick() {
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open L-system"), QString(),
                                                     QStringLiteral("L-systems (*.lsys);;All files (*)"));
   if (path.isEmpty()) return;
@@ -174,7 +163,7 @@ void TForm1::OpenClick() {
     QMessageBox::warning(this, QCoreApplication::applicationName(), warning);
 }
 
-void TForm1::SaveClick() {
+void ControlPanel::SaveClick() {
   QString suggested = QString::fromStdString(definitionName_);
   if (suggested.isEmpty()) suggested = QStringLiteral("lsystem");
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save L-system"), suggested + ".lsys",
@@ -184,3 +173,12 @@ void TForm1::SaveClick() {
   const QString error = SaveFile(path);
   if (!error.isEmpty()) g2d::ShowErrorBox(this, error);
 }
+
+void ControlPanel::ApplySetting(const PanelSetting& setting) {
+  ApplyDefinition(setting.definition);
+  // A preset's name is its caption, as without a name.
+  if (setting.definition.preset && setting.definition.name == PresetFor(*setting.definition.preset).name)
+    definitionName_.clear();
+}
+
+}  // namespace growthplot

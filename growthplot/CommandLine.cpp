@@ -1,8 +1,9 @@
-#include "CommandLineOptions.h"
+#include "growthplot/CommandLine.h"
 
 #include <QCommandLineOption>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdio>
 
@@ -45,74 +46,40 @@ bool Evaluates(const QString& text, QString& reason) {
   return true;
 }
 
-void FillFromPreset(LSystemDefinition& d, const PresetValues& v) {
-  d.axiom = std::string(v.axiom);
-  d.ruleF = std::string(v.ruleF);
-  d.ruleG = std::string(v.ruleG);
-  d.length = std::string(v.length);
-  d.angle = std::string(v.angle);
-  if (v.substCount >= 0) d.substCount = v.substCount;
-  d.x1 = std::string(v.x1);
-  d.x2 = std::string(v.x2);
-  d.y1 = std::string(v.y1);
-  d.y2 = std::string(v.y2);
-}
-
 QString PresetCaptions() {
   QStringList captions;
-  for (int i = 0; i < PresetCount; ++i) captions << QLatin1Char('"') + FromUtf8(PresetFor(static_cast<Preset>(i)).caption) + QLatin1Char('"');
+  for (int i = 0; i < PresetCount; ++i) captions << QLatin1Char('"') + FromUtf8(PresetFor(static_cast<Preset>(i)).name) + QLatin1Char('"');
   return captions.join(QStringLiteral(", "));
 }
 
 QString GalleryNames() {
   QStringList names;
-  for (const GalleryEntry& entry : Gallery()) names << QLatin1Char('"') + FromUtf8(entry.name) + QLatin1Char('"');
+  for (const GalleryEntry& entry : Gallery()) names << QLatin1Char('"') + FromUtf8(entry.definition.name) + QLatin1Char('"');
   return names.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-DrawFields PanelSetting::Fields() const {
-  const LSystemDefinition& d = definition;
-  DrawFields f;
-  f.x1 = d.x1;
-  f.x2 = d.x2;
-  f.y1 = d.y1;
-  f.y2 = d.y2;
-  f.axiom = d.axiom;
-  f.ruleF = d.ruleF;
-  f.ruleG = d.ruleG;
-  f.extraRules = d.OtherRulesText();
-  f.length = d.length;
-  f.angle = d.angle;
-  f.random = d.random;
-  f.substCount = d.substCount;
-  f.preset = preset;
-  f.presetChecked = presetChecked;
-  f.style = d.style;
-  return f;
-}
+DrawFields PanelSetting::Fields() const { return definition; }
 
 PanelState PanelSetting::Panel() const {
   PanelState p;
-  p.checked = preset;
-  p.presetChecked = presetChecked;
+  p.checked = definition.preset.value_or(Preset::KochCurve);
+  p.presetChecked = definition.preset.has_value();
   p.substValue = definition.substCount;
   return p;
 }
 
 std::string PanelSetting::PictureName() const {
   if (!definition.name.empty()) return definition.name;
-  if (presetChecked) return std::string(PresetFor(preset).caption);
+  if (definition.preset) return PresetFor(*definition.preset).name;
   return {};
 }
 
 PanelSetting StartSetting() {
   PanelSetting s;
-  s.definition.random = std::string("0");
+  s.definition = StartValues();
   s.definition.substCount = 0;
-  FillFromPreset(s.definition, StartValues());
-  s.definition.style = DrawStyle::Curve;
   return s;
 }
 
@@ -174,35 +141,31 @@ std::optional<int> CommandLineOptions::Read() {
   for (const QString& name : {OptPreset, OptGallery, OptOpen, OptAxiom, OptRuleF, OptRuleG, OptRule, OptAngle,
                               OptLength, OptWindow, OptSubst, OptRandom})
     given_ = given_ || parser.isSet(name);
-  LSystemDefinition& d = setting_.definition;
+  Definition& d = setting_.definition;
 
   // The base: a preset, a gallery entry or a file.
   if (const auto name = single(OptPreset)) {
     bool found = false;
     for (int i = 0; i < PresetCount && !found; ++i) {
       const Preset preset = static_cast<Preset>(i);
-      if (name->compare(FromUtf8(PresetFor(preset).caption), Qt::CaseInsensitive) != 0) continue;
+      if (name->compare(FromUtf8(PresetFor(preset).name), Qt::CaseInsensitive) != 0) continue;
       found = true;
-      FillFromPreset(d, PresetFor(preset));
-      d.name = PresetFor(preset).caption;
-      d.style = IsCurve(preset) ? DrawStyle::Curve : DrawStyle::Plant;
-      setting_.preset = preset;
-      setting_.presetChecked = true;
+      ApplyPresetValues(PresetFor(preset), d);
+      d.name = PresetFor(preset).name;
     }
     if (!found) return usage(QStringLiteral("unknown preset '%1'; the presets are %2").arg(*name, PresetCaptions()));
   } else if (const auto name = single(OptGallery)) {
     const GalleryEntry* entry = nullptr;
     for (const GalleryEntry& e : Gallery())
-      if (name->compare(FromUtf8(e.name), Qt::CaseInsensitive) == 0) entry = &e;
+      if (name->compare(FromUtf8(e.definition.name), Qt::CaseInsensitive) == 0) entry = &e;
     if (entry == nullptr)
       return usage(QStringLiteral("unknown gallery entry '%1'; the gallery holds %2").arg(*name, GalleryNames()));
     // As in the panel, Random stays as it was.
     const std::string random = d.random;
-    d = DefinitionOf(*entry);
+    d = entry->definition;
     d.random = random;
-    setting_.presetChecked = false;
   } else if (const auto file = single(OptOpen)) {
-    LSystemDefinition opened;
+    Definition opened;
     std::string error, warning;
     if (!LoadDefinitionFile(Utf8(*file), opened, error, warning)) return Failure(FromUtf8(error));
     if (!warning.empty()) {
@@ -210,23 +173,19 @@ std::optional<int> CommandLineOptions::Read() {
       std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     }
     d = opened;
-    setting_.presetChecked = false;
   }
 
   // The single fields over it, in the panel's order.
-  if (const auto text = single(OptAxiom)) {
-    if (!oneLine(*text)) return usage(QStringLiteral("--axiom: the text must stand on one line"));
-    d.axiom = Utf8(*text);
-  }
-  if (const auto text = single(OptRuleF)) {
-    if (!oneLine(*text)) return usage(QStringLiteral("--rule-f: the text must stand on one line"));
-    d.ruleF = Utf8(*text);
-  }
-  if (const auto text = single(OptRuleG)) {
-    if (!oneLine(*text)) return usage(QStringLiteral("--rule-g: the text must stand on one line"));
-    d.ruleG = Utf8(*text);
-  }
+  for (const auto& [option, field] : {std::pair{OptAxiom, &Definition::axiom}, std::pair{OptRuleF, &Definition::ruleF},
+                                      std::pair{OptRuleG, &Definition::ruleG}})
+    if (const auto text = single(option)) {
+      if (!oneLine(*text)) return usage(QStringLiteral("--%1: the text must stand on one line").arg(option));
+      d.*field = Utf8(*text);
+    }
   std::vector<char> ruled;
+  std::vector<LetterRule> otherRules;
+  std::string unused;
+  ParseRules(d.otherRules, otherRules, unused);  // a file's or an entry's rules: they parse
   for (const QString& value : parser.values(OptRule)) {
     if (!oneLine(value)) return usage(QStringLiteral("--rule '%1': the rule must stand on one line").arg(value));
     std::vector<LetterRule> rules;
@@ -244,24 +203,31 @@ std::optional<int> CommandLineOptions::Read() {
     if (std::find(ruled.begin(), ruled.end(), rule.letter) != ruled.end())
       return usage(QStringLiteral("--rule: %1 is given a rule twice").arg(QChar::fromLatin1(rule.letter)));
     ruled.push_back(rule.letter);
-    auto existing = std::find_if(d.otherRules.begin(), d.otherRules.end(),
+    auto existing = std::find_if(otherRules.begin(), otherRules.end(),
                                  [&rule](const LetterRule& r) { return r.letter == rule.letter; });
-    if (existing != d.otherRules.end())
+    if (existing != otherRules.end())
       existing->text = rule.text;
     else
-      d.otherRules.push_back({rule.letter, rule.text, static_cast<int>(d.otherRules.size()) + 1});
+      otherRules.push_back(rule);
   }
+  if (!ruled.empty()) d.otherRules = RulesText(otherRules);
   if (const auto text = single(OptAngle)) {
     double degrees = 0.0;
     if (!ParseAngle(Utf8(*text), degrees))
       return usage(QStringLiteral("--angle '%1' is not a decimal number (such as 60 or 22.5)").arg(*text));
     d.angle = Utf8(*text);
   }
-  if (const auto text = single(OptLength)) {
+  // An expression field: the text must evaluate, as Draw will evaluate it.
+  const auto expression = [&](const QString& option, std::string Definition::*field) -> std::optional<int> {
+    const auto text = single(option);
+    if (!text) return std::nullopt;
     QString reason;
-    if (!Evaluates(*text, reason)) return usage(QStringLiteral("--length '%1' cannot be evaluated: %2").arg(*text, reason));
-    d.length = Utf8(*text);
-  }
+    if (!Evaluates(*text, reason))
+      return usage(QStringLiteral("--%1 '%2' cannot be evaluated: %3").arg(option, *text, reason));
+    d.*field = Utf8(*text);
+    return std::nullopt;
+  };
+  if (const auto status = expression(OptLength, &Definition::length)) return status;
   if (const auto text = single(OptWindow)) {
     const QStringList bounds = text->split(QLatin1Char(','));
     if (bounds.size() != 4)
@@ -287,13 +253,9 @@ std::optional<int> CommandLineOptions::Read() {
     if (!ok || n < 0 || n > 10) return usage(QStringLiteral("--subst '%1' is not a whole number from 0 to 10").arg(*text));
     d.substCount = n;
   }
-  if (const auto text = single(OptRandom)) {
-    QString reason;
-    if (!Evaluates(*text, reason)) return usage(QStringLiteral("--random '%1' cannot be evaluated: %2").arg(*text, reason));
-    d.random = Utf8(*text);
-  }
+  if (const auto status = expression(OptRandom, &Definition::random)) return status;
   // A preset's style follows the preset, as the panel's Save writes it.
-  if (setting_.presetChecked) d.style = IsCurve(setting_.preset) ? DrawStyle::Curve : DrawStyle::Plant;
+  if (d.preset) d.style = PresetFor(*d.preset).style;
 
   if (const auto file = single(OptSave)) {
     if (file->isEmpty()) return usage(QStringLiteral("--save needs a file name"));

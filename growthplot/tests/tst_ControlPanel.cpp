@@ -15,36 +15,16 @@
 #include <functional>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "SpinEdit.h"
-#include "Unit1.h"
+#include "growthplot/SpinEdit.h"
+#include "growthplot/ControlPanel.h"
+#include "growthplot/tests/PanelDriving.h"
 
 using growthplot::Preset;
 
+using growthplot::panel_driving::MessageBoxDuring;
+using growthplot::panel_driving::Named;
+
 namespace {
-
-template <typename T>
-T* Named(QWidget* root, const QString& name) {
-  for (T* w : root->findChildren<T*>())
-    if (w->accessibleName() == name) return w;
-  return nullptr;
-}
-
-// Runs action; a message box that opens meanwhile is read and closed.
-QString MessageBoxDuring(const std::function<void()>& action) {
-  QString text;
-  QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
-  });
-  timer.start();
-  action();
-  timer.stop();
-  return text;
-}
 
 long CountColour(const g2d::Surface& s, g2d::Rgb c) {
   long n = 0;
@@ -55,10 +35,10 @@ long CountColour(const g2d::Surface& s, g2d::Rgb c) {
 
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestControlPanel : public QObject {
   Q_OBJECT
 
-  TForm1* form = nullptr;
+  growthplot::ControlPanel* form = nullptr;
 
   QPushButton* Button(const char* caption) { return Named<QPushButton>(form, caption); }
   QLineEdit* Edit(const char* label) { return Named<QLineEdit>(form, label); }
@@ -84,7 +64,7 @@ class TestForm1 : public QObject {
   void DuringTheWalk(QTimer& timer, const std::function<void()>& user) {
     timer.setInterval(2);
     connect(&timer, &QTimer::timeout, this, [&timer, user] {
-      if (!Plotter.Drawing()) return;
+      if (!growthplot::Plotter.Drawing()) return;
       timer.stop();
       user();
     });
@@ -93,7 +73,7 @@ class TestForm1 : public QObject {
 
  private slots:
   void initTestCase() {
-    form = new TForm1;
+    form = new growthplot::ControlPanel;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QVERIFY(Draw2D != nullptr);
@@ -139,7 +119,7 @@ class TestForm1 : public QObject {
     QVERIFY2(w != nullptr, qPrintable(name));
     if (kind == "button") QCOMPARE(qobject_cast<QPushButton*>(w)->text(), label);
     if (kind == "radio") QCOMPARE(qobject_cast<QRadioButton*>(w)->text(), label);
-    if (kind == "spin") QVERIFY(qobject_cast<TSpinEdit*>(w) != nullptr);
+    if (kind == "spin") QVERIFY(qobject_cast<growthplot::TSpinEdit*>(w) != nullptr);
     if ((kind == "edit" || kind == "spin") && !label.isEmpty()) {
       bool labelled = false;
       for (QLabel* l : form->findChildren<QLabel*>()) labelled = labelled || (l->buddy() == w && l->text() == label);
@@ -172,8 +152,8 @@ class TestForm1 : public QObject {
     QCOMPARE(image.Pixel(90, 408), growthplot::CurveRed);
     QCOMPARE(image.Pixel(350, 240), growthplot::CurveRed);
     QCOMPARE(image.Pixel(350, 420), g2d::White);
-    QCOMPARE(Plotter.LastWalk().segments, uint64_t{16});
-    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Finished);
+    QCOMPARE(growthplot::Plotter.LastWalk().segments, uint64_t{16});
+    QCOMPARE(growthplot::Plotter.LastWalk().end, growthplot::WalkResult::End::Finished);
   }
 
   // The presets as the panel must write them, row by row, typed out here.
@@ -207,8 +187,7 @@ class TestForm1 : public QObject {
     for (int i = 0; i < 9; ++i) QCOMPARE(Edit(names[i])->text(), fields[i]);
     QCOMPARE(form->SpinEdit1->value(), n >= 0 ? n : 9);
     QCOMPARE(Edit("Random")->text(), QStringLiteral("0.01"));
-    const std::string_view checked = growthplot::PresetFor(form->Panel().checked).caption;
-    QCOMPARE(QString::fromUtf8(checked.data(), qsizetype(checked.size())), caption);
+    QCOMPARE(QString::fromStdString(growthplot::PresetFor(form->Panel().checked).name), caption);
     Type(Edit("Random"), "0");
   }
 
@@ -222,8 +201,8 @@ class TestForm1 : public QObject {
     };
     Check("Koch Curve");
     for (int i = growthplot::PresetCount - 1; i >= 0; --i) {
-      const growthplot::PresetValues& v = growthplot::PresetFor(static_cast<Preset>(i));
-      auto* radio = Named<QRadioButton>(form, QString::fromUtf8(v.caption.data(), qsizetype(v.caption.size())));
+      const growthplot::Definition& v = growthplot::PresetFor(static_cast<Preset>(i));
+      auto* radio = Named<QRadioButton>(form, QString::fromStdString(v.name));
       QVERIFY(radio != nullptr);
       Type(Edit("Axiom"), "typed");
       toggle(radio);
@@ -258,9 +237,9 @@ class TestForm1 : public QObject {
     QWidget* w = Named<QWidget>(form, field);
     QVERIFY(w != nullptr);
     w->setFocus();
-    const int64_t walks = Plotter.WalksBegun();
+    const int64_t walks = growthplot::Plotter.WalksBegun();
     QCOMPARE(MessageBoxDuring([&] { QTest::keyClick(w, Qt::Key(key)); }), QString());
-    QCOMPARE(Plotter.WalksBegun(), walks + 1);
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks + 1);
     QVERIFY(CountColour(Draw2D->Image(), growthplot::CurveRed) > 100);
   }
 
@@ -296,7 +275,7 @@ class TestForm1 : public QObject {
     Check("Plant 3");
     form->SpinEdit1->setValue(4);
     QCOMPARE(MessageBoxDuring([this] { Click("Draw"); }), QString());
-    QCOMPARE(Plotter.AngleStep, 22.5);
+    QCOMPARE(growthplot::Plotter.AngleStep, 22.5);
     QVERIFY(CountColour(Draw2D->Image(), growthplot::PlantGreen) > 100);
   }
 
@@ -319,10 +298,10 @@ class TestForm1 : public QObject {
     Click("Clear");
     const QString before = Edit(field.toUtf8().constData())->text();
     Type(Edit(field.toUtf8().constData()), text);
-    const int64_t walks = Plotter.WalksBegun();
+    const int64_t walks = growthplot::Plotter.WalksBegun();
     const QString box = MessageBoxDuring([this] { Click("Draw"); });
     for (const QString& part : parts) QVERIFY2(box.contains(part), qPrintable(box));
-    QCOMPARE(Plotter.WalksBegun(), walks);
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks);
     QCOMPARE(CountColour(Draw2D->Image(), g2d::White), 700L * 700L);
     QCOMPARE(Edit(field.toUtf8().constData())->text(), text);  // nothing typed is lost
     Type(Edit(field.toUtf8().constData()), before);
@@ -340,7 +319,7 @@ class TestForm1 : public QObject {
   void spinEditSettlesTypedText() {
     QFETCH(QString, typed);
     QFETCH(int, value);
-    TSpinEdit* spin = form->SpinEdit1;
+    growthplot::TSpinEdit* spin = form->SpinEdit1;
     spin->setValue(4);
     spin->selectAll();
     QTest::keyClick(spin, Qt::Key_Backspace);
@@ -357,7 +336,7 @@ class TestForm1 : public QObject {
     QCOMPARE(form->SpinEdit1->value(), 3);
     Click("Clear");
     QCOMPARE(MessageBoxDuring([this] { Click("Draw"); }), QString());
-    QCOMPARE(Plotter.SubstCount, 3);
+    QCOMPARE(growthplot::Plotter.SubstCount, 3);
     QVERIFY(CountColour(Draw2D->Image(), growthplot::PlantGreen) > 50);
   }
 
@@ -368,25 +347,25 @@ class TestForm1 : public QObject {
     QTimer timer;
     DuringTheWalk(timer, [this] { Click("Stop"); });
     Click("Draw");
-    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Stopped);
-    QVERIFY(Plotter.LastWalk().segments > 0);
-    QVERIFY(Plotter.LastWalk().segments < 3145728);
+    QCOMPARE(growthplot::Plotter.LastWalk().end, growthplot::WalkResult::End::Stopped);
+    QVERIFY(growthplot::Plotter.LastWalk().segments > 0);
+    QVERIFY(growthplot::Plotter.LastWalk().segments < 3145728);
   }
 
   void drawDuringADrawStartsAfresh() {
     Check("Koch Island");
     form->SpinEdit1->setValue(10);
-    const int64_t walks = Plotter.WalksBegun();
+    const int64_t walks = growthplot::Plotter.WalksBegun();
     QTimer timer;
     DuringTheWalk(timer, [this] {
       form->SpinEdit1->setValue(2);
       Click("Draw");
     });
     Click("Draw");
-    QCOMPARE(Plotter.WalksBegun(), walks + 2);
-    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Finished);
-    QCOMPARE(Plotter.LastWalk().segments, uint64_t{48});
-    QVERIFY(!Plotter.Drawing());
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks + 2);
+    QCOMPARE(growthplot::Plotter.LastWalk().end, growthplot::WalkResult::End::Finished);
+    QCOMPARE(growthplot::Plotter.LastWalk().segments, uint64_t{48});
+    QVERIFY(!growthplot::Plotter.Drawing());
   }
 
   void clearPaintsWhite() {
@@ -409,20 +388,20 @@ class TestForm1 : public QObject {
   void exitDuringALongDrawingEndsTheProgram() {
     Check("Koch Island");
     form->SpinEdit1->setValue(10);
-    const int64_t walks = Plotter.WalksBegun();
+    const int64_t walks = growthplot::Plotter.WalksBegun();
     QTimer timer;
     timer.setInterval(2);
     connect(&timer, &QTimer::timeout, this, [this, &timer, walks] {
-      if (Plotter.WalksBegun() == walks) return;  // still rewriting
+      if (growthplot::Plotter.WalksBegun() == walks) return;  // still rewriting
       timer.stop();
       Click("Exit");
     });
     timer.start();
     Click("Draw");
-    QCOMPARE(Plotter.WalksBegun(), walks + 1);
-    QCOMPARE(Plotter.LastWalk().end, growthplot::WalkResult::End::Quitting);
-    QVERIFY(Plotter.LastWalk().segments > 0);
-    QVERIFY2(Plotter.LastWalk().segments < 3145728, qPrintable(QString::number(Plotter.LastWalk().segments)));
+    QCOMPARE(growthplot::Plotter.WalksBegun(), walks + 1);
+    QCOMPARE(growthplot::Plotter.LastWalk().end, growthplot::WalkResult::End::Quitting);
+    QVERIFY(growthplot::Plotter.LastWalk().segments > 0);
+    QVERIFY2(growthplot::Plotter.LastWalk().segments < 3145728, qPrintable(QString::number(growthplot::Plotter.LastWalk().segments)));
     QVERIFY(g2d::ApplicationQuitting());
     QVERIFY(!Draw2D->isVisible());
     QVERIFY(!form->isVisible());
@@ -431,5 +410,5 @@ class TestForm1 : public QObject {
   void cleanupTestCase() { delete form; }
 };
 
-QTEST_MAIN(TestForm1)
-#include "tst_Form1.moc"
+QTEST_MAIN(TestControlPanel)
+#include "tst_ControlPanel.moc"

@@ -10,37 +10,21 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <clocale>
 #include <fstream>
 #include <functional>
 
 #include "Graph2d/qt/DrawingWindow.h"
-#include "SpinEdit.h"
-#include "Unit1.h"
+#include "growthplot/SpinEdit.h"
+#include "growthplot/ControlPanel.h"
+#include "growthplot/tests/PanelDriving.h"
+#include "growthplot/tests/PresetFields.h"
+#include "tests/support/ProgramRun.h"
+
+using growthplot::panel_driving::MessageBoxDuring;
+using growthplot::panel_driving::Named;
 
 namespace {
-
-template <typename T>
-T* Named(QWidget* root, const QString& name) {
-  for (T* w : root->findChildren<T*>())
-    if (w->accessibleName() == name) return w;
-  return nullptr;
-}
-
-QString MessageBoxDuring(const std::function<void()>& action) {
-  QString text;
-  QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&text] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      text = box->text();
-      box->accept();
-    }
-  });
-  timer.start();
-  action();
-  timer.stop();
-  return text;
-}
 
 // The pixels of one colour: how many, and the box around them.
 struct Extent {
@@ -63,10 +47,10 @@ Extent ExtentOf(const g2d::Surface& s, g2d::Rgb c) {
 
 }  // namespace
 
-class TestFormExtras : public QObject {
+class TestControlPanelDefinitions : public QObject {
   Q_OBJECT
 
-  TForm1* form = nullptr;
+  growthplot::ControlPanel* form = nullptr;
 
   void Click(const char* name) {
     auto* b = Named<QPushButton>(form, name);
@@ -81,7 +65,7 @@ class TestFormExtras : public QObject {
 
  private slots:
   void initTestCase() {
-    form = new TForm1;
+    form = new growthplot::ControlPanel;
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form));
   }
@@ -107,7 +91,7 @@ class TestFormExtras : public QObject {
     QCOMPARE(form->SpinEdit1->value(), 6);
     Click("Clear");
     QCOMPARE(MessageBoxDuring([this] { Click("Draw"); }), QString());
-    QCOMPARE(Plotter.LastWalk().segments, uint64_t{4095});
+    QCOMPARE(growthplot::Plotter.LastWalk().segments, uint64_t{4095});
     const Extent red = ExtentOf(Draw2D->Image(), g2d::Rgb{255, 0, 0});
     QVERIFY(red.count > 10000);
     QVERIFY(red.left > 0 && red.right < 699 && red.top > 0 && red.bottom < 699);
@@ -127,8 +111,23 @@ class TestFormExtras : public QObject {
     auto* island = Named<QRadioButton>(form, "Koch Island");
     QTest::mouseClick(island, Qt::LeftButton, {}, QPoint(8, island->height() / 2));
     form->SpinEdit1->setValue(4);
+    // Under a comma-decimal locale, as a Czech desktop runs the program, the
+    // fields still get the exact bounds with a decimal point.
+    const std::string savedLocale = std::setlocale(LC_NUMERIC, nullptr);
+    QVERIFY2(std::setlocale(LC_NUMERIC, "cs_CZ.UTF-8") != nullptr, "cs_CZ.UTF-8 is not installed");
     Click("Fit Window");
-    QVERIFY(form->EditX1->text() != QStringLiteral("-0.3"));
+    std::setlocale(LC_NUMERIC, savedLocale.c_str());
+    g2d::DrawingPlane plane(700, 700);
+    growthplot::LSystemPlotter plotter;
+    growthplot::FittedWindow fitted;
+    QCOMPARE(plotter.FitWindowFor(growthplot::PresetFields(growthplot::Preset::KochIsland, 4), plane, fitted),
+             std::string());
+    const double bounds[4] = {fitted.x1, fitted.x2, fitted.y1, fitted.y2};
+    QLineEdit* const fields[4] = {form->EditX1, form->EditX2, form->EditY1, form->EditY2};
+    for (int i = 0; i < 4; ++i) {
+      QVERIFY2(!fields[i]->text().contains(QLatin1Char(',')), qPrintable(fields[i]->text()));
+      QCOMPARE(fields[i]->text().toDouble(), bounds[i]);
+    }
     Click("Clear");
     Click("Draw");
     const Extent red = ExtentOf(Draw2D->Image(), g2d::Rgb{255, 0, 0});
@@ -179,14 +178,41 @@ class TestFormExtras : public QObject {
 
     // A later version's keys are named in the warning.
     const QString later = dir.filePath(QStringLiteral("later.lsys"));
-    std::ofstream(later.toStdString()) << "growthplot-lsystem 2\naxiom = F\nangle = 60\nlength = 1/3\nn = 2\n"
+    std::ofstream(later.toStdString()) << "growthplot-lsystem 3\naxiom = F\nangle = 60\nlength = 1/3\nn = 2\n"
                                           "x1 = 0\nx2 = 1\ny1 = 0\ny2 = 1\nshading = soft\n";
     QCOMPARE(form->OpenFile(later, &warning), QString());
     QVERIFY2(warning.contains("shading (line 10)"), qPrintable(warning));
   }
 
+  // Save… and Open… of Koch Curve draw the same picture: the file records
+  // the checked preset, whose rotation and colours the drawing takes.
+  void saveThenOpenDrawsTheSamePicture() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("koch.lsys"));
+    auto* koch = Named<QRadioButton>(form, "Koch Curve");
+    Named<QRadioButton>(form, "Plant 1")->setChecked(true);
+    koch->setChecked(true);
+    form->SpinEdit1->setValue(4);
+    const auto picture = [this] {
+      Click("Clear");
+      Click("Draw");
+      return testsupport::ImageOf(Draw2D->Image());
+    };
+    const QImage saved = picture();
+    QCOMPARE(form->SaveFile(path), QString());
+    Named<QRadioButton>(form, "Plant 2")->setChecked(true);
+    QString warning;
+    QCOMPARE(form->OpenFile(path, &warning), QString());
+    QCOMPARE(warning, QString());
+    QVERIFY(koch->isChecked());
+    QVERIFY(form->Panel().presetChecked && form->Panel().checked == growthplot::Preset::KochCurve);
+    QCOMPARE(form->SpinEdit1->value(), 4);
+    QCOMPARE(testsupport::FirstDifference(picture(), saved), QString());
+  }
+
   void cleanupTestCase() { delete form; }
 };
 
-QTEST_MAIN(TestFormExtras)
-#include "tst_FormExtras.moc"
+QTEST_MAIN(TestControlPanelDefinitions)
+#include "tst_ControlPanelDefinitions.moc"
