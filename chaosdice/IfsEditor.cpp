@@ -25,6 +25,7 @@
 #include "Graph2d/qt/DrawingWindow.h"
 #include "chaosdice/IfsFile.h"
 #include "chaosdice/IfsGallery.h"
+#include "Graph2d/core/Portable.h"
 
 namespace chaosdice {
 
@@ -36,7 +37,7 @@ constexpr int MaxErrorLines = 20;
 // The shortest text that reads back as the same number.
 QString Number(double v) {
   std::array<char, 32> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+  const auto [end, ec] = g2d::ToChars(buffer.data(), buffer.data() + buffer.size(), v);
   return ec == std::errc() ? QString::fromLatin1(buffer.data(), static_cast<int>(end - buffer.data()))
                            : QStringLiteral("0");
 }

@@ -1,5 +1,6 @@
 // Reading and writing IFS collections, line by line.
 #include "chaosdice/IfsFile.h"
+#include "Graph2d/core/Portable.h"
 
 #include <array>
 #include <cctype>
@@ -43,7 +44,7 @@ std::optional<double> Number(std::string_view token) {
   if (!token.empty() && token.front() == '+') token.remove_prefix(1);
   if (token.empty() || token.front() == '+') return std::nullopt;
   double v = 0;
-  const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), v);
+  const auto [end, ec] = g2d::FromChars(token.data(), token.data() + token.size(), v);
   if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -254,7 +255,7 @@ class Parser {
 
 std::string Shortest(double v) {
   std::array<char, 32> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+  const auto [end, ec] = g2d::ToChars(buffer.data(), buffer.data() + buffer.size(), v);
   return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
 }
 

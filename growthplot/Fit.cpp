@@ -1,4 +1,5 @@
 #include "growthplot/Fit.h"
+#include "Graph2d/core/Portable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -60,7 +61,7 @@ std::string FormatBound(double value) {
   // exact and shortest, and never looks at the locale.
   if (!std::isfinite(value)) return "0";
   char text[400];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  const auto [end, error] = g2d::ToChars(text, text + sizeof text, value, std::chars_format::fixed);
   if (error != std::errc()) return "0";
   return std::string(text, end);
 }

@@ -1,4 +1,5 @@
 #include "growthplot/LSystem.h"
+#include "Graph2d/core/Portable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +18,7 @@ char* WordBuffer::Resize(size_t length) {
     data_.reset();
     capacity_ = 0;
     size_ = 0;
-    data_ = std::make_unique_for_overwrite<char[]>(length);
+    data_ = g2d::MakeUniqueForOverwrite<char[]>(length);
     capacity_ = length;
   }
   size_ = length;

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "growthplot/AvailableMemory.h"
+#include "Graph2d/core/Portable.h"
 
 namespace growthplot {
 
@@ -161,7 +162,7 @@ bool ParseAngle(std::string_view text, double& degrees) {
   }
   if (!digit) return false;
   double value = 0.0;
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  const auto [end, error] = g2d::FromChars(plain.data(), plain.data() + plain.size(), value);
   if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value)) return false;
   degrees = value;
   return true;

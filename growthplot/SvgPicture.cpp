@@ -1,4 +1,5 @@
 #include "growthplot/SvgPicture.h"
+#include "Graph2d/core/Portable.h"
 
 #include <algorithm>
 #include <charconv>
@@ -75,7 +76,7 @@ void SvgWriter::Number(double v) {
   // Pixel centres end in .5; clipped ends take two decimals.
   char text[48];
   const double r = std::round(v * 100.0) / 100.0;
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, r == 0.0 ? 0.0 : r, std::chars_format::fixed);
+  const auto [end, ec] = g2d::ToChars(text, text + sizeof text, r == 0.0 ? 0.0 : r, std::chars_format::fixed);
   buffer_.append(text, ec == std::errc() ? end : text);
 }
 
