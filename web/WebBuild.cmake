@@ -4,8 +4,9 @@
 
 # The desktop half of the exactness check.
 add_executable(web_scene_native ${PROJECT_SOURCE_DIR}/web/tests/scene_native.cpp
-               ${PROJECT_SOURCE_DIR}/web/tests/Scene.cpp ${PROJECT_SOURCE_DIR}/web/tests/Scene.h)
-target_link_libraries(web_scene_native PRIVATE graph2d_core)
+               ${PROJECT_SOURCE_DIR}/web/tests/Scene.cpp ${PROJECT_SOURCE_DIR}/web/tests/Scene.h
+               ${PROJECT_SOURCE_DIR}/web/tests/ProgramScenes.cpp ${PROJECT_SOURCE_DIR}/web/tests/ProgramScenes.h)
+target_link_libraries(web_scene_native PRIVATE graph2d_core growthplot_logic chaosdice_logic)
 set_target_properties(web_scene_native PROPERTIES AUTOMOC OFF)
 
 find_program(FRACTALS_EMCMAKE emcmake)

@@ -1,11 +1,13 @@
 // The WebAssembly side of the exactness check, run by Node: prints the
-// scene as Scene.h describes it, then lets the web host sleep, yield and
-// wait for an event of the page, as a drawing does.
+// scene as Scene.h describes it, lets the web host sleep, yield and wait
+// for an event of the page, as a drawing does, then prints the programs'
+// drawings.
 #include <emscripten.h>
 
 #include <cstdio>
 
 #include "web/host/WebHost.h"
+#include "web/tests/ProgramScenes.h"
 #include "web/tests/Scene.h"
 
 namespace {
@@ -29,5 +31,11 @@ int main() {
   }
   host.WaitUntil([] { return released; });
   std::printf("host %s\n", released ? "released by the page's timer" : "never released");
+
+  // The programs' drawings, with the host yielding as in a page.
+  web::WebHost drawingHost(scene, "picture");
+  webtest::DrawProgramScenes(drawingHost, [](const std::string& name, const g2d::Surface& picture) {
+    std::printf("drawing %s: %s\n", name.c_str(), webtest::Describe(picture).c_str());
+  });
   return released ? 0 : 1;
 }
