@@ -9,6 +9,12 @@ add_executable(web_scene_native ${PROJECT_SOURCE_DIR}/web/tests/scene_native.cpp
 target_link_libraries(web_scene_native PRIVATE graph2d_core growthplot_logic chaosdice_logic)
 set_target_properties(web_scene_native PROPERTIES AUTOMOC OFF)
 
+# The desktop half of the web benchmark (node <build>/web/web_bench.js is the other).
+add_executable(web_bench_native ${PROJECT_SOURCE_DIR}/web/bench/bench_native.cpp
+               ${PROJECT_SOURCE_DIR}/web/bench/WebBench.cpp ${PROJECT_SOURCE_DIR}/web/bench/WebBench.h)
+target_link_libraries(web_bench_native PRIVATE graph2d_core growthplot_logic chaosdice_logic)
+set_target_properties(web_bench_native PROPERTIES AUTOMOC OFF)
+
 find_program(FRACTALS_EMCMAKE emcmake)
 find_program(FRACTALS_NODE node)
 if(NOT FRACTALS_EMCMAKE OR NOT FRACTALS_NODE)
