@@ -10,8 +10,12 @@ import browser
 
 
 def main(native, page):
-    expected = subprocess.run([native], check=True, capture_output=True, text=True).stdout
-    expected = expected.strip().removeprefix("scene ")
+    printed = subprocess.run([native], check=True, capture_output=True, text=True).stdout
+    scenes = [line.removeprefix("scene ") for line in printed.splitlines() if line.startswith("scene ")]
+    if len(scenes) != 1:
+        print(f"FAIL: the desktop build printed {len(scenes)} scene lines:\n{printed}", file=sys.stderr)
+        return 1
+    expected = scenes[0]
     driver = browser.start()
     try:
         driver.get(browser.file_url(page))
