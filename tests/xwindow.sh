@@ -112,6 +112,18 @@ xw_wait_exit() {
 
 # --- Shared: windows that the window manager has finished placing -------------
 
+# xw_wait_until SECONDS WHAT COMMAND [ARGS...]: runs the command every tenth
+# of a second until it succeeds; fails naming WHAT after SECONDS.
+xw_wait_until() {
+  local limit=$1 what=$2 i
+  shift 2
+  for i in $(seq $((limit * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  xw_fail "$what: still not so after ${limit}s"
+}
+
 # xw_geometry ID...: one line per window: its client area's place and size and
 # the window manager's frame around it.
 xw_geometry() {
@@ -199,51 +211,35 @@ xw_wait_outer_size() {
   done
 }
 
+# xw_is_active ID: whether the window is the active one.
+xw_is_active() { [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ]; }
+
 # xw_wait_active ID SECONDS WHAT: waits until the window is the active one.
-xw_wait_active() {
-  local end=$((SECONDS + $2))
-  until [ "$(xdotool getactivewindow 2>/dev/null || true)" = "$1" ]; do
-    [ "$SECONDS" -lt "$end" ] || xw_fail "$3: window $1 not active after $2 s"
-    sleep 0.1
-  done
-}
+xw_wait_active() { xw_wait_until "$2" "$3: window $1 active" xw_is_active "$1"; }
+
+# xw_is_gone TITLE: whether no visible window has this title.
+xw_is_gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # xw_wait_gone TITLE SECONDS WHAT: waits until no visible window has this title.
-xw_wait_gone() {
-  local end=$((SECONDS + $2))
-  while xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$end" ] || xw_fail "$3: a window titled '$1' still shown after $2 s"
-    sleep 0.1
-  done
-}
+xw_wait_gone() { xw_wait_until "$2" "$3: no window titled '$1'" xw_is_gone "$1"; }
 
 # --- chaosdice ---------------------------------------------------------------
+
+# xw_shows_dark X Y W H MIN: takes a screenshot (XW_SHOT, else wait.png) and
+# tells whether the box holds at least MIN dark pixels.
+xw_shows_dark() {
+  local shot=${XW_SHOT:-wait.png}
+  xw_shot "$shot"
+  [ "$(xw_count_dark "$shot" "$1" "$2" "$3" "$4")" -ge "$5" ]
+}
 
 # xw_wait_dark X Y W H MIN SECONDS WHAT: screenshots until the box holds at
 # least MIN dark pixels (black text has appeared in it).
 xw_wait_dark() {
-  local end=$((SECONDS + $6)) shot=${XW_SHOT:-wait.png}
-  while :; do
-    xw_shot "$shot"
-    [ "$(xw_count_dark "$shot" "$1" "$2" "$3" "$4")" -ge "$5" ] && return 0
-    [ "$SECONDS" -lt "$end" ] || xw_fail "$7: fewer than $5 dark pixels in the box ${3}x${4} at ($1, $2) after ${6}s"
-    sleep 0.2
-  done
+  xw_wait_until "$6" "$7: at least $5 dark pixels in the box ${3}x${4} at ($1, $2)" xw_shows_dark "$1" "$2" "$3" "$4" "$5"
 }
 
 # --- growthplot ---------------------------------------------------------------
-
-# xw_wait_until SECONDS WHAT COMMAND [ARGS...]: runs the command every quarter
-# second until it succeeds; fails naming WHAT after SECONDS.
-xw_wait_until() {
-  local limit=$1 what=$2 i
-  shift 2
-  for i in $(seq $((limit * 4))); do
-    "$@" && return 0
-    sleep 0.25
-  done
-  xw_fail "$what: still not so after ${limit}s"
-}
 
 # xw_region_sum FILE X Y W H: a checksum of a region of a screenshot.
 xw_region_sum() { convert "$1" -crop "$4x$5+$2+$3" +repage rgb:- | md5sum; }
