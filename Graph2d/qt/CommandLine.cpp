@@ -71,6 +71,20 @@ int CommandLine::UsageError(const QString& message) const {
   return 2;
 }
 
+OptionValues CommandLine::Values() const {
+  OptionValues values;
+  for (const QCommandLineOption& option : options_) {
+    if (!parser_.isSet(option)) continue;
+    const std::string name = option.names().constLast().toStdString();
+    if (option.valueName().isEmpty()) {
+      values.Add(name);
+      continue;
+    }
+    for (const QString& value : parser_.values(option)) values.Add(name, value.toStdString());
+  }
+  return values;
+}
+
 const QCommandLineOption* CommandLine::OptionNamed(const QString& name) const {
   for (const QCommandLineOption& option : options_)
     if (option.names().contains(name)) return &option;

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "Graph2d/core/OptionValues.h"
+
 namespace g2d {
 
 class CommandLine {
@@ -31,6 +33,9 @@ class CommandLine {
   [[nodiscard]] std::optional<int> Parse(int argc, char** argv);
 
   [[nodiscard]] const QCommandLineParser& Parser() const { return parser_; }
+  // After Parse: the options given, each by its long name (a flag with an
+  // empty value), for the readers that a web page's address shares.
+  [[nodiscard]] OptionValues Values() const;
   [[nodiscard]] QString HelpText() const;
   // The name and language given to the constructor, for a program's messages.
   [[nodiscard]] const QString& Program() const { return program_; }
