@@ -56,6 +56,10 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
            COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/scene_browser_test.py
                    $<TARGET_FILE:web_scene_native> ${FRACTALS_WEB_BUILD}/test/scene.html)
   set_tests_properties(web_scene_in_chromium PROPERTIES LABELS browser TIMEOUT 300)
+  add_test(NAME web_growthplot_page
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/growthplot_page_test.py
+                   $<TARGET_FILE:growthplot> ${FRACTALS_WEB_BUILD}/site)
+  set_tests_properties(web_growthplot_page PROPERTIES LABELS browser TIMEOUT 600)
 else()
   message(WARNING "chromium's driver or Debian's python3 not found: the page tests do not run")
 endif()

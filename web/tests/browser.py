@@ -24,7 +24,15 @@ def start(width=1280, height=1024):
     driver = webdriver.Chrome(service=service, options=options)
     driver.set_script_timeout(120)
     driver.fractals_profile = profile
+    set_viewport(driver, width, height)
     return driver
+
+
+def set_viewport(driver, width, height):
+    """The page's viewport exactly width x height CSS pixels (a headless
+    window's size would include room for the browser's own bars)."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
 
 
 def stop(driver):
@@ -70,3 +78,24 @@ return canvas.width + ' x ' + canvas.height + ' ' + hash.toString(16).padStart(1
 
 def canvas_hash(driver, canvas_id="picture"):
     return driver.execute_script(CANVAS_HASH, canvas_id)
+
+
+# The canvas's pixels as bytes: red, green, blue of each pixel, row by row.
+CANVAS_RGB = """
+const canvas = document.getElementById(arguments[0]);
+const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+const rgb = new Uint8Array(canvas.width * canvas.height * 3);
+for (let i = 0, j = 0; i < data.length; i += 4, j += 3) {
+  rgb[j] = data[i]; rgb[j + 1] = data[i + 1]; rgb[j + 2] = data[i + 2];
+}
+let text = '';
+for (let i = 0; i < rgb.length; i += 0x8000) text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+return [canvas.width, canvas.height, btoa(text)];
+"""
+
+
+def canvas_rgb(driver, canvas_id="picture"):
+    """(width, height, bytes) of the canvas, three bytes a pixel."""
+    import base64
+    width, height, data = driver.execute_script(CANVAS_RGB, canvas_id)
+    return width, height, base64.b64decode(data)
