@@ -9,27 +9,9 @@
 #include <string>
 
 #include "Graph2d/qt/CommandLine.h"
-#include "growthplot/LSystemFile.h"
-#include "growthplot/Plotter.h"
+#include "growthplot/Options.h"
 
 namespace growthplot {
-
-// The panel as the options leave it: the fields' texts and which preset
-// button, if any, is checked.
-struct PanelSetting {
-  // name: the preset's caption, the entry's or the file's name; preset: the
-  // checked button.
-  Definition definition;
-
-  // What Draw reads from such a panel.
-  [[nodiscard]] DrawFields Fields() const;
-  [[nodiscard]] PanelState Panel() const;
-  // What the picture shows: the definition's name, or the checked preset's caption.
-  [[nodiscard]] std::string PictureName() const;
-};
-
-// The panel at the program's start: the start values, Koch Curve checked.
-[[nodiscard]] PanelSetting StartSetting();
 
 class CommandLineOptions {
  public:
@@ -57,13 +39,5 @@ class CommandLineOptions {
   QString saveFile_;
   bool given_ = false;
 };
-
-// Draws the setting on the plane as the window's Draw would (a white image,
-// a fresh generator), with pen widths scaled to the plane's smaller side
-// against the window's 700 pixels.  Returns Draw's message (empty: drawn).
-std::string RenderSetting(const PanelSetting& setting, g2d::DrawingPlane& plane, LSystemPlotter& plotter);
-
-// The window's picture size.
-inline constexpr int WindowPictureSide = 700;
 
 }  // namespace growthplot

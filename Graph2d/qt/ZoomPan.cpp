@@ -12,49 +12,16 @@ namespace g2d {
 
 namespace {
 
-// One notch of the wheel (120 units) zooms in or out by this factor.
-constexpr double NotchFactor = 0.8;
-// Windows narrower than this relative to their centre lose all precision
-// of a double; zooming stops there.
-constexpr double MinRelativeWidth = 1e-12;
-constexpr double MaxWidth = 1e12;
-
-bool Usable(const WorldWindow& w) {
-  const double width = w.x2 - w.x1;
-  const double height = w.y2 - w.y1;
-  if (!std::isfinite(w.x1) || !std::isfinite(w.x2) || !std::isfinite(w.y1) || !std::isfinite(w.y2)) return false;
-  if (!(width > 0) || !(height > 0) || width > MaxWidth || height > MaxWidth) return false;
-  const double cx = std::max(std::abs(w.x1), std::abs(w.x2));
-  const double cy = std::max(std::abs(w.y1), std::abs(w.y2));
-  return width > cx * MinRelativeWidth && height > cy * MinRelativeWidth;
-}
+constexpr double NotchFactor = WheelNotchFactor;
 
 }  // namespace
 
 WorldWindow ZoomAbout(const WorldWindow& w, QSize image, QPointF pixel, double factor) {
-  if (image.width() <= 0 || image.height() <= 0 || !(factor > 0) || !std::isfinite(factor)) return w;
-  // The world point under the pixel (pixel centres at +0.5, y up in the world).
-  const double fx = (pixel.x() + 0.5) / image.width();
-  const double fy = (pixel.y() + 0.5) / image.height();
-  const double px = w.x1 + fx * (w.x2 - w.x1);
-  const double py = w.y2 - fy * (w.y2 - w.y1);
-  const double width = (w.x2 - w.x1) * factor;
-  const double height = (w.y2 - w.y1) * factor;
-  WorldWindow z;
-  z.x1 = px - fx * width;
-  z.x2 = z.x1 + width;
-  z.y2 = py + fy * height;
-  z.y1 = z.y2 - height;
-  return Usable(z) ? z : w;
+  return ZoomAbout(w, image.width(), image.height(), pixel.x(), pixel.y(), factor);
 }
 
 WorldWindow PanBy(const WorldWindow& w, QSize image, QPointF delta) {
-  if (image.width() <= 0 || image.height() <= 0) return w;
-  const double dx = delta.x() * (w.x2 - w.x1) / image.width();
-  const double dy = delta.y() * (w.y2 - w.y1) / image.height();
-  // The picture follows the mouse: dragging right shows what lies left.
-  const WorldWindow p{w.x1 - dx, w.x2 - dx, w.y1 + dy, w.y2 + dy};
-  return Usable(p) ? p : w;
+  return PanBy(w, image.width(), image.height(), delta.x(), delta.y());
 }
 
 ZoomPan::ZoomPan(TDraw2D* window, std::function<std::optional<WorldWindow>()> current,

@@ -12,14 +12,11 @@
 #include <functional>
 #include <optional>
 
+#include "Graph2d/core/WorldWindow.h"
+
 namespace g2d {
 
 class TDraw2D;
-
-struct WorldWindow {
-  double x1 = 0, x2 = 1, y1 = 0, y2 = 1;  // x1 < x2, y1 < y2
-  friend bool operator==(const WorldWindow&, const WorldWindow&) = default;
-};
 
 // The window zoomed by `factor` (below 1 zooms in) about the image pixel
 // `pixel` (top-left origin, y down), which keeps showing the same world point.
