@@ -29,6 +29,7 @@
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/core/OptionValues.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/WorldWindow.h"
 #include "chaosdice/ChaosGame.h"
 #include "chaosdice/ChaosRandom.h"
 #include "chaosdice/IfsFile.h"
@@ -379,6 +380,18 @@ void DisableZoom(Page& page) {
   page.zoom.pending.reset();
 }
 
+g2d::WorldWindow ToWorld(const IfsWindow& w) { return {w.xmin, w.xmax, w.ymin, w.ymax}; }
+IfsWindow FromWorld(const g2d::WorldWindow& w) { return {w.x1, w.x2, w.y1, w.y2}; }
+
+// Zoom's next window, when it differs from the one shown or asked for: the
+// drawing in progress is asked to stop.
+int AskForWindow(Page& page, const IfsWindow& w) {
+  if (!w.Usable() || page.zoom.Window() == w) return 0;
+  page.zoom.pending = w;
+  page.host.stop = true;
+  return 1;
+}
+
 ChaosGame& Game(Page& page) {
   if (!page.game) page.game = std::make_unique<ChaosGame>(page.plane, page.host, page.controls);
   return *page.game;
@@ -710,34 +723,16 @@ EMSCRIPTEN_KEEPALIVE const char* chaos_ifs_save(const char* table, const char* w
 // Return at once.
 EMSCRIPTEN_KEEPALIVE int chaos_zoom_about(double px, double py, double factor) {
   Page& page = ThePage();
-  ZoomState& z = page.zoom;
-  const std::optional<IfsWindow> now = z.Window();
-  if (!z.enabled || !now || !(factor > 0) || !std::isfinite(factor)) return 0;
-  const double fx = (px + 0.5) / Side, fy = (py + 0.5) / Side;
-  const double wx = now->xmin + fx * (now->xmax - now->xmin), wy = now->ymax - fy * (now->ymax - now->ymin);
-  const double width = (now->xmax - now->xmin) * factor, height = (now->ymax - now->ymin) * factor;
-  IfsWindow w;
-  w.xmin = wx - fx * width;
-  w.xmax = w.xmin + width;
-  w.ymax = wy + fy * height;
-  w.ymin = w.ymax - height;
-  if (!w.Usable() || w == *now) return 0;
-  z.pending = w;
-  page.host.stop = true;
-  return 1;
+  const std::optional<IfsWindow> now = page.zoom.Window();
+  if (!page.zoom.enabled || !now) return 0;
+  return AskForWindow(page, FromWorld(g2d::ZoomAbout(ToWorld(*now), Side, Side, px, py, factor)));
 }
 
 EMSCRIPTEN_KEEPALIVE int chaos_pan_by(double dx, double dy) {
   Page& page = ThePage();
-  ZoomState& z = page.zoom;
-  const std::optional<IfsWindow> now = z.Window();
-  if (!z.enabled || !now) return 0;
-  const double wx = dx * (now->xmax - now->xmin) / Side, wy = dy * (now->ymax - now->ymin) / Side;
-  const IfsWindow w{now->xmin - wx, now->xmax - wx, now->ymin + wy, now->ymax + wy};
-  if (!w.Usable() || w == *now) return 0;
-  z.pending = w;
-  page.host.stop = true;
-  return 1;
+  const std::optional<IfsWindow> now = page.zoom.Window();
+  if (!page.zoom.enabled || !now) return 0;
+  return AskForWindow(page, FromWorld(g2d::PanBy(ToWorld(*now), Side, Side, dx, dy)));
 }
 
 EMSCRIPTEN_KEEPALIVE int chaos_zoom_home() {
