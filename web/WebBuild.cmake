@@ -69,3 +69,9 @@ add_test(NAME web_chaosdice_page_matches_desktop
          COMMAND bash ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_page_test.sh $<TARGET_FILE:web_chaosdice_native>
                  ${FRACTALS_NODE} ${FRACTALS_WEB_BUILD}/chaosdice_page_node.js
                  ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_node.js)
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER AND EXISTS ${PROJECT_SOURCE_DIR}/web/site/common.js)
+  add_test(NAME web_chaosdice_page_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_browser_test.py
+                   $<TARGET_FILE:chaosdice> ${FRACTALS_WEB_BUILD}/site/chaosdice.html)
+  set_tests_properties(web_chaosdice_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+endif()
