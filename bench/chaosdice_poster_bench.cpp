@@ -33,7 +33,7 @@ void BM_PosterDrawing(benchmark::State& state) {
   g2d::DrawingPlane plane(side, side);
   for (auto _ : state) {
     const chaosdice::RenderOutcome outcome = chaosdice::RenderPicture(PosterRequest(), plane);
-    if (outcome.status != 0) state.SkipWithError(outcome.error.toUtf8().constData());
+    if (outcome.status != 0) state.SkipWithError(outcome.error.c_str());
     benchmark::DoNotOptimize(plane.Image().Bits());
     benchmark::ClobberMemory();
   }
@@ -46,7 +46,7 @@ void BM_PosterEncoding(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   g2d::DrawingPlane plane(side, side);
   const chaosdice::RenderOutcome outcome = chaosdice::RenderPicture(PosterRequest(), plane);
-  if (outcome.status != 0) state.SkipWithError(outcome.error.toUtf8().constData());
+  if (outcome.status != 0) state.SkipWithError(outcome.error.c_str());
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("poster.png"));
   for (auto _ : state) {

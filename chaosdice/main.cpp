@@ -32,10 +32,10 @@ int DrawToFile(const PictureRequest& request, const g2d::PictureOutput& output) 
   }
   const RenderOutcome outcome = RenderPicture(request, *plane);
   if (outcome.status != 0) {
-    PrintLine(outcome.error);
+    PrintLine(QString::fromStdString(outcome.error));
     return outcome.status;
   }
-  if (!outcome.warning.isEmpty()) PrintLine(outcome.warning);
+  if (!outcome.warning.empty()) PrintLine(QString::fromStdString(outcome.warning));
   return output.Write(plane->Image());
 }
 

@@ -63,3 +63,19 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
 else()
   message(WARNING "chromium's driver or Debian's python3 not found: the page tests do not run")
 endif()
+
+# chaosdice's page module against the desktop's option reader and drawing.
+add_executable(web_chaosdice_native ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_native.cpp
+               ${PROJECT_SOURCE_DIR}/web/tests/Scene.cpp ${PROJECT_SOURCE_DIR}/web/tests/Scene.h)
+target_link_libraries(web_chaosdice_native PRIVATE graph2d_core chaosdice_logic)
+set_target_properties(web_chaosdice_native PROPERTIES AUTOMOC OFF)
+add_test(NAME web_chaosdice_page_matches_desktop
+         COMMAND bash ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_page_test.sh $<TARGET_FILE:web_chaosdice_native>
+                 ${FRACTALS_NODE} ${FRACTALS_WEB_BUILD}/chaosdice_page_node.js
+                 ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_node.js)
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_chaosdice_page_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_browser_test.py
+                   $<TARGET_FILE:chaosdice> ${FRACTALS_WEB_BUILD}/site/chaosdice.html)
+  set_tests_properties(web_chaosdice_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+endif()

@@ -1,0 +1,467 @@
+// chaosdice's page: the desktop's control panel and its IFS editor over the
+// program's own logic (chaosdice_page.cpp), the picture in the canvas
+// beside them.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const Busy = -1;
+  const texts = {
+    copied: 'Odkaz na tento obrázek je ve schránce:',
+    failed: 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:',
+    noLink: 'Vlastní IFS se do odkazu nevejde; odkaz otevře hru. Uložte IFS do souboru („Uložit…“).',
+    tooLarge: '%1 je větší, než smí být soubor IFS (16 MB).',
+    copiedPicture: 'Obrázek je ve schránce.',
+    noCopy: 'Prohlížeč nedovolil stránce dát obrázek do schránky.',
+    loading: 'Načítá se…',
+    drawing: 'Kreslí se…',
+    failedStart: 'Stránku se nepodařilo spustit: ',
+  };
+  const presetNames = ['ifs-preset-1', 'ifs-preset-2', 'kapradi', 'sierpinskeho-trojuhelnik'];
+  const windowIds = ['xmin', 'xmax', 'ymin', 'ymax'];
+
+  let M = null;
+  let drawing = null;  // the drawing in progress (a promise), or null
+  let zoomWanted = false;
+  // What the picture shows: {kind: 'game'|'preset'|'ifs', preset, byMap, query, name, fromEditor}.
+  let shown = {kind: 'game', query: '', name: 'hra-chaosu'};
+  let editorName = '';
+  let editorGallery = '';  // the gallery entry the table holds unchanged, or ''
+
+  // ---------------------------------------------------------------- calls
+
+  // A call that returns at once (also while a drawing is suspended).
+  const call = (name, returns = null, types = [], args = []) => Fractals.call(name, returns, types, args);
+
+
+  function message() {
+    return {text: call('chaos_message', 'string'), error: call('chaos_message_is_error') === 1};
+  }
+
+  function setBusy(busy) {
+    document.body.dataset.state = busy ? 'drawing' : 'idle';
+    $('stop').disabled = !busy;
+    for (const id of ['draw', 'fit', 'open', 'gallery', 'run', 'area', 'entryChosen']) $(id).disabled = busy;
+    for (const b of document.querySelectorAll('[data-preset]')) b.disabled = busy;
+    if (busy) Fractals.setStatus(texts.drawing);
+  }
+
+  // Runs a drawing: one at a time; resolves with its result (Busy when
+  // another one runs).
+  async function run(name, types = [], args = []) {
+    if (drawing) return Busy;
+    setBusy(true);
+    drawing = Fractals.callAsync(name, 'number', types, args);
+    let result;
+    try {
+      result = await drawing;
+    } finally {
+      drawing = null;
+      setBusy(false);
+      Fractals.setStatus(statusText());
+    }
+    if (zoomWanted) zoomLoop();
+    return result;
+  }
+
+  // ------------------------------------------------------------ the game
+
+  // What the module's game tells the panel.
+  function onGame(kind, value) {
+    if (kind === 1) {
+      $('throws').value = String(Math.min(value, 100000));
+    } else if (kind === 2) {
+      for (const face of document.querySelectorAll('#faces input')) face.checked = Number(face.value) === value;
+    } else if (kind === 3) {
+      for (const face of document.querySelectorAll('#faces input')) face.disabled = true;
+    } else if (kind === 4) {
+      $('pictures').hidden = false;
+    }
+  }
+
+  async function throwFace(face) {
+    const k = (face + 1) >> 1;
+    const count = await run('chaos_throw', ['number'], [k]);
+    if (count !== Busy) {
+      $('throws').value = String(Math.min(count, 100000));
+      shown = {kind: 'game', query: '', name: 'hra-chaosu'};
+    }
+  }
+
+  function setStart() {
+    if (call('chaos_set_start', 'number', ['string', 'string'], [$('startX').value, $('startY').value]) !== 0) {
+      Fractals.showMessage(message().text);
+    } else {
+      Fractals.clearMessage();
+      shown = {kind: 'game', query: '', name: 'hra-chaosu'};
+    }
+  }
+
+  async function preset(n) {
+    const byMap = $('byMap').checked;
+    Fractals.clearMessage();
+    if (await run('chaos_preset', ['number', 'number'], [n, byMap ? 1 : 0]) === Busy) return;
+    shown = {kind: 'preset', preset: n, byMap, query: `preset=${n}` + (byMap ? '&colour-by-map=1' : ''),
+             name: presetNames[n - 1] + (byMap ? '-podle-zobrazeni' : '')};
+  }
+
+  // ------------------------------------------------------------- the editor
+
+  function addRow(cells, at) {
+    const tr = document.createElement('tr');
+    const th = document.createElement('th');
+    th.scope = 'row';
+    tr.appendChild(th);
+    for (const column of ['a', 'b', 'c', 'd', 'e', 'f', 'p']) {
+      const td = document.createElement('td');
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.spellcheck = false;
+      input.dataset.column = column;
+      input.value = cells[column] ?? '';
+      input.addEventListener('input', () => { editorGallery = ''; });
+      input.addEventListener('focus', () => { $('maps').dataset.current = String([...$('maps').rows].indexOf(tr)); });
+      td.appendChild(input);
+      tr.appendChild(td);
+    }
+    const td = document.createElement('td');
+    const colour = document.createElement('input');
+    colour.type = 'color';
+    colour.value = cells.colour || '#000000';
+    colour.addEventListener('input', () => { editorGallery = ''; });
+    td.appendChild(colour);
+    tr.appendChild(td);
+    const body = $('maps');
+    if (at === undefined || at >= body.rows.length) body.appendChild(tr);
+    else body.insertBefore(tr, body.rows[at]);
+    numberRows();
+    return tr;
+  }
+
+  // Row numbers, the accessible names of the cells, and the row buttons.
+  function numberRows(nonContracting = []) {
+    const rows = [...$('maps').rows];
+    rows.forEach((tr, i) => {
+      const marked = nonContracting.includes(i + 1);
+      tr.classList.toggle('noncontracting', marked);
+      tr.cells[0].textContent = marked ? `${i + 1} !` : String(i + 1);
+      tr.cells[0].title = marked ? 'Zobrazení není kontrakce' : '';
+      for (const input of tr.querySelectorAll('input[type=text]')) input.setAttribute('aria-label', `Řádek ${i + 1}, ${input.dataset.column}`);
+      tr.querySelector('input[type=color]').setAttribute('aria-label', `Řádek ${i + 1}, barva`);
+    });
+    $('addRow').disabled = rows.length >= 16;
+    $('duplicateRow').disabled = rows.length >= 16;
+    $('removeRow').disabled = rows.length <= 1;
+  }
+
+  function currentRow() {
+    const rows = $('maps').rows.length;
+    const current = Number($('maps').dataset.current);
+    return Number.isInteger(current) && current >= 0 && current < rows ? current : rows - 1;
+  }
+
+  function tableText() {
+    return [...$('maps').rows].map((tr) =>
+      [...tr.querySelectorAll('input[type=text]')].map((input) => input.value.replace(/[\t\n\r]/g, ' '))
+        .concat(tr.querySelector('input[type=color]').value).join('\t')).join('\n');
+  }
+
+  function windowText() {
+    return windowIds.map((id) => $(id).value.replace(/[\t\n\r]/g, ' ')).join('\t');
+  }
+
+  function setWindowFields(text) {
+    if (!text) return;
+    text.split('\t').forEach((value, i) => { $(windowIds[i]).value = value; });
+  }
+
+  // An IFS from the module (name, window fields, maps) into the editor.
+  function loadEditor(text, galleryKey = '') {
+    const lines = text.split('\n');
+    editorName = lines[0];
+    setWindowFields(lines[1]);
+    $('maps').replaceChildren();
+    delete $('maps').dataset.current;
+    for (const line of lines.slice(2)) {
+      const cells = line.split('\t');
+      addRow({a: cells[0], b: cells[1], c: cells[2], d: cells[3], e: cells[4], f: cells[5], p: cells[6], colour: cells[7]});
+    }
+    editorGallery = galleryKey;
+    editorMessage(editorName, false);
+  }
+
+  function editorMessage(text, error) {
+    const box = $('editorMessage');
+    box.textContent = text;
+    box.className = 'message ' + (error ? 'error' : 'info');
+    box.hidden = !text;
+  }
+
+  function showEditor() {
+    const editor = $('editor');
+    if (!$('maps').rows.length) loadEditor(call('chaos_gallery_entry', 'string', ['string'], ['fern']), 'fern');
+    editor.hidden = false;
+    $('customIfs').setAttribute('aria-expanded', 'true');
+    editor.querySelector('input[type=text]').focus();
+  }
+
+  async function drawIfs() {
+    const points = Math.min(100000000, Math.max(1, Math.trunc(Number($('points').value)) || 1));
+    $('points').value = String(points);
+    const table = tableText();
+    const byMap = $('byMap').checked;
+    numberRows(call('chaos_ifs_check', 'string', ['string'], [table]).split(',').filter(Boolean).map(Number));
+    const result = await run('chaos_ifs_draw', ['string', 'string', 'number', 'number'], [table, windowText(), points, byMap ? 1 : 0]);
+    if (result === Busy) return;
+    const said = message();
+    editorMessage(said.text, said.error);
+    if (result !== 0) return;
+    const query = editorGallery ? `gallery=${editorGallery}` + (byMap ? '&colour-by-map=1' : '') +
+      (points !== 1000000 ? `&points=${points}` : '') + `&window=${windowText().split('\t').join(',')}` : '';
+    shown = {kind: 'ifs', query, name: asciiName(editorName) || 'vlastni-ifs', fromEditor: true};
+  }
+
+  // A name as a file name: ASCII letters and digits, the rest as dashes.
+  function asciiName(name) {
+    return name.normalize('NFKD').replace(/\p{M}/gu, '').toLowerCase().replace(/[^a-z0-9]+/g, '-').replace(/^-+|-+$/g, '');
+  }
+
+  async function openFile() {
+    let file;
+    try {
+      file = await Fractals.readChosenFile($('openFile'), 16 << 20, texts.tooLarge);
+    } catch (e) {
+      editorMessage(e.message, true);
+      return;
+    }
+    if (!file) return;
+    const text = new TextDecoder('utf-8').decode(file.bytes);
+    const count = call('chaos_ifs_open', 'number', ['string', 'string'], [text, file.name]);
+    const said = message();
+    if (count === 0) {
+      editorMessage(said.text || `${file.name}: soubor neobsahuje žádné IFS`, true);
+      return;
+    }
+    const names = call('chaos_ifs_names', 'string').split('\n');
+    if (count === 1) {
+      loadEditor(call('chaos_ifs_entry', 'string', ['number'], [0]));
+      if (said.text) editorMessage(said.text, true);
+      return;
+    }
+    const select = $('entry');
+    select.replaceChildren(...names.map((name, i) => new Option(name, String(i))));
+    $('entryRow').hidden = false;
+    select.focus();
+    if (said.text) editorMessage(said.text, true);
+  }
+
+  function saveIfs() {
+    const text = call('chaos_ifs_save', 'string', ['string', 'string', 'string'], [tableText(), windowText(), editorName]);
+    if (!text) {
+      editorMessage(message().text, true);
+      return;
+    }
+    Fractals.download((asciiName(editorName) || 'vlastni-ifs') + '.ifs', text, 'text/plain;charset=utf-8');
+    editorMessage(`Uloženo do ${(asciiName(editorName) || 'vlastni-ifs')}.ifs.`, false);
+  }
+
+  // ------------------------------------------------------------------ zoom
+
+  async function zoomLoop() {
+    zoomWanted = true;
+    if (drawing) return;  // the drawing in progress was asked to stop; its end comes back here
+    zoomWanted = false;
+    await run('chaos_zoom_draw');
+    if (shown.fromEditor) setWindowFields(call('chaos_zoom_window', 'string'));
+  }
+
+  function zoomed(asked) {
+    if (asked) zoomLoop();
+    return asked === 1;
+  }
+
+  // --------------------------------------------------------------- the page
+
+  function pictureName() {
+    return shown.name + (call('chaos_zoomed') ? '-detail' : '');
+  }
+
+  function statusText() {
+    if (shown.kind === 'game') return 'Hra chaosu';
+    if (shown.kind === 'preset') return `Systém ${shown.preset}`;
+    return editorName || shown.name;
+  }
+
+  // The address of what the picture shows; a zoomed picture keeps its window.
+  function shareQuery() {
+    let query = shown.query;
+    if (!query) return '';
+    if (call('chaos_zoomed')) {
+      const w = call('chaos_zoom_window', 'string').split('\t').join(',');
+      query = query.replace(/&window=[^&]*/, '') + `&window=${w}`;
+    }
+    return query;
+  }
+
+  function wire() {
+    $('share').addEventListener('click', () => {
+      if (!shareQuery() && shown.kind === 'ifs') Fractals.showMessage(texts.noLink, 'warning');
+      else Fractals.shareLink(shareQuery(), texts);
+    });
+    $('fullscreen').addEventListener('click', () => Fractals.toggleFullScreen());
+    $('setStart').addEventListener('click', setStart);
+    for (const id of ['startX', 'startY']) {
+      $(id).addEventListener('keydown', (e) => {
+        if (e.key === 'Enter') setStart();
+      });
+    }
+    for (const face of document.querySelectorAll('#faces input')) {
+      face.addEventListener('change', () => {
+        if (face.checked) throwFace(Number(face.value));
+      });
+    }
+    $('secret1').addEventListener('change', () => { $('run').hidden = false; });
+    $('secret2').addEventListener('change', () => {
+      call('chaos_mirror', null, ['number'], [$('secret2').checked ? 1 : 0]);
+      $('run').hidden = false;
+    });
+    $('run').addEventListener('click', () => {
+      shown = {kind: 'game', query: '', name: 'hra-chaosu'};
+      run('chaos_run');
+    });
+    for (const b of document.querySelectorAll('[data-preset]')) b.addEventListener('click', () => preset(Number(b.dataset.preset)));
+    $('customIfs').addEventListener('click', showEditor);
+
+    $('addRow').addEventListener('click', () => {
+      const n = $('maps').rows.length;
+      if (n >= 16) return;
+      const palette = ['#0000c8', '#c80000', '#009600', '#e68200', '#8c00b4', '#00a0a0', '#b4b400', '#ff3c96',
+                       '#5a5a5a', '#3c78ff', '#963c00', '#00c864', '#c86496', '#506400', '#0050a0', '#a0a0ff'];
+      addRow({a: '0.5', b: '0', c: '0', d: '0.5', e: '0', f: '0', p: '0', colour: palette[n % 16]})
+        .querySelector('input').focus();
+      editorGallery = '';
+    });
+    $('removeRow').addEventListener('click', () => {
+      const rows = $('maps').rows;
+      if (rows.length <= 1) return;
+      rows[currentRow()].remove();
+      delete $('maps').dataset.current;
+      numberRows();
+      editorGallery = '';
+    });
+    $('duplicateRow').addEventListener('click', () => {
+      const rows = $('maps').rows;
+      if (rows.length >= 16 || !rows.length) return;
+      const row = currentRow();
+      const cells = {};
+      for (const input of rows[row].querySelectorAll('input[type=text]')) cells[input.dataset.column] = input.value;
+      cells.colour = rows[row].querySelector('input[type=color]').value;
+      addRow(cells, row + 1).querySelector('input').focus();
+      editorGallery = '';
+    });
+    $('area').addEventListener('click', () => {
+      const probabilities = call('chaos_ifs_area', 'string', ['string'], [tableText()]);
+      const said = message();
+      editorMessage(said.text, said.error);
+      if (!probabilities) return;
+      probabilities.split('\n').forEach((p, i) => { $('maps').rows[i].querySelector('[data-column=p]').value = p; });
+      editorGallery = '';
+    });
+    $('draw').addEventListener('click', drawIfs);
+    $('editor').addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && e.ctrlKey && !$('draw').disabled) drawIfs();
+    });
+    $('stop').addEventListener('click', () => call('chaos_stop'));
+    $('fit').addEventListener('click', () => {
+      const w = call('chaos_ifs_fit', 'string', ['string'], [tableText()]);
+      const said = message();
+      editorMessage(said.text, said.error);
+      setWindowFields(w);
+    });
+    $('gallery').addEventListener('change', () => {
+      const key = $('gallery').value;
+      if (key) loadEditor(call('chaos_gallery_entry', 'string', ['string'], [key]), key);
+      $('gallery').value = '';
+    });
+    $('open').addEventListener('click', () => $('openFile').click());
+    $('openFile').addEventListener('change', openFile);
+    $('entryChosen').addEventListener('click', () => {
+      loadEditor(call('chaos_ifs_entry', 'string', ['number'], [Number($('entry').value)]));
+      $('entryRow').hidden = true;
+    });
+    $('save').addEventListener('click', saveIfs);
+    $('savePng').addEventListener('click', async () => {
+      Fractals.download(pictureName() + '.png', await Fractals.canvasBlob($('picture')));
+    });
+    $('copy').addEventListener('click', async () => {
+      if (await Fractals.copyPicture($('picture'))) Fractals.showMessage(texts.copiedPicture, 'info');
+      else Fractals.showMessage(texts.noCopy, 'warning');
+    });
+    Fractals.gestures($('picture'), {
+      zoom: (x, y, factor) => zoomed(call('chaos_zoom_about', 'number', ['number', 'number', 'number'], [x, y, factor])),
+      pan: (dx, dy) => zoomed(call('chaos_pan_by', 'number', ['number', 'number'], [dx, dy])),
+      home: () => zoomed(call('chaos_zoom_home', 'number')),
+    }, 0.8);
+  }
+
+  function fillGallery() {
+    const select = $('gallery');
+    for (const line of call('chaos_gallery', 'string').split('\n')) {
+      const [key, title, source] = line.split('\t');
+      const option = new Option(title, key);
+      option.title = source;
+      select.appendChild(option);
+    }
+  }
+
+  // The address's options: a picture skips the game's board; a bad option
+  // shows the command line's message above the game.
+  async function startFromAddress() {
+    call('chaos_options_clear');
+    for (const [name, value] of Fractals.addressOptions()) call('chaos_options_add', null, ['string', 'string'], [name, value]);
+    const problem = call('chaos_options_apply', 'string');
+    if (problem || !call('chaos_options_picture')) {
+      call('chaos_board');
+      if (problem) Fractals.showMessage(problem);
+      return;
+    }
+    $('game').hidden = true;
+    $('pictures').hidden = false;
+    const pairs = Fractals.addressOptions();
+    const last = (name) => { const found = pairs.filter(([n]) => n === name).pop(); return found ? found[1] : null; };
+    const byMap = last('colour-by-map') !== null && last('colour-by-map') !== '0';
+    $('byMap').checked = byMap;
+    const result = await run('chaos_draw_address');
+    const said = message();
+    if (said.text) Fractals.showMessage(said.text, said.error ? 'error' : 'warning');
+    const query = new URLSearchParams(pairs).toString();
+    if (result !== 0) return;
+    const n = Number(last('preset'));
+    if (last('preset') !== null) {
+      shown = {kind: 'preset', preset: n, byMap, query, name: presetNames[n - 1] + (byMap ? '-podle-zobrazeni' : '')};
+    } else {
+      const key = last('gallery');
+      shown = {kind: 'ifs', query, name: key};
+      loadEditor(call('chaos_gallery_entry', 'string', ['string'], [key]), key);
+      editorMessage('', false);
+    }
+  }
+
+  async function main() {
+    try {
+      M = await Fractals.start(createChaosdice);
+    } catch (e) {
+      Fractals.fatal(texts.failedStart + e);
+      return;
+    }
+    M.chaosGame = onGame;
+    fillGallery();
+    wire();
+    setBusy(false);
+    await startFromAddress();
+    Fractals.setStatus(statusText());
+    document.body.dataset.ready = '1';
+  }
+
+  main();
+})();

@@ -1,0 +1,146 @@
+"""chaosdice's page in real headless Chromium, opened from disk: its canvas
+shows the desktop command line's PNG for a table of addresses (presets and
+gallery entries), an .ifs file opens through the file input and draws, a
+bad option shows the command line's message, the wheel zooms, and the page
+needs no horizontal scroll bar at 1280 x 720 and 768 x 1024.
+
+    chaosdice_browser_test.py CHAOSDICE PAGE_HTML
+"""
+import base64
+import os
+import subprocess
+import sys
+import tempfile
+
+import browser
+
+PICTURES = [  # (address, the same on the command line)
+    ("preset=2", ["--preset", "2"]),
+    ("preset=3&colour-by-map=1&points=300000", ["--preset", "3", "--colour-by-map", "--points", "300000"]),
+    ("gallery=levy&points=200000", ["--gallery", "levy", "--points", "200000"]),
+    ("preset=1&window=2,8,-4,8&points=100000", ["--preset", "1", "--window", "2,8,-4,8", "--points", "100000"]),
+]
+BAD = [("preset=9", ["--preset", "9"]), ("gallery=fern&window=0,1,0", ["--gallery", "fern", "--window", "0,1,0"])]
+
+# A PNG (as a data address) decoded by the browser and hashed as the canvas is.
+PNG_HASH = """
+const done = arguments[arguments.length - 1];
+const image = new Image();
+image.onload = () => {
+  const canvas = document.createElement('canvas');
+  canvas.id = 'expected';
+  canvas.width = image.width;
+  canvas.height = image.height;
+  canvas.style.display = 'none';
+  canvas.getContext('2d').drawImage(image, 0, 0);
+  document.body.appendChild(canvas);
+  done('ok');
+};
+image.onerror = () => done('error');
+image.src = arguments[0];
+"""
+
+FERN = """; two entries
+fern {
+ ; chaosdice: window -2.75 3.2 -0.5 10.5 colours #0000c8 #c80000 #009600 #e68200
+ 0 0 0 .16 0 0 .01
+ .85 .04 -.04 .85 0 1.6 .85
+ .2 -.26 .23 .22 0 1.6 .07
+ -.15 .28 .26 .24 0 .44 .07
+}
+diagonal { .5 0 0 .5 0 0 .5
+ .5 0 0 .5 .5 .5 .5 }
+"""
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def open_page(driver, page, query):
+    driver.get(browser.file_url(page) + ("?" + query if query else ""))
+    browser.wait_for(driver, "document.body.dataset.ready === '1'", what=query or "the page")
+
+
+def expected_hash(driver, chaosdice, arguments, folder):
+    png = os.path.join(folder, "expected.png")
+    subprocess.run([chaosdice, *arguments, "--output", png], check=True, capture_output=True)
+    with open(png, "rb") as f:
+        address = "data:image/png;base64," + base64.b64encode(f.read()).decode()
+    driver.execute_script("const old = document.getElementById('expected'); if (old) old.remove();")
+    if driver.execute_async_script(PNG_HASH, address) != "ok":
+        return "undecodable"
+    return browser.canvas_hash(driver, "expected")
+
+
+def main(chaosdice, page):
+    folder = tempfile.mkdtemp(prefix="chaosdice-page-")
+    driver = browser.start(1280, 720)
+    try:
+        for query, arguments in PICTURES:
+            open_page(driver, page, query)
+            shown = browser.canvas_hash(driver)
+            check(shown == expected_hash(driver, chaosdice, arguments, folder), f"{query}: the command line's PNG ({shown})")
+            check(driver.execute_script("return document.getElementById('game').hidden"), f"{query}: no board")
+
+        for query, arguments in BAD:
+            result = subprocess.run([chaosdice, *arguments, "--output", os.path.join(folder, "x.png")],
+                                    capture_output=True, text=True)
+            expected = result.stderr.splitlines()[0].removeprefix("chaosdice: ")
+            open_page(driver, page, query)
+            shown = driver.execute_script("return document.getElementById('message').textContent")
+            check(shown == expected, f"{query}: message {shown!r}")
+
+        # The wheel zooms a preset's picture: a new window, drawn again.
+        open_page(driver, page, "preset=2")
+        before = browser.canvas_hash(driver)
+        driver.execute_script("""
+          const c = document.getElementById('picture'), r = c.getBoundingClientRect();
+          c.dispatchEvent(new WheelEvent('wheel', {deltaY: -300, deltaMode: 0, clientX: r.left + r.width / 2,
+                                                   clientY: r.top + r.height / 2, bubbles: true, cancelable: true}));""")
+        browser.wait_for(driver, "document.body.dataset.state === 'drawing'", 10, "zoom starts")
+        browser.wait_for(driver, "document.body.dataset.state === 'idle'", 60, "zoom ends")
+        check(browser.canvas_hash(driver) != before, "the wheel zooms the picture")
+
+        # An .ifs file through the file input, its second entry chosen and drawn.
+        path = os.path.join(folder, "sbirka.ifs")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(FERN)
+        open_page(driver, page, "preset=1&points=1000")
+        driver.find_element("id", "customIfs").click()
+        driver.find_element("id", "openFile").send_keys(path)
+        browser.wait_for(driver, "!document.getElementById('entryRow').hidden", 10, "the entry list")
+        driver.execute_script("document.getElementById('entry').value = '1'")
+        driver.find_element("id", "entryChosen").click()
+        rows = driver.execute_script("return document.getElementById('maps').rows.length")
+        check(rows == 2, f"the file's second entry in the table ({rows} rows)")
+        driver.execute_script("document.getElementById('points').value = '20000'")
+        driver.find_element("id", "draw").click()
+        browser.wait_for(driver, "document.body.dataset.state === 'idle'", 60, "the drawing")
+        dark = driver.execute_script("""
+          const d = document.getElementById('picture').getContext('2d').getImageData(0, 0, 700, 700).data;
+          let n = 0; for (let i = 0; i < d.length; i += 4) n += d[i] < 128 || d[i + 1] < 128 || d[i + 2] < 128;
+          return n;""")
+        check(dark > 500, f"the file's IFS is drawn ({dark} coloured pixels)")
+
+        for width, height in ((1280, 720), (768, 1024)):
+            driver.set_window_size(width, height)
+            open_page(driver, page, "")
+            widths = driver.execute_script(
+                "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
+            check(widths[0] <= widths[1], f"{width} x {height}: no horizontal scroll bar {widths}")
+    finally:
+        browser.stop(driver)
+    if failures:
+        print(f"{len(failures)} failed", file=sys.stderr)
+        return 1
+    print("chaosdice's page works")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
