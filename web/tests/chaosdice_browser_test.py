@@ -10,6 +10,7 @@ import base64
 import os
 import subprocess
 import sys
+import time
 import tempfile
 
 import browser
@@ -102,8 +103,11 @@ def main(chaosdice, page):
           const c = document.getElementById('picture'), r = c.getBoundingClientRect();
           c.dispatchEvent(new WheelEvent('wheel', {deltaY: -300, deltaMode: 0, clientX: r.left + r.width / 2,
                                                    clientY: r.top + r.height / 2, bubbles: true, cancelable: true}));""")
-        browser.wait_for(driver, "document.body.dataset.state === 'drawing'", 10, "zoom starts")
-        browser.wait_for(driver, "document.body.dataset.state === 'idle'", 60, "zoom ends")
+        # The redraw may begin and end between two looks: wait for the new picture.
+        deadline = time.monotonic() + 60
+        while (browser.canvas_hash(driver) == before or
+               driver.execute_script("return document.body.dataset.state") != "idle") and time.monotonic() < deadline:
+            time.sleep(0.1)
         check(browser.canvas_hash(driver) != before, "the wheel zooms the picture")
 
         # An .ifs file through the file input, its second entry chosen and drawn.
