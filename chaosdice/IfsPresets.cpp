@@ -90,6 +90,7 @@ void ChaosGame::RunPreset(int n, int64_t points, const std::array<Rgb, 4>* mapCo
   bool tight = CurrentPoint().w == 1.0;
   for (int k = 1; k <= mapCount; ++k) tight = tight && IsAffine(IfsMaps[k]) && IfsWeights[k] >= 0.0;
   int64_t i = 1;
+  bool ended = false;
   if (tight) {
     // The tight loop gives the same points, choices and pixels as the steps
     // of IteratePresetGeneral:
@@ -126,12 +127,17 @@ void ChaosGame::RunPreset(int n, int64_t points, const std::array<Rgb, 4>* mapCo
       if (i - 1 == nextRepaint) {
         host_.Repaint();
         nextRepaint = NextPresetRepaint(i - 1);
+        // The program is ending (or, in a page, Stop was pressed).
+        if (host_.Quitting()) {
+          ended = true;
+          break;
+        }
       }
     }
     CurrentPoint() = {x, y, 1};
     NextPoint() = CurrentPoint();
   }
-  if (i <= points) IteratePresetGeneral(i, points, mapCount, colours, nextRepaint);
+  if (i <= points && !ended) IteratePresetGeneral(i, points, mapCount, colours, nextRepaint);
   host_.RepaintNow();
 }
 
@@ -142,11 +148,13 @@ void ChaosGame::IteratePresetGeneral(int64_t first, int64_t last, int mapCount, 
     NextPoint() = g2d::TransformPoint(CurrentPoint(), IfsMaps[k]);
     const Rgb colour = colours[k - 1];
     plane_.PutPixel(NextPoint(), colour.r, colour.g, colour.b);
-    if (i == nextRepaint) {
+    const bool repainted = i == nextRepaint;
+    if (repainted) {
       host_.Repaint();
       nextRepaint = NextPresetRepaint(i);
     }
     CurrentPoint() = NextPoint();
+    if (repainted && host_.Quitting()) break;
   }
 }
 

@@ -414,6 +414,9 @@ void EnsureGameRan(Page& page) {
 
 void DrawPreset(Page& page, int n, int64_t points, bool byMap) {
   EnsureGameRan(page);
+  // Unlike the game's run, a preset's points end at Stop.
+  page.host.stop = false;
+  page.host.stoppable = true;
   if (byMap) {
     RunPresetByMap(Game(page), page.plane, page.host, n, points);
   } else {
