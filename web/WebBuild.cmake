@@ -35,13 +35,14 @@ set(FRACTALS_WEB_BUILD ${PROJECT_BINARY_DIR}/web)
 # CMake files change, as any CMake build does.
 add_custom_command(OUTPUT ${FRACTALS_WEB_BUILD}/CMakeCache.txt
   COMMAND ${web_env} ${FRACTALS_EMCMAKE} ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR}/web -B ${FRACTALS_WEB_BUILD}
-          -DCMAKE_BUILD_TYPE=Release > ${FRACTALS_WEB_BUILD}-configure.log
+          -DCMAKE_BUILD_TYPE=Release -DFRACTALS_ICON_DIR=${FRACTALS_ICON_DIR} > ${FRACTALS_WEB_BUILD}-configure.log
   COMMENT "Configuring the browser edition with emscripten")
 add_custom_target(web_edition ALL
   COMMAND ${web_env} ${CMAKE_COMMAND} --build ${FRACTALS_WEB_BUILD} --parallel 2
   DEPENDS ${FRACTALS_WEB_BUILD}/CMakeCache.txt
   COMMENT "Building the browser edition with emscripten"
   USES_TERMINAL)
+add_dependencies(web_edition fractals_icons)
 
 add_test(NAME web_scene_matches_desktop
          COMMAND bash ${PROJECT_SOURCE_DIR}/web/tests/scene_test.sh $<TARGET_FILE:web_scene_native>

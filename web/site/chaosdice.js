@@ -458,6 +458,7 @@
     fillGallery();
     wire();
     setBusy(false);
+    Fractals.markReady();
     await startFromAddress();
     Fractals.setStatus(statusText());
     document.body.dataset.ready = '1';

@@ -10,6 +10,11 @@ const Fractals = (() => {
 
   // Starts the module made by `factory` (an emscripten MODULARIZE factory).
   async function start(factory) {
+    if (typeof WebAssembly !== 'object') {
+      throw new Error(document.documentElement.lang === 'cs'
+        ? 'tento prohlížeč neumí WebAssembly; otevřete stránku v aktuálním prohlížeči Chrome, Edge, Firefox nebo Safari'
+        : 'this browser lacks WebAssembly; open the page in a current Chrome, Edge, Firefox or Safari');
+    }
     module = await factory({
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),

@@ -5,7 +5,8 @@
 
 Every `<!-- inline NAME -->` line of the template is replaced by the file
 given for NAME: a .js file inside a <script>, a .css file inside a
-<style>.  A page made so needs nothing beside it: opened from disk
+<style>, an .svg or .png picture as an <img> whose address holds the
+picture itself.  A page made so needs nothing beside it: opened from disk
 (file://) a browser may fetch neither a module nor a .wasm file.
 """
 import re
@@ -13,6 +14,12 @@ import sys
 
 
 def embed(name, path):
+    if path.endswith((".svg", ".png")):
+        import base64
+        kind = "image/svg+xml" if path.endswith(".svg") else "image/png"
+        with open(path, "rb") as f:
+            data = base64.b64encode(f.read()).decode("ascii")
+        return f'<img class="icon" alt="" width="64" height="64" src="data:{kind};base64,{data}">'
     with open(path, encoding="utf-8") as f:
         text = f.read()
     if path.endswith(".css"):
@@ -23,7 +30,7 @@ def embed(name, path):
         # script changes how the browser reads the rest.
         text = re.sub(r"</(script)", r"<\\/\1", text, flags=re.I).replace("<!--", "<\\!--")
         return "<script>\n" + text + "\n</script>"
-    raise SystemExit(f"{name}: {path} is neither .js nor .css")
+    raise SystemExit(f"{name}: {path} is not .js, .css, .svg or .png")
 
 
 def main(argv):
