@@ -1,6 +1,8 @@
 #include "launcher/Launcher.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
@@ -10,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace fraktaly {
@@ -41,6 +44,11 @@ QString FindProgram(const QString& program, const QString& besideFolder) {
   const QFileInfo beside(besideFolder + QLatin1Char('/') + program);
   if (beside.isFile() && beside.isExecutable()) return beside.absoluteFilePath();
   return QStandardPaths::findExecutable(program);
+}
+
+QString FindWebSite(const QString& besideFolder) {
+  const QFileInfo page(besideFolder + QStringLiteral("/../share/fraktaly/web/index.html"));
+  return page.isFile() ? QDir::cleanPath(page.absoluteFilePath()) : QString();
 }
 
 Launcher::Launcher(QString besideFolder, QWidget* parent)
@@ -84,6 +92,15 @@ Launcher::Launcher(QString besideFolder, QWidget* parent)
   buttons_.constFirst()->setFocus();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
+  // The same programs in the browser, where the package installed them.
+  if (!FindWebSite(besideFolder_).isEmpty()) {
+    auto* web = new QLabel(QStringLiteral("<a href=\"#\">Otevřít v prohlížeči</a> — tytéž programy jako webové stránky"));
+    web->setObjectName(QStringLiteral("openInBrowser"));
+    web->setAccessibleName(QStringLiteral("Otevřít v prohlížeči"));
+    web->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(web, &QLabel::linkActivated, this, [this] { OpenInBrowser(); });
+    layout->addWidget(web);
+  }
 
   QSize size(720, list->heightForWidth(680) + 2 * layout->contentsMargins().top());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -107,6 +124,20 @@ bool Launcher::Start(const QString& program) {
   process.setProgram(path);
   if (!process.startDetached()) {
     ShowProblem(QStringLiteral("Program „%1“ (%2) se nepodařilo spustit: %3").arg(program, path, process.errorString()));
+    return false;
+  }
+  return true;
+}
+
+bool Launcher::OpenInBrowser() {
+  const QString page = FindWebSite(besideFolder_);
+  if (page.isEmpty()) {
+    ShowProblem(QStringLiteral("Webové stránky programů nejsou nainstalovány (hledány v %1).")
+                    .arg(QDir::cleanPath(besideFolder_ + QStringLiteral("/../share/fraktaly/web"))));
+    return false;
+  }
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+    ShowProblem(QStringLiteral("Stránku %1 se nepodařilo otevřít v prohlížeči.").arg(page));
     return false;
   }
   return true;

@@ -23,6 +23,10 @@ const QList<ProgramEntry>& Programs();
 // the one on PATH; empty when there is none.
 [[nodiscard]] QString FindProgram(const QString& program, const QString& besideFolder);
 
+// The browser edition's front page installed beside the programs
+// (besideFolder/../share/fraktaly/web/index.html); empty when there is none.
+[[nodiscard]] QString FindWebSite(const QString& besideFolder);
+
 class Launcher : public QWidget {
   Q_OBJECT
  public:
@@ -34,6 +38,9 @@ class Launcher : public QWidget {
   // Starts a program; says in a message box why when it cannot.  Returns
   // whether the program was started.
   bool Start(const QString& program);
+  // "Otevřít v prohlížeči": the installed front page in the default browser;
+  // says in a message box why when it cannot.  Returns whether it was opened.
+  bool OpenInBrowser();
 
  private:
   void ShowProblem(const QString& text);

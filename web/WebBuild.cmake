@@ -44,6 +44,10 @@ add_custom_target(web_edition ALL
   USES_TERMINAL)
 add_dependencies(web_edition fractals_icons)
 
+# The package carries the site; the launcher links to it.
+install(DIRECTORY ${FRACTALS_WEB_BUILD}/site/ DESTINATION ${CMAKE_INSTALL_DATADIR}/fraktaly/web
+        FILES_MATCHING PATTERN "*.html")
+
 add_test(NAME web_scene_matches_desktop
          COMMAND bash ${PROJECT_SOURCE_DIR}/web/tests/scene_test.sh $<TARGET_FILE:web_scene_native>
                  ${FRACTALS_NODE} ${FRACTALS_WEB_BUILD}/web_scene.js)

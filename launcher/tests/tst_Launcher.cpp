@@ -24,6 +24,7 @@ class TestLauncher : public QObject {
   void missingProgramGivesAMessage();
   void programThatCannotStartGivesAMessage();
   void startsAProgramAsItsOwnProcess();
+  void offersTheInstalledWebSiteOnlyWhereItIs();
 
  private:
   // A file in a folder, executable or not, with the given content.
@@ -155,7 +156,30 @@ void TestLauncher::startsAProgramAsItsOwnProcess() {
   QVERIFY(boxText_.isEmpty());
 }
 
+void TestLauncher::offersTheInstalledWebSiteOnlyWhereItIs() {
+  // bin/ beside share/fraktaly/web/, as the package installs them.
+  const QString bin = dir_.filePath(QStringLiteral("beside"));
+  QCOMPARE(FindWebSite(bin), QString());
+  {
+    Launcher window(bin);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("openInBrowser")), nullptr);
+    CloseNextBox();
+    QVERIFY(!window.OpenInBrowser());
+    QVERIFY2(boxText_.contains(QStringLiteral("nejsou nainstalovány")), qPrintable(boxText_));
+  }
+  QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("share/fraktaly/web")));
+  const QString page = dir_.filePath(QStringLiteral("share/fraktaly/web/index.html"));
+  MakeFile(page, "<!DOCTYPE html>", false);
+  QCOMPARE(FindWebSite(bin), QFileInfo(page).absoluteFilePath());
+  Launcher window(bin);
+  const QLabel* link = window.findChild<QLabel*>(QStringLiteral("openInBrowser"));
+  QVERIFY(link != nullptr);
+  QCOMPARE(link->accessibleName(), QStringLiteral("Otevřít v prohlížeči"));
+  QDir(dir_.filePath(QStringLiteral("share"))).removeRecursively();
+}
+
 }  // namespace fraktaly
 
 QTEST_MAIN(fraktaly::TestLauncher)
 #include "tst_Launcher.moc"
+

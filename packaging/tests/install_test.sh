@@ -8,10 +8,20 @@ prefix="$PWD/install_scratch"
 rm -rf "$prefix"
 cmake --install "$FRACTALS_BINARY_DIR" --prefix "$prefix" >/dev/null
 
-# The files, against the table.
+# The files, against the table (the browser edition's pages apart: they
+# are there only where it was built).
 diff -u "$FRACTALS_SOURCE_DIR/packaging/tests/installed_files.txt" \
-  <(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort) ||
+  <(cd "$prefix" && find . \( -type f -o -type l \) -not -path './share/fraktaly/web/*' | sed 's|^\./||' | LC_ALL=C sort) ||
   fail "installed files differ from packaging/tests/installed_files.txt"
+# The browser edition: every page of the built site, nothing else.
+if [ -n "${FRACTALS_WEB_SITE:-}" ] && [ -d "$FRACTALS_WEB_SITE" ]; then
+  diff -u <(cd "$FRACTALS_WEB_SITE" && ls *.html | LC_ALL=C sort) \
+    <(cd "$prefix/share/fraktaly/web" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) ||
+    fail "the installed web pages differ from the built site"
+  [ -f "$prefix/share/fraktaly/web/index.html" ] || fail "no front page installed"
+else
+  [ ! -e "$prefix/share/fraktaly/web" ] || fail "web pages installed without a browser edition"
+fi
 
 # Desktop entries: valid, Czech and English, the categories, an icon in every size.
 for entry in "$prefix"/share/applications/*.desktop; do
