@@ -9,6 +9,7 @@
 int main() {
   const g2d::Surface shown(1, 1);
   web::WebHost host(shown, "picture");
-  webbench::Run(host, [] { return emscripten_get_now(); }, 7);
+  webbench::Run(host, [] { return emscripten_get_now(); }, 7,
+                {[&host] { host.ResetTurns(); }, [&host] { return host.LongestTurnMs(); }});
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 namespace web {
 
 namespace {
@@ -38,9 +40,49 @@ WebHost::WebHost(const g2d::Surface& surface, const char* canvasId) : surface_(s
 
 void WebHost::Paint() {
   PaintCanvas(canvasId_, surface_.Bits(), surface_.Width(), surface_.Height(), surface_.Stride());
-  lastPaint_ = emscripten_get_now();
   pending_ = false;
   ++paints_;
+}
+
+bool WebHost::FrameDue() {
+  if (--callsLeft_ != 0) return false;
+  const double now = emscripten_get_now();
+  const double since = now - lastRead_;
+  lastRead_ = now;
+  // Double the calls between reads while they come faster than half the
+  // aim; when they come slower than twice it, scale the number down at once.
+  if (since < ClockMs / 2) {
+    callsPerRead_ = std::min(2 * callsPerRead_, MaxCallsPerRead);
+  } else if (since > 2 * ClockMs) {
+    callsPerRead_ = std::max(1u, static_cast<uint32_t>(callsPerRead_ * (ClockMs / since)));
+  }
+  callsLeft_ = callsPerRead_;
+  return now - lastYield_ >= FrameMs;
+}
+
+void WebHost::EndTurn() {
+  if (pending_) Paint();
+  if (lastYield_ >= 0) longestTurnMs_ = std::max(longestTurnMs_, emscripten_get_now() - lastYield_);
+  ++yields_;
+}
+
+void WebHost::BeginTurn() {
+  lastYield_ = lastRead_ = emscripten_get_now();
+  // The drawing may have ended and another begun while the browser ran:
+  // the count starts again from one call, as the calls' cost is unknown.
+  callsPerRead_ = callsLeft_ = 1;
+}
+
+void WebHost::Yield(unsigned milliseconds) {
+  EndTurn();
+  emscripten_sleep(milliseconds);  // the browser paints and runs the page's events
+  BeginTurn();
+}
+
+void WebHost::ResetTurns() {
+  yields_ = 0;
+  longestTurnMs_ = 0.0;
+  BeginTurn();
 }
 
 void WebHost::Repaint() {
@@ -48,32 +90,26 @@ void WebHost::Repaint() {
   // so painting more than once a frame is wasted: the last state is painted
   // at the next yield.
   pending_ = true;
-  if (emscripten_get_now() - lastYield_ >= FrameMs) ProcessMessages();
+  if (FrameDue()) Yield(0);
 }
 
 void WebHost::RepaintNow() { Paint(); }
 
 void WebHost::ProcessMessages() {
-  const double now = emscripten_get_now();
-  if (now - lastYield_ < FrameMs) return;
-  if (pending_) Paint();
-  emscripten_sleep(0);  // the browser paints and runs the page's events
-  lastYield_ = emscripten_get_now();
+  if (FrameDue()) Yield(0);
 }
 
 void WebHost::Sleep(int milliseconds) {
   // The page's own handlers keep input for the drawing until it returns.
-  if (pending_) Paint();
-  emscripten_sleep(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
-  lastYield_ = emscripten_get_now();
+  Yield(static_cast<unsigned>(milliseconds > 0 ? milliseconds : 0));
 }
 
 void WebHost::LetMessagesRunFor(int milliseconds) { Sleep(milliseconds); }
 
 void WebHost::WaitUntil(const std::function<bool()>& done) {
-  if (pending_) Paint();
+  EndTurn();
   while (!quitting_ && !done()) emscripten_sleep(static_cast<unsigned>(FrameMs));
-  lastYield_ = emscripten_get_now();
+  BeginTurn();
 }
 
 }  // namespace web
