@@ -118,12 +118,15 @@ def panel(driver, program, site, scratch):
     check(field(driver, "axiom") == "F--F--F", f"Koch Island's axiom: {field(driver, 'axiom')!r}")
     set_field(driver, "subst", "10")
     before = draws(driver)
-    driver.find_element(By.ID, "draw").click()
-    browser.wait_for(driver, "document.body.dataset.state === 'drawing'", 30, what="Koch Island N = 10 starting")
-    driver.find_element(By.ID, "stop").click()
+    # Stop pressed two frames after Draw: the drawing has yielded to the
+    # page by then (it does so once a frame) and ends there.
+    driver.execute_script("""
+      document.getElementById('draw').click();
+      requestAnimationFrame(() => requestAnimationFrame(() => document.getElementById('stop').click()));""")
     wait_drawn(driver, before)
     status = driver.find_element(By.ID, "status").text
-    check("(stopped)" in status, f"Stop during Koch Island N = 10: the status says {status!r}")
+    check("(stopped)" in status and status != "3,145,728 segments (stopped)",
+          f"Stop during Koch Island N = 10: the status says {status!r}")
 
     # A gallery entry, then Draw on a cleared picture.
     Select(driver.find_element(By.ID, "gallery")).select_by_visible_text("Hilbert curve")
