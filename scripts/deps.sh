@@ -4,7 +4,7 @@ FRACTALS_BUILD_PACKAGES=(build-essential cmake qt6-base-dev libjpeg-dev libgtest
 FRACTALS_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils xauth clang libclang-rt-14-dev locales
   desktop-file-utils appstream lintian dpkg-dev)
 FRACTALS_TEST_PACKAGES+=(qt6-svg-dev)  # growthplot reads its SVG pictures back in a test
-FRACTALS_TEST_PACKAGES+=(emscripten chromium chromium-driver python3-selenium)  # the browser edition and its page tests
+FRACTALS_TEST_PACKAGES+=(emscripten chromium chromium-driver python3-selenium firefox-esr)  # the browser edition and its page tests
 
 fractals_install() {
   local missing=() p

@@ -84,3 +84,15 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    $<TARGET_FILE:chaosdice> ${FRACTALS_WEB_BUILD}/site/chaosdice.html)
   set_tests_properties(web_chaosdice_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
 endif()
+
+# The site packed, unpacked into a scratch folder and opened from disk: the
+# front page's links in Chromium, every page in Firefox.
+find_program(FRACTALS_FIREFOX NAMES firefox-esr firefox)
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER AND FRACTALS_FIREFOX)
+  add_test(NAME web_site_from_disk
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/site_test.py ${FRACTALS_WEB_BUILD}/site
+                   $<TARGET_FILE:growthplot> $<TARGET_FILE:chaosdice>)
+  set_tests_properties(web_site_from_disk PROPERTIES LABELS browser TIMEOUT 600)
+else()
+  message(WARNING "firefox-esr not found: the site is not checked in Firefox")
+endif()
