@@ -8,30 +8,34 @@ namespace web {
 
 namespace {
 
-// Copies a 24-bit surface (rows of blue, green, red, padded to four bytes)
-// into the canvas as one ImageData, one pixel per pixel.  Without a
-// document (Node, in tests) it does nothing.
-EM_JS(void, PaintCanvas, (const char* id, const uint8_t* bits, int width, int height, int stride), {
+// Puts a picture of red, green, blue, alpha bytes into the canvas, one
+// pixel per pixel.  Without a document (Node, in tests) it does nothing.
+EM_JS(void, PaintCanvas, (const char* id, const uint8_t* rgba, int width, int height), {
   if (typeof document === 'undefined' || width <= 0 || height <= 0) return;
   const canvas = document.getElementById(UTF8ToString(id));
   if (!canvas) return;
   if (canvas.width !== width) canvas.width = width;
   if (canvas.height !== height) canvas.height = height;
-  const context = canvas.getContext('2d');
-  const image = context.createImageData(width, height);
-  const out = image.data;
-  const rows = HEAPU8;
-  for (let y = 0; y < height; ++y) {
-    let from = bits + y * stride;
-    let to = 4 * width * y;
-    for (let x = 0; x < width; ++x, from += 3, to += 4) {
-      out[to] = rows[from + 2];
-      out[to + 1] = rows[from + 1];
-      out[to + 2] = rows[from];
-      out[to + 3] = 255;
+  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+
+// Hands the thread to the browser and takes it back as soon as the browser
+// has done what was waiting (input, a frame to paint): a message to itself
+// rather than a timer, which browsers delay by 4 ms once timers nest.
+EM_ASYNC_JS(void, YieldToBrowser, (), {
+  await new Promise((resume) => {
+    if (typeof MessageChannel === 'undefined') {
+      setTimeout(resume, 0);
+      return;
     }
-  }
-  context.putImageData(image, 0, 0);
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resume();
+    };
+    channel.port2.postMessage(0);
+  });
 });
 
 }  // namespace
@@ -39,7 +43,23 @@ EM_JS(void, PaintCanvas, (const char* id, const uint8_t* bits, int width, int he
 WebHost::WebHost(const g2d::Surface& surface, const char* canvasId) : surface_(surface), canvasId_(canvasId) {}
 
 void WebHost::Paint() {
-  PaintCanvas(canvasId_, surface_.Bits(), surface_.Width(), surface_.Height(), surface_.Stride());
+  // The surface's rows of blue, green, red (padded to four bytes) as the
+  // canvas takes them.
+  const int width = surface_.Width(), height = surface_.Height();
+  if (width > 0 && height > 0) {
+    rgba_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    uint8_t* to = rgba_.data();
+    for (int y = 0; y < height; ++y) {
+      const uint8_t* from = surface_.Bits() + static_cast<size_t>(y) * static_cast<size_t>(surface_.Stride());
+      for (int x = 0; x < width; ++x, from += 3, to += 4) {
+        to[0] = from[2];
+        to[1] = from[1];
+        to[2] = from[0];
+        to[3] = 255;
+      }
+    }
+    PaintCanvas(canvasId_, rgba_.data(), width, height);
+  }
   pending_ = false;
   ++paints_;
 }
@@ -75,7 +95,11 @@ void WebHost::BeginTurn() {
 
 void WebHost::Yield(unsigned milliseconds) {
   EndTurn();
-  emscripten_sleep(milliseconds);  // the browser paints and runs the page's events
+  // The browser paints and runs the page's events.
+  if (milliseconds == 0)
+    YieldToBrowser();
+  else
+    emscripten_sleep(milliseconds);
   BeginTurn();
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "Graph2d/core/Host.h"
 #include "Graph2d/core/Surface.h"
@@ -65,6 +66,7 @@ class WebHost : public g2d::Host {
   void BeginTurn();
 
   const g2d::Surface& surface_;
+  std::vector<uint8_t> rgba_;  // the picture as the canvas takes it
   const char* canvasId_;
   double lastYield_ = -1e9;
   double lastRead_ = -1e9;
