@@ -107,3 +107,10 @@ add_executable(picture_pack_test ${PROJECT_SOURCE_DIR}/web/tests/PicturePackTest
 target_link_libraries(picture_pack_test PRIVATE picture_pack GTest::gtest_main)
 set_target_properties(picture_pack_test PROPERTIES AUTOMOC OFF)
 gtest_discover_tests(picture_pack_test TEST_PREFIX web. DISCOVERY_TIMEOUT 60)
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_binomgrid_page_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/binomgrid_browser_test.py
+                   $<TARGET_FILE:binomgrid> $<TARGET_FILE:binomgrid_pack> ${PROJECT_BINARY_DIR}/binomgrid
+                   ${FRACTALS_WEB_BUILD}/site/binomgrid.html)
+  set_tests_properties(web_binomgrid_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+endif()

@@ -4,6 +4,9 @@
 // the one before it when that makes it smaller.  The pack is read back and
 // compared with the decoded pictures before it is written: exit status 1
 // when anything differs or a file cannot be read or written.
+//
+// binomgrid_pack --bmp JPEG BMP: one file as the desktop decodes it, as a
+// BMP file, for the page's test to compare the page's picture with.
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -16,8 +19,17 @@
 #include "web/tools/PicturePack.h"
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--bmp") {
+    try {
+      g2d::SaveBmp(g2d::DecodeJpeg(argv[2]), argv[3]);
+    } catch (const std::exception& e) {
+      std::cerr << "binomgrid_pack: " << e.what() << "\n";
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 3) {
-    std::cerr << "usage: binomgrid_pack OUTPUT PROGRAM_FOLDER\n";
+    std::cerr << "usage: binomgrid_pack OUTPUT PROGRAM_FOLDER | --bmp JPEG BMP\n";
     return 2;
   }
   const std::string output = argv[1];
