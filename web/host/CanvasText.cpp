@@ -59,14 +59,16 @@ void CanvasTextRenderer::DrawText(g2d::Surface& surface, int x, int y, std::stri
   const int width = TextWidth(text.c_str(), css);
   if (width <= 0) return;
   if (background != nullptr) surface.FillRect(x, y, x + width, y + box, *background);
-  std::vector<uint8_t> coverage(static_cast<size_t>(width) * box);
-  TextCoverage(text.c_str(), css, width, box, ascent, coverage.data());
+  // The glyphs' edges may reach a little past the advance width.
+  const int inked = width + 2;
+  std::vector<uint8_t> coverage(static_cast<size_t>(inked) * box);
+  TextCoverage(text.c_str(), css, inked, box, ascent, coverage.data());
   for (int row = 0; row < box; ++row) {
     const int sy = y + row;
     if (sy < 0 || sy >= surface.Height()) continue;
-    for (int column = 0; column < width; ++column) {
+    for (int column = 0; column < inked; ++column) {
       const int sx = x + column;
-      const int a = coverage[static_cast<size_t>(row) * width + column];
+      const int a = coverage[static_cast<size_t>(row) * inked + column];
       if (a == 0 || sx < 0 || sx >= surface.Width()) continue;
       uint8_t* p = surface.Row(sy) + 3 * sx;  // blue, green, red
       p[0] = Blend(p[0], font.colour.b, a);

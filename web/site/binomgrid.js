@@ -16,7 +16,7 @@
     presenting: 'Prezentace',
     waiting: 'Prezentace – pokračujte kliknutím nebo klávesou',
     drawing: 'Kreslí se…',
-    idle: 'Pascalův trojúhelník',
+    parity: 'Parita',
   };
   // Keys that are not a key press of the picture: a modifier alone (as on
   // the desktop) and Tab, which moves on to the page's controls.
@@ -42,8 +42,16 @@
     document.body.dataset.waiting = waiting ? '1' : '0';
     $('hint').hidden = !waiting;
     Fractals.setStatus(drawing === 'present' ? (waiting ? texts.waiting : texts.presenting)
-      : drawing === 'residue' ? texts.drawing : texts.idle);
+      : drawing === 'residue' ? texts.drawing : shownText());
     if (drawing) requestAnimationFrame(watch);
+  }
+
+  // What the picture shows, for the status line.
+  function shownText() {
+    const name = call('binom_picture_name', 'string');
+    if (name === 'pascal-parity') return texts.parity;
+    const m = /^pascal-mod-(\d+)$/.exec(name);
+    return m ? `mod ${m[1]}` : '';
   }
 
   async function run(name, types = [], args = []) {
@@ -212,6 +220,7 @@
     call('binom_paint');
     setState(null);
     startFromAddress();
+    watch();
     document.body.dataset.ready = '1';
     Fractals.markReady();
   }
