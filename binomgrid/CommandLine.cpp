@@ -2,11 +2,11 @@
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <new>
 
 #include "Graph2d/qt/CommandLine.h"
 #include "Graph2d/qt/PictureExport.h"
+#include "binomgrid/Options.h"
 #include "binomgrid/Presentation.h"
 #include "binomgrid/ResidueTriangle.h"
 #include "binomgrid/TrianglePicture.h"
@@ -38,24 +38,9 @@ g2d::CommandLine& WithPictureChoice(g2d::CommandLine& commandLine) {
 // The picture chosen by --parity or --modulus, after CommandLine::Parse;
 // an exit status for bad usage.
 std::optional<int> ReadChoice(const g2d::CommandLine& commandLine, TriangleChoice& choice) {
-  const QCommandLineParser& parser = commandLine.Parser();
-  const bool parity = parser.isSet(ParityName);
-  const bool modulus = parser.isSet(ModulusName);
-  if (parity && modulus)
-    return commandLine.UsageError(QStringLiteral("volby --parity a --modulus nelze zadat zároveň"));
-  if (parser.values(ModulusName).size() > 1)
-    return commandLine.UsageError(QStringLiteral("volba --modulus je zadána víckrát"));
-  choice = {true, 2};
-  if (modulus) {
-    // Digits alone (no sign, blanks or point), few enough to convert exactly.
-    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,4}")));
-    const QString text = parser.value(ModulusName);
-    const int n = digits.match(text).hasMatch() ? text.toInt() : -1;
-    if (n < MinModulus || n > MaxModulus)
-      return commandLine.UsageError(
-          QStringLiteral("modul musí být celé číslo od %1 do %2, ne „%3“").arg(MinModulus).arg(MaxModulus).arg(text));
-    choice = {false, n};
-  }
+  const ChoiceReading reading = ReadTriangleChoice(commandLine.Values(), OptionSource::CommandLine);
+  if (!reading.Ok()) return commandLine.UsageError(QString::fromStdString(reading.error));
+  choice = reading.choice.value_or(TriangleChoice{true, 2});
   return std::nullopt;
 }
 

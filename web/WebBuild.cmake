@@ -96,3 +96,38 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER AND FRACTALS_FIREFOX)
 else()
   message(WARNING "firefox-esr not found: the site is not checked in Firefox")
 endif()
+
+# binomgrid's page shows the presentation's pictures as the desktop decodes
+# them: decoded here by the desktop's decoder, packed without loss (see
+# web/tools/PicturePack.h) and carried inside the page's module.  The web
+# build finds the pack in its own folder.
+add_library(picture_pack STATIC ${PROJECT_SOURCE_DIR}/web/tools/PicturePack.cpp
+            ${PROJECT_SOURCE_DIR}/web/tools/PicturePack.h)
+target_link_libraries(picture_pack PUBLIC graph2d_core)
+set_target_properties(picture_pack PROPERTIES AUTOMOC OFF)
+add_executable(binomgrid_pack ${PROJECT_SOURCE_DIR}/web/tools/binomgrid_pack.cpp)
+target_link_libraries(binomgrid_pack PRIVATE picture_pack binomgrid_logic)
+set_target_properties(binomgrid_pack PROPERTIES AUTOMOC OFF)
+get_property(binomgrid_jpeg_files GLOBAL PROPERTY BINOMGRID_PICTURE_FILES)
+set(FRACTALS_BINOMGRID_PACK ${FRACTALS_WEB_BUILD}/binomgrid-pictures.pack)
+add_custom_command(OUTPUT ${FRACTALS_BINOMGRID_PACK}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${FRACTALS_WEB_BUILD}
+  COMMAND binomgrid_pack ${FRACTALS_BINOMGRID_PACK} ${PROJECT_BINARY_DIR}/binomgrid
+  DEPENDS binomgrid_pack ${binomgrid_jpeg_files}
+  COMMENT "Packing binomgrid's pictures for its page"
+  VERBATIM)
+add_custom_target(binomgrid_page_pictures DEPENDS ${FRACTALS_BINOMGRID_PACK})
+add_dependencies(binomgrid_page_pictures binomgrid_data)
+add_dependencies(web_edition binomgrid_page_pictures)
+
+add_executable(picture_pack_test ${PROJECT_SOURCE_DIR}/web/tests/PicturePackTest.cpp)
+target_link_libraries(picture_pack_test PRIVATE picture_pack GTest::gtest_main)
+set_target_properties(picture_pack_test PROPERTIES AUTOMOC OFF)
+gtest_discover_tests(picture_pack_test TEST_PREFIX web. DISCOVERY_TIMEOUT 60)
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_binomgrid_page_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/binomgrid_browser_test.py
+                   $<TARGET_FILE:binomgrid> $<TARGET_FILE:binomgrid_pack> ${PROJECT_BINARY_DIR}/binomgrid
+                   ${FRACTALS_WEB_BUILD}/site/binomgrid.html)
+  set_tests_properties(web_binomgrid_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+endif()
