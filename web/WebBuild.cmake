@@ -97,3 +97,11 @@ if(TARGET halvings_explanation)
     set_tests_properties(web_halvings_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
   endif()
 endif()
+
+# discmover's page against the command line's move lists and positions.
+if(TARGET discmover AND FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_discmover_page_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/discmover_page_test.py
+                   $<TARGET_FILE:discmover> ${FRACTALS_WEB_BUILD}/site/discmover.html)
+  set_tests_properties(web_discmover_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+endif()
