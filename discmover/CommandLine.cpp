@@ -1,28 +1,15 @@
 #include "discmover/CommandLine.h"
 
 #include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QString>
 
 #include <cstdio>
-#include <optional>
 
 #include "Graph2d/qt/CommandLine.h"
+#include "discmover/Options.h"
 #include "discmover/Towers.h"
 
 namespace discmover {
-
-namespace {
-
-// A whole number without sign, blanks or anything else around it.
-std::optional<qulonglong> WholeNumber(const QString& text) {
-  if (text.isEmpty() || text.size() > 19) return std::nullopt;
-  for (QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-  return text.toULongLong();
-}
-
-}  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
   g2d::CommandLine commandLine(
@@ -45,25 +32,11 @@ int RunCommandLine(int argc, char* argv[]) {
   // --help and --version print through stdio: output that could not be
   // written is a failed operation.
   if (const auto status = commandLine.Parse(argc, argv)) return *status == 0 && std::ferror(stdout) ? 1 : *status;
-  const QCommandLineParser& parser = commandLine.Parser();
-  for (const QCommandLineOption* option : {&discsOption, &afterOption}) {
-    if (parser.values(*option).size() > 1)
-      return commandLine.UsageError(QStringLiteral("volba --%1 je zadána víckrát").arg(option->names().first()));
-  }
-  if (!parser.isSet(discsOption)) {
-    if (parser.isSet(afterOption)) return commandLine.UsageError(QStringLiteral("volba --after potřebuje i volbu --discs"));
-    return commandLine.UsageError(QStringLiteral("chybí volba --discs"));
-  }
+  const ListReading reading = ReadListOptions(commandLine.Values(), OptionSource::CommandLine);
+  if (!reading.Ok()) return commandLine.UsageError(QString::fromStdString(reading.error));
+  const int n = reading.request->discs;
 
-  const QString discsText = parser.value(discsOption);
-  const std::optional<qulonglong> discs = WholeNumber(discsText);
-  if (!discs || *discs < 1 || *discs > MaxListedDiscs)
-    return commandLine.UsageError(QStringLiteral("počet kotoučů musí být celé číslo od 1 do %1, ne „%2“")
-                                      .arg(MaxListedDiscs)
-                                      .arg(discsText));
-  const int n = static_cast<int>(*discs);
-
-  if (!parser.isSet(afterOption)) {
+  if (!reading.request->after) {
     if (!WriteMoveList(n, stdout)) {
       std::fputs("discmover: seznam tahů nelze zapsat na standardní výstup\n", stderr);
       return 1;
@@ -71,17 +44,7 @@ int RunCommandLine(int argc, char* argv[]) {
     return 0;
   }
 
-  const QString afterText = parser.value(afterOption);
-  const std::optional<qulonglong> after = WholeNumber(afterText);
-  if (!after || *after > SolutionLength(n))
-    return commandLine.UsageError(QStringLiteral("tah musí být celé číslo od 0 do %1 pro %2 %3, ne „%4“")
-                                      .arg(SolutionLength(n))
-                                      .arg(n)
-                                      .arg(n == 1   ? QStringLiteral("kotouč")
-                                           : n <= 4 ? QStringLiteral("kotouče")
-                                                    : QStringLiteral("kotoučů"))
-                                      .arg(afterText));
-  const Position position = PositionAfter(n, *after);
+  const Position position = PositionAfter(n, *reading.request->after);
   for (int peg = 1; peg <= 3; ++peg) std::printf("%s\n", PegLine(position, peg).c_str());
   if (std::fflush(stdout) != 0) {
     std::fputs("discmover: rozestavení nelze zapsat na standardní výstup\n", stderr);

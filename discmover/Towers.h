@@ -7,6 +7,7 @@
 // from peg 1 to peg 2 over the spare peg 3, exactly as the move list does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -156,6 +157,17 @@ class Playback {
   double rate_ = 1.0;
   bool playing_ = false;
 };
+
+// The picture's colours as 0xRRGGBB: ten discs that stay apart from each
+// other and from the background (disc 1 first), the wood of the board and
+// the rods, the rod of a peg picked as a move's source, and the outline of
+// the disc just moved.
+inline constexpr std::array<std::uint32_t, 10> DiscColours = {0xd62728, 0xff7f0e, 0xe8c41a, 0x2ca02c, 0x17becf,
+                                                              0x1f5fc4, 0x9467bd, 0xe377c2, 0x8c564b, 0x4a4a4a};
+inline constexpr std::uint32_t BackgroundColour = 0xf4f0e4;
+inline constexpr std::uint32_t WoodColour = 0x6b553a;
+inline constexpr std::uint32_t SourceRodColour = 0xe08a00;
+inline constexpr std::uint32_t HighlightColour = 0x101010;
 
 // Sizes of the picture of the towers for a view of width x height pixels.
 // Pegs stand at the middles of three equal columns.

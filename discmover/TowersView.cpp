@@ -14,15 +14,9 @@ namespace discmover {
 
 namespace {
 
-// Ten colours that stay apart from each other and from the background.
-constexpr std::array<QRgb, 10> kDiscColours = {
-    qRgb(0xd6, 0x27, 0x28), qRgb(0xff, 0x7f, 0x0e), qRgb(0xe8, 0xc4, 0x1a), qRgb(0x2c, 0xa0, 0x2c),
-    qRgb(0x17, 0xbe, 0xcf), qRgb(0x1f, 0x5f, 0xc4), qRgb(0x94, 0x67, 0xbd), qRgb(0xe3, 0x77, 0xc2),
-    qRgb(0x8c, 0x56, 0x4b), qRgb(0x4a, 0x4a, 0x4a)};
-
-const QColor kWood(0x6b, 0x55, 0x3a);
-const QColor kSourceRod(0xe0, 0x8a, 0x00);
-const QColor kHighlightPen(0x10, 0x10, 0x10);
+const QColor kWood(QRgb{WoodColour});
+const QColor kSourceRod(QRgb{SourceRodColour});
+const QColor kHighlightPen(QRgb{HighlightColour});
 
 QRectF DiscRect(const TowersGeometry& g, int disc, double centreX, double top) {
   const double w = g.DiscWidth(disc);
@@ -63,10 +57,10 @@ TowersView::TowersView(QWidget* parent) : QWidget(parent) {
 }
 
 QColor TowersView::DiscColour(int disc) {
-  return QColor(kDiscColours[static_cast<size_t>(std::clamp(disc, 1, 10) - 1)]);
+  return QColor(QRgb{DiscColours[static_cast<size_t>(std::clamp(disc, 1, 10) - 1)]});
 }
 
-QColor TowersView::Background() { return {0xf4, 0xf0, 0xe4}; }
+QColor TowersView::Background() { return QColor(QRgb{BackgroundColour}); }
 
 TowersGeometry TowersView::Geometry() const {
   return TowersGeometry::For(width(), height(), position_.Discs());

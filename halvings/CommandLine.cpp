@@ -2,7 +2,6 @@
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <new>
 
 #include "Graph2d/core/DrawingPlane.h"
@@ -10,6 +9,7 @@
 #include "Graph2d/qt/PictureExport.h"
 #include "halvings/FigurePicture.h"
 #include "halvings/Homothety.h"
+#include "halvings/Options.h"
 
 namespace halvings {
 
@@ -32,18 +32,9 @@ g2d::CommandLine& WithDepth(g2d::CommandLine& commandLine) {
 // The depth given by --depth (FigureDepth without it), after
 // CommandLine::Parse; an exit status for bad usage.
 std::optional<int> ReadDepth(const g2d::CommandLine& commandLine, int& depth) {
-  const QCommandLineParser& parser = commandLine.Parser();
-  depth = FigureDepth;
-  if (parser.values(DepthName).size() > 1)
-    return commandLine.UsageError(QStringLiteral("volba --depth je zadána víckrát"));
-  if (!parser.isSet(DepthName)) return std::nullopt;
-  // Digits alone (no sign, blanks or point), few enough to convert exactly.
-  static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,4}")));
-  const QString text = parser.value(DepthName);
-  depth = digits.match(text).hasMatch() ? text.toInt() : -1;
-  if (depth < 0 || depth > MaxFigureDepth)
-    return commandLine.UsageError(
-        QStringLiteral("hloubka musí být celé číslo od 0 do %1, ne „%2“").arg(MaxFigureDepth).arg(text));
+  const DepthReading reading = ReadDepthOption(commandLine.Values(), OptionSource::CommandLine);
+  if (!reading.Ok()) return commandLine.UsageError(QString::fromStdString(reading.error));
+  depth = reading.depth.value_or(FigureDepth);
   return std::nullopt;
 }
 

@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "Graph2d/core/PictureFiles.h"
-
 namespace halvings {
 
 namespace {
@@ -69,10 +67,6 @@ WorldWindow PhaseWindow(const Phase& phase, int w, int h) {
 }
 
 Triangle FigureM() { return Phases[0].CopyOfSide(FigureSide); }
-
-void BackgroundFile::Save(const g2d::Surface& picture) const { g2d::SaveBmp(picture, path); }
-
-g2d::Surface BackgroundFile::Load() const { return g2d::LoadBmp(path); }
 
 // ---------------------------------------------------------------- Presentation
 

@@ -131,3 +131,29 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    ${FRACTALS_WEB_BUILD}/site/binomgrid.html)
   set_tests_properties(web_binomgrid_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
 endif()
+
+# halvings' page carries the explanatory picture that the desktop build
+# draws; its test compares the page with the command line's figure and with
+# the desktop's picture at the end of the presentation.
+if(TARGET halvings_explanation)
+  add_dependencies(web_edition halvings_explanation)
+  get_target_property(halvings_explanation_bmp halvings_explanation BMP_FILE)
+  add_executable(web_halvings_native ${PROJECT_SOURCE_DIR}/web/tests/halvings_native.cpp)
+  target_link_libraries(web_halvings_native PRIVATE halvings_logic)
+  set_target_properties(web_halvings_native PROPERTIES AUTOMOC OFF)
+  if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+    add_test(NAME web_halvings_page_in_chromium
+             COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/halvings_page_test.py
+                     $<TARGET_FILE:halvings> $<TARGET_FILE:web_halvings_native> ${halvings_explanation_bmp}
+                     ${FRACTALS_WEB_BUILD}/site/halvings.html)
+    set_tests_properties(web_halvings_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+  endif()
+endif()
+
+# discmover's page against the command line's move lists and positions.
+if(TARGET discmover AND FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_discmover_page_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/discmover_page_test.py
+                   $<TARGET_FILE:discmover> ${FRACTALS_WEB_BUILD}/site/discmover.html)
+  set_tests_properties(web_discmover_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+endif()
