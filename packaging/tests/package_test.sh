@@ -13,9 +13,17 @@ debs=("$scratch"/*.deb)
 deb=${debs[0]}
 echo "package: $deb"
 
+# The browser edition's pages apart: the package has them where it was built.
 diff -u <(sed 's|^|usr/|' "$FRACTALS_SOURCE_DIR/packaging/tests/installed_files.txt") \
-  <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | LC_ALL=C sort) ||
+  <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | grep -v '^usr/share/fraktaly/web/' |
+    LC_ALL=C sort) ||
   fail "the package's files differ from packaging/tests/installed_files.txt under usr/"
+if [ -n "${FRACTALS_WEB_SITE:-}" ] && [ -d "$FRACTALS_WEB_SITE" ]; then
+  diff -u <(cd "$FRACTALS_WEB_SITE" && ls *.html | sed 's|^|usr/share/fraktaly/web/|' | LC_ALL=C sort) \
+    <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | grep '^usr/share/fraktaly/web/' |
+      LC_ALL=C sort) ||
+    fail "the package's web pages differ from the built site"
+fi
 # Whole listings first: grep -q would leave early and break the pipe.
 owners=$(dpkg-deb -c "$deb" | awk '{print $2}' | LC_ALL=C sort -u)
 [ "$owners" = "root/root" ] || fail "files not owned by root: $owners"
