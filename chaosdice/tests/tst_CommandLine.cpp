@@ -158,6 +158,10 @@ class TestCommandLine : public QObject {
     row("window of three", {"--preset", "1", "--window", "1,2,3", out, png}, 2,
         "--window: čekají se čtyři meze X1,X2,Y1,Y2, ne „1,2,3“");
     row("window reversed", {"--gallery", "fern", "--window", "2,1,0,1", out, png}, 2, "--window: musí být X1 < X2 a Y1 < Y2");
+    row("window of the widest doubles", {"--preset", "2", "--window", "-10^308,10^308,-10^308,10^308", out, png}, 2,
+        "--window: okno „-10^308,10^308,-10^308,10^308“ nelze nakreslit: šířka i výška smějí být nejvýš 1e12");
+    row("window too narrow", {"--gallery", "fern", "--window", "10^9,10^9+1/10000,0,1", out, png}, 2,
+        "--window: okno „10^9,10^9+1/10000,0,1“ nelze nakreslit");
     row("window bound unreadable", {"--gallery", "fern", "--window", "0,1,0,sqrt(", out, png}, 2, "--window: mez Y2 „sqrt(“");
     row("two pictures", {"--preset", "1", "--gallery", "fern", out, png}, 2, "--preset, --ifs a --gallery nelze kombinovat");
     row("entry alone", {"--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");

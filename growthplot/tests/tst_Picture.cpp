@@ -241,6 +241,18 @@ class TestPicture : public QObject {
     QTest::newRow("window of three") << QStringList{"--window", "0,1,2"} << 2 << "--window '0,1,2' needs four bounds";
     QTest::newRow("window bound") << QStringList{"--window", "0,1,x+,2"} << 2 << "--window: bound 3 'x+' cannot be evaluated";
     QTest::newRow("empty window") << QStringList{"--window", "1,1,0,2"} << 2 << "X1 and X2, and Y1 and Y2, must differ";
+    QTest::newRow("flat window") << QStringList{"--window", "0,2,1,1"} << 2 << "X1 and X2, and Y1 and Y2, must differ";
+    QTest::newRow("window of the widest doubles")
+        << QStringList{"--window", "-10^308,10^308,-10^308,10^308"} << 2
+        << "--window '-10^308,10^308,-10^308,10^308' is not a usable window: X1 < X2 and Y1 < Y2 are needed";
+    QTest::newRow("window wider than 1e12") << QStringList{"--window", "0,2*10^12,0,1"} << 2
+                                            << "--window '0,2*10^12,0,1' is not a usable window";
+    QTest::newRow("window reversed") << QStringList{"--window", "1,0,0,1"} << 2
+                                     << "--window '1,0,0,1' is not a usable window";
+    QTest::newRow("window upside down") << QStringList{"--window", "0,1,1,0"} << 2
+                                        << "--window '0,1,1,0' is not a usable window";
+    QTest::newRow("window too narrow") << QStringList{"--window", "10^9,10^9+1/10000,0,1"} << 2
+                                       << "--window '10^9,10^9+1/10000,0,1' is not a usable window";
     QTest::newRow("angle") << QStringList{"--angle", "1/3"} << 2 << "--angle '1/3' is not a decimal number";
     QTest::newRow("length") << QStringList{"--length", "1/"} << 2 << "--length '1/' cannot be evaluated";
     QTest::newRow("random") << QStringList{"--random", "sqrt(-1)"} << 2 << "--random 'sqrt(-1)' cannot be evaluated";
