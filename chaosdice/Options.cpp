@@ -134,6 +134,9 @@ class PictureHost final : public g2d::Host {
     if (!quiet_) shown_.WaitUntil(done);
   }
   [[nodiscard]] bool Quitting() const override { return shown_.Quitting(); }
+  void Progress(double fraction) override {
+    if (!quiet_) shown_.Progress(fraction);
+  }
 
  private:
   g2d::Host& shown_;
