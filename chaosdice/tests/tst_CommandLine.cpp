@@ -7,12 +7,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
 #include "chaosdice/CommandLine.h"
 #include "chaosdice/ControlPanel.h"
 #include "tests/support/ProgramRun.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
 
 namespace {
 
@@ -218,6 +223,62 @@ class TestCommandLine : public QObject {
     QVERIFY2(r.Err().contains(QString::fromUtf8("bod utekl do nekonečna")), qPrintable(r.Err()));
     QVERIFY(QFile::exists(file));
   }
+
+#ifdef Q_OS_UNIX
+  // Ctrl+C during a long drawing: the program ends as killed by SIGINT,
+  // writes no file (nor a half-saved one beside it) and, its standard error
+  // not being a terminal, has said nothing.
+  void ctrlCEndsALongDrawingWithoutAFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("long.png"));
+    QProcess program;
+    program.start(QStringLiteral(CHAOSDICE_BINARY), {QStringLiteral("--gallery"), QStringLiteral("fern"),
+                                                     QStringLiteral("--points"), QStringLiteral("10000000000"),
+                                                     QStringLiteral("--output"), file});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(1500);  // well into the drawing
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGINT), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int{SIGINT});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
+  }
+
+  // On a terminal a long drawing shows its progress in one line rewritten
+  // in place, taken off again before the program ends; the picture is whole.
+  void aLongDrawingShowsProgressOnATerminal() {
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty()) QSKIP("no script(1) to give the program a terminal");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("long.png"));
+    const QString command = QStringLiteral("'%1' --gallery fern --points 300000000 --size 200x200 --output '%2'")
+                                .arg(QStringLiteral(CHAOSDICE_BINARY), file);
+    QProcess terminal;
+    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(terminal.waitForStarted());
+    QVERIFY(terminal.waitForFinished(300000));
+    QCOMPARE(terminal.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(terminal.exitCode(), 0);
+    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    static const QRegularExpression line(QString::fromUtf8("\\rchaosdice: (\\d+) %, zbývá asi \\d+ s"));
+    QRegularExpressionMatchIterator lines = line.globalMatch(shown);
+    int count = 0, last = -1;
+    while (lines.hasNext()) {
+      const int percent = lines.next().captured(1).toInt();
+      QVERIFY2(percent >= last && percent < 100, qPrintable(shown));
+      last = percent;
+      ++count;
+    }
+    QVERIFY2(count >= 2, qPrintable(shown));
+    QVERIFY2(!shown.contains(QLatin1Char('\n')), qPrintable(shown));  // one line, rewritten
+    QVERIFY2(QRegularExpression(QStringLiteral("\\r +\\r$")).match(shown).hasMatch(), qPrintable(shown));
+    QCOMPARE(QImage(file).size(), QSize(200, 200));
+  }
+#endif
 };
 
 QTEST_MAIN(TestCommandLine)
