@@ -18,9 +18,13 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <csignal>
 #include <functional>
 
 #include "growthplot/CommandLine.h"
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureMenu.h"
@@ -293,6 +297,34 @@ class TestPicture : public QObject {
     if (status == 2) QCOMPARE(lines[1], QStringLiteral("Try: growthplot --help"));
     QVERIFY(!QFile::exists(dir.filePath("bad.png")));
   }
+
+#ifdef Q_OS_UNIX
+  // Ctrl+C during a long drawing to a file, PNG or SVG: the program ends as
+  // killed by SIGINT, leaving no file (nor a half-saved one) and saying
+  // nothing on a standard error that is not a terminal.
+  void ctrlCEndsALongDrawingWithoutAFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << "long.png";
+    QTest::newRow("svg") << "long.svg";
+  }
+  void ctrlCEndsALongDrawingWithoutAFile() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess program;
+    program.start(QStringLiteral(GROWTHPLOT_BINARY),
+                  {"--rule-f", "F+F-F-FF+F+F-F", "--subst", "9", "--output", folder.filePath(name)});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(1000);  // into the rewriting or the drawing
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGINT), 0);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int{SIGINT});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
+  }
+#endif
 
   void helpListsEveryOptionWithAnExample() {
     QProcess process;
