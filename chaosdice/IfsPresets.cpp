@@ -126,6 +126,7 @@ void ChaosGame::RunPreset(int n, int64_t points, const std::array<Rgb, 4>* mapCo
       if (plotted < wanted) break;  // no longer finite: the steps take over at point i
       if (i - 1 == nextRepaint) {
         host_.Repaint();
+        host_.Progress(static_cast<double>(i - 1) / static_cast<double>(points));
         nextRepaint = NextPresetRepaint(i - 1);
         // The program is ending (or, in a page, Stop was pressed).
         if (host_.Quitting()) {
@@ -151,6 +152,7 @@ void ChaosGame::IteratePresetGeneral(int64_t first, int64_t last, int mapCount, 
     const bool repainted = i == nextRepaint;
     if (repainted) {
       host_.Repaint();
+      host_.Progress(static_cast<double>(i) / static_cast<double>(last));
       nextRepaint = NextPresetRepaint(i);
     }
     CurrentPoint() = NextPoint();

@@ -111,6 +111,7 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
     done = end;
     if (done == nextRepaint) {
       host.Repaint();
+      host.Progress(static_cast<double>(done) / static_cast<double>(total));
       nextRepaint = NextPresetRepaint(done);
     }
     if (!Finite(x, y)) {

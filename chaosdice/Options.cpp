@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Graph2d/core/Evaluator.h"
+#include "Graph2d/core/WorldWindow.h"
 #include "chaosdice/ChaosGame.h"
 #include "chaosdice/IfsFile.h"
 #include "chaosdice/IfsGallery.h"
@@ -133,6 +134,9 @@ class PictureHost final : public g2d::Host {
     if (!quiet_) shown_.WaitUntil(done);
   }
   [[nodiscard]] bool Quitting() const override { return shown_.Quitting(); }
+  void Progress(double fraction) override {
+    if (!quiet_) shown_.Progress(fraction);
+  }
 
  private:
   g2d::Host& shown_;
@@ -155,6 +159,12 @@ std::string ParseWindowOption(std::string_view text, IfsWindow& window) {
   }
   const IfsWindow w{v[0], v[1], v[2], v[3]};
   if (!w.Usable()) return "--window: musí být X1 < X2 a Y1 < Y2, ne " + Quoted(text);
+  // The rule of zooming in the window: not wider than 1e12, and not so narrow
+  // that a double no longer tells the pixels apart.
+  if (!g2d::UsableWindow({v[0], v[1], v[2], v[3]})) {
+    return "--window: okno " + Quoted(text) +
+           " nelze nakreslit: šířka i výška smějí být nejvýš 1e12 a víc než 1e-12 velikosti mezí";
+  }
   window = w;
   return {};
 }

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/CommandLineProgress.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "chaosdice/CommandLine.h"
 #include "chaosdice/ControlPanel.h"
@@ -30,7 +31,11 @@ int DrawToFile(const PictureRequest& request, const g2d::PictureOutput& output) 
                   .arg(output.Size().height()));
     return 1;
   }
-  const RenderOutcome outcome = RenderPicture(request, *plane);
+  // A long drawing shows its progress on a terminal; Ctrl+C ends it without a file.
+  g2d::CommandLineProgress progress("chaosdice", g2d::CommandLine::Language::Czech);
+  const RenderOutcome outcome = RenderPicture(request, *plane, progress);
+  progress.Clear();
+  if (g2d::CommandLineProgress::Interrupted()) return 130;
   if (outcome.status != 0) {
     PrintLine(QString::fromStdString(outcome.error));
     return outcome.status;
@@ -55,7 +60,9 @@ int main(int argc, char** argv) {
 
   if (output.Requested()) {
     QApplication app(argc, argv);
-    return chaosdice::DrawToFile(picture.Request(), output);
+    const int status = chaosdice::DrawToFile(picture.Request(), output);
+    g2d::CommandLineProgress::EndIfInterrupted();
+    return status;
   }
 
   g2d::PreferX11WhereAvailable();

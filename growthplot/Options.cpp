@@ -6,6 +6,7 @@
 
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/WorldWindow.h"
 #include "growthplot/Gallery.h"
 #include "growthplot/LSystemFile.h"
 
@@ -229,6 +230,12 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
     }
     if (values[0] == values[1] || values[2] == values[3])
       return usage("--window '" + *text + "': X1 and X2, and Y1 and Y2, must differ");
+    // The same rule as zooming in the window: a window the picture can be
+    // drawn in, neither mirrored nor beyond what a double tells apart.
+    if (!g2d::UsableWindow({values[0], values[1], values[2], values[3]}))
+      return usage("--window '" + *text +
+                   "' is not a usable window: X1 < X2 and Y1 < Y2 are needed, the width and the height at most "
+                   "1e12 and more than 1e-12 of the bounds' size");
     d.x1 = bounds[0];
     d.x2 = bounds[1];
     d.y1 = bounds[2];

@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/CommandLineProgress.h"
 #include "growthplot/CommandLine.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureExport.h"
@@ -22,7 +23,11 @@ int RenderToFile(const CommandLineOptions& options, const g2d::PictureOutput& ou
   const QSize size = output.Size();
   g2d::DrawingPlane plane(size.width(), size.height());
   LSystemPlotter plotter;
-  const std::string message = RenderSetting(options.Setting(), plane, plotter);
+  // Ctrl+C ends the rewriting or the drawing, and no file is written.
+  g2d::CommandLineProgress host("growthplot", g2d::CommandLine::Language::English);
+  const std::string message = RenderSetting(options.Setting(), plane, plotter, host);
+  host.Clear();
+  if (g2d::CommandLineProgress::Interrupted()) return 130;
   if (!message.empty()) return output.Report(QString::fromStdString(message));
   if (output.Format() == g2d::PictureFormat::Svg) {
     const QString title = PictureStem(options.Setting().PictureName(), plotter.LastDrawingSubstCount());
@@ -51,7 +56,9 @@ int main(int argc, char* argv[]) {
   if (output.Requested()) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("growthplot"));
-    return growthplot::RenderToFile(options, output);
+    const int status = growthplot::RenderToFile(options, output);
+    g2d::CommandLineProgress::EndIfInterrupted();
+    return status;
   }
 
   g2d::PreferX11WhereAvailable();

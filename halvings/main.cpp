@@ -14,9 +14,17 @@ int main(int argc, char** argv) {
   g2d::PreferX11WhereAvailable();
   QApplication app(argc, argv);
   g2d::InstallQtTextRenderer();
-  // The panel creates the drawing window, the program's main window.
-  const halvings::Program program;
-  program.Panel().show();
-  program.Panel().activateWindow();
-  return app.exec();
+  int status = 0;
+  {
+    // A signal to end ends the program as its window does: the working
+    // folder is removed with the panel.
+    const halvings::EndOnSignals endOnSignals;
+    // The panel creates the drawing window, the program's main window.
+    const halvings::Program program;
+    program.Panel().show();
+    program.Panel().activateWindow();
+    status = app.exec();
+  }
+  halvings::EndOnSignals::RaiseReceived();
+  return status;
 }

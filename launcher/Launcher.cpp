@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
@@ -12,8 +13,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <sys/types.h>
+#endif
 
 namespace fraktaly {
 
@@ -51,6 +58,40 @@ QString FindWebSite(const QString& besideFolder) {
   return page.isFile() ? QDir::cleanPath(page.absoluteFilePath()) : QString();
 }
 
+unsigned long long ProcessStartTicks(qint64 pid) {
+  if (pid <= 0) return 0;
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  // "PID (NAME) STATE PPID ...": the name may hold spaces and parentheses,
+  // the fields after its last ')' do not.  The start time is field 22.
+  const QByteArray line = stat.readAll();
+  const qsizetype close = line.lastIndexOf(')');
+  if (close < 0) return 0;
+  const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
+  constexpr int State = 0, StartTime = 22 - 3;
+  if (fields.size() <= StartTime || fields[State] == "Z" || fields[State] == "X") return 0;
+  bool ok = false;
+  const unsigned long long ticks = fields[StartTime].toULongLong(&ok);
+  return ok ? ticks : 0;
+}
+
+bool StillRunning(const StartedProcess& process) {
+  if (process.pid <= 0) return false;
+  if (process.startTicks != 0) return ProcessStartTicks(process.pid) == process.startTicks;
+#ifdef Q_OS_LINUX
+  // No start time read at the start: the executable must still be the one started.
+  return QFileInfo(QStringLiteral("/proc/%1/exe").arg(process.pid)).canonicalFilePath() ==
+         QFileInfo(process.path).canonicalFilePath();
+#elif defined(Q_OS_UNIX)
+  return ::kill(static_cast<pid_t>(process.pid), 0) == 0;
+#else
+  return false;
+#endif
+}
+
+const QString Launcher::StartText = QStringLiteral("Spustit");
+const QString Launcher::RunningText = QStringLiteral("Běží – spustit další");
+
 Launcher::Launcher(QString besideFolder, QWidget* parent)
     : QWidget(parent),
       besideFolder_(besideFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(besideFolder)) {
@@ -72,7 +113,7 @@ Launcher::Launcher(QString besideFolder, QWidget* parent)
     text->setWordWrap(true);
     text->setMinimumWidth(180);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* button = new QPushButton(QStringLiteral("Spustit"));
+    auto* button = new QPushButton(StartText);
     button->setAccessibleName(QStringLiteral("Spustit %1").arg(entry.program));
     button->setObjectName(entry.program);
     connect(button, &QPushButton::clicked, this, [this, program = entry.program] { Start(program); });
@@ -102,6 +143,12 @@ Launcher::Launcher(QString besideFolder, QWidget* parent)
     layout->addWidget(web);
   }
 
+  // The buttons follow the programs started from here as they end.
+  auto* watch = new QTimer(this);
+  watch->setInterval(1000);
+  connect(watch, &QTimer::timeout, this, &Launcher::UpdateButtons);
+  watch->start();
+
   QSize size(720, list->heightForWidth(680) + 2 * layout->contentsMargins().top());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableSize() * 9 / 10);
@@ -120,13 +167,38 @@ bool Launcher::Start(const QString& program) {
     ShowProblem(QStringLiteral("Program „%1“ nebyl nalezen ve složce %2 ani v cestě PATH.").arg(program, besideFolder_));
     return false;
   }
+  if (Running(program)) {
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QStringLiteral("Program „%1“ už běží. Spustit další kopii?").arg(program),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes) return false;
+  }
   QProcess process;
   process.setProgram(path);
-  if (!process.startDetached()) {
+  qint64 pid = 0;
+  if (!process.startDetached(&pid)) {
     ShowProblem(QStringLiteral("Program „%1“ (%2) se nepodařilo spustit: %3").arg(program, path, process.errorString()));
     return false;
   }
+  started_[program].append({pid, path, ProcessStartTicks(pid)});
+  UpdateButtons();
   return true;
+}
+
+bool Launcher::Running(const QString& program) {
+  QList<StartedProcess>& copies = started_[program];
+  copies.removeIf([](const StartedProcess& p) { return !StillRunning(p); });
+  return !copies.isEmpty();
+}
+
+void Launcher::UpdateButtons() {
+  for (QPushButton* button : buttons_) {
+    const bool running = Running(button->objectName());
+    button->setText(running ? RunningText : StartText);
+    button->setToolTip(running ? QStringLiteral("Program už běží; stisk spustí další kopii.") : QString());
+  }
 }
 
 bool Launcher::OpenInBrowser() {

@@ -3,6 +3,7 @@
 // starts it as a separate process.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPushButton>
 #include <QString>
@@ -27,6 +28,21 @@ const QList<ProgramEntry>& Programs();
 // (besideFolder/../share/fraktaly/web/index.html); empty when there is none.
 [[nodiscard]] QString FindWebSite(const QString& besideFolder);
 
+// A process the launcher started, told apart from a later one that got the
+// same id: on Linux by its start time in /proc/PID/stat, read when it was
+// started.
+struct StartedProcess {
+  qint64 pid = 0;
+  QString path;             // the executable started
+  unsigned long long startTicks = 0;  // 0 where the system does not say
+};
+
+// What identifies a process now (its start time); 0 when there is no such
+// process or it has ended (a zombie).
+[[nodiscard]] unsigned long long ProcessStartTicks(qint64 pid);
+// Whether the started process still runs.
+[[nodiscard]] bool StillRunning(const StartedProcess& process);
+
 class Launcher : public QWidget {
   Q_OBJECT
  public:
@@ -35,18 +51,26 @@ class Launcher : public QWidget {
   explicit Launcher(QString besideFolder = {}, QWidget* parent = nullptr);
 
   [[nodiscard]] QPushButton* StartButton(const QString& program) const;
-  // Starts a program; says in a message box why when it cannot.  Returns
-  // whether the program was started.
+  // Starts a program; says in a message box why when it cannot.  While a
+  // copy started from here still runs, asks first whether to start another
+  // (No by default).  Returns whether the program was started.
   bool Start(const QString& program);
+  // Whether a copy of the program started from here still runs.
+  [[nodiscard]] bool Running(const QString& program);
   // "Otevřít v prohlížeči": the installed front page in the default browser;
   // says in a message box why when it cannot.  Returns whether it was opened.
   bool OpenInBrowser();
 
  private:
   void ShowProblem(const QString& text);
+  // Forgets the ended copies and shows on each button whether its program runs.
+  void UpdateButtons();
+
+  static const QString StartText, RunningText;
 
   QString besideFolder_;
   QList<QPushButton*> buttons_;
+  QHash<QString, QList<StartedProcess>> started_;  // by program
 };
 
 }  // namespace fraktaly

@@ -37,6 +37,8 @@ class Host {
   virtual void WaitUntil(const std::function<bool()>& done) = 0;
   // True once the program has been asked to end: every long loop returns.
   [[nodiscard]] virtual bool Quitting() const = 0;
+  // How far a long drawing has come, from 0 to 1; the command line shows it.
+  virtual void Progress(double fraction) { (void)fraction; }
 };
 
 // A host without a window.  Waits call onWait (which should make done()

@@ -72,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "--window: mez X2 „exp(1000)“: Výsledek není konečné číslo"},
         BadCase{"a flat window", {{"gallery", "fern"}, {"window", "0,1,2,2"}},
                 "--window: musí být X1 < X2 a Y1 < Y2, ne „0,1,2,2“"},
+        BadCase{"the widest doubles", {{"preset", "2"}, {"window", "-10^308,10^308,-10^308,10^308"}},
+                "--window: okno „-10^308,10^308,-10^308,10^308“ nelze nakreslit: šířka i výška smějí být nejvýš "
+                "1e12 a víc než 1e-12 velikosti mezí"},
+        BadCase{"wider than 1e12", {{"gallery", "fern"}, {"window", "0,10^12+10^6,0,1"}},
+                "--window: okno „0,10^12+10^6,0,1“ nelze nakreslit: šířka i výška smějí být nejvýš 1e12 a víc než "
+                "1e-12 velikosti mezí"},
+        BadCase{"higher than 1e12", {{"gallery", "fern"}, {"window", "0,1,-10^12,1"}},
+                "--window: okno „0,1,-10^12,1“ nelze nakreslit: šířka i výška smějí být nejvýš 1e12 a víc než "
+                "1e-12 velikosti mezí"},
+        BadCase{"narrower than a double tells apart", {{"gallery", "fern"}, {"window", "1000000,1000000+1/2097152,0,1"}},
+                "--window: okno „1000000,1000000+1/2097152,0,1“ nelze nakreslit: šířka i výška smějí být nejvýš 1e12 a víc "
+                "než 1e-12 velikosti mezí"},
+        BadCase{"a reversed height", {{"gallery", "fern"}, {"window", "0,1,2,1"}},
+                "--window: musí být X1 < X2 a Y1 < Y2, ne „0,1,2,1“"},
         BadCase{"a flag with another value", {{"preset", "3"}, {"colour-by-map", "ano"}},
                 "--colour-by-map: čeká se 1 nebo 0, ne „ano“"},
         BadCase{"a flag without a picture", {{"colour-by-map", "1"}},
@@ -136,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         GoodCase{"flag as 0, last", {{"preset", "3"}, {"colour-by-map", "1"}, {"colour-by-map", "0"}}, 3, "",
                  CommandLineDefaultPoints, std::nullopt, false},
+        GoodCase{"window 1e12 wide", {{"preset", "1"}, {"window", "-5*10^11,5*10^11,-1,1"}}, 1, "",
+                 CommandLineDefaultPoints, IfsWindow{-5e11, 5e11, -1, 1}, false},
+        GoodCase{"a narrow window far out", {{"preset", "1"}, {"window", "1000000,1000000+1/262144,0,1/262144"}}, 1, "",
+                 CommandLineDefaultPoints, IfsWindow{1e6, 1e6 + 0x1p-18, 0, 0x1p-18}, false},
         GoodCase{"window of expressions", {{"preset", "1"}, {"window", " -3 ,\xc2\xa0" "3, 0,2*5"}}, 1, "",
                  CommandLineDefaultPoints, IfsWindow{-3, 3, 0, 10}, false},
         GoodCase{"empty names are skipped", {{"", ""}, {"gallery", "levy"}, {"", "x"}}, 0, "levy",

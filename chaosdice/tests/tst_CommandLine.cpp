@@ -7,12 +7,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
 #include "chaosdice/CommandLine.h"
 #include "chaosdice/ControlPanel.h"
 #include "tests/support/ProgramRun.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
 
 namespace {
 
@@ -158,6 +163,10 @@ class TestCommandLine : public QObject {
     row("window of three", {"--preset", "1", "--window", "1,2,3", out, png}, 2,
         "--window: čekají se čtyři meze X1,X2,Y1,Y2, ne „1,2,3“");
     row("window reversed", {"--gallery", "fern", "--window", "2,1,0,1", out, png}, 2, "--window: musí být X1 < X2 a Y1 < Y2");
+    row("window of the widest doubles", {"--preset", "2", "--window", "-10^308,10^308,-10^308,10^308", out, png}, 2,
+        "--window: okno „-10^308,10^308,-10^308,10^308“ nelze nakreslit: šířka i výška smějí být nejvýš 1e12");
+    row("window too narrow", {"--gallery", "fern", "--window", "10^9,10^9+1/10000,0,1", out, png}, 2,
+        "--window: okno „10^9,10^9+1/10000,0,1“ nelze nakreslit");
     row("window bound unreadable", {"--gallery", "fern", "--window", "0,1,0,sqrt(", out, png}, 2, "--window: mez Y2 „sqrt(“");
     row("two pictures", {"--preset", "1", "--gallery", "fern", out, png}, 2, "--preset, --ifs a --gallery nelze kombinovat");
     row("entry alone", {"--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
@@ -214,6 +223,62 @@ class TestCommandLine : public QObject {
     QVERIFY2(r.Err().contains(QString::fromUtf8("bod utekl do nekonečna")), qPrintable(r.Err()));
     QVERIFY(QFile::exists(file));
   }
+
+#ifdef Q_OS_UNIX
+  // Ctrl+C during a long drawing: the program ends as killed by SIGINT,
+  // writes no file (nor a half-saved one beside it) and, its standard error
+  // not being a terminal, has said nothing.
+  void ctrlCEndsALongDrawingWithoutAFile() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("long.png"));
+    QProcess program;
+    program.start(QStringLiteral(CHAOSDICE_BINARY), {QStringLiteral("--gallery"), QStringLiteral("fern"),
+                                                     QStringLiteral("--points"), QStringLiteral("10000000000"),
+                                                     QStringLiteral("--output"), file});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(1500);  // well into the drawing
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGINT), 0);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int{SIGINT});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
+  }
+
+  // On a terminal a long drawing shows its progress in one line rewritten
+  // in place, taken off again before the program ends; the picture is whole.
+  void aLongDrawingShowsProgressOnATerminal() {
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    if (script.isEmpty()) QSKIP("no script(1) to give the program a terminal");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("long.png"));
+    const QString command = QStringLiteral("'%1' --gallery fern --points 300000000 --size 200x200 --output '%2'")
+                                .arg(QStringLiteral(CHAOSDICE_BINARY), file);
+    QProcess terminal;
+    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(terminal.waitForStarted());
+    QVERIFY(terminal.waitForFinished(300000));
+    QCOMPARE(terminal.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(terminal.exitCode(), 0);
+    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    static const QRegularExpression line(QString::fromUtf8("\\rchaosdice: (\\d+) %, zbývá asi \\d+ s"));
+    QRegularExpressionMatchIterator lines = line.globalMatch(shown);
+    int count = 0, last = -1;
+    while (lines.hasNext()) {
+      const int percent = lines.next().captured(1).toInt();
+      QVERIFY2(percent >= last && percent < 100, qPrintable(shown));
+      last = percent;
+      ++count;
+    }
+    QVERIFY2(count >= 2, qPrintable(shown));
+    QVERIFY2(!shown.contains(QLatin1Char('\n')), qPrintable(shown));  // one line, rewritten
+    QVERIFY2(QRegularExpression(QStringLiteral("\\r +\\r$")).match(shown).hasMatch(), qPrintable(shown));
+    QCOMPARE(QImage(file).size(), QSize(200, 200));
+  }
+#endif
 };
 
 QTEST_MAIN(TestCommandLine)

@@ -18,9 +18,13 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <csignal>
 #include <functional>
 
 #include "growthplot/CommandLine.h"
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#endif
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureMenu.h"
@@ -241,6 +245,18 @@ class TestPicture : public QObject {
     QTest::newRow("window of three") << QStringList{"--window", "0,1,2"} << 2 << "--window '0,1,2' needs four bounds";
     QTest::newRow("window bound") << QStringList{"--window", "0,1,x+,2"} << 2 << "--window: bound 3 'x+' cannot be evaluated";
     QTest::newRow("empty window") << QStringList{"--window", "1,1,0,2"} << 2 << "X1 and X2, and Y1 and Y2, must differ";
+    QTest::newRow("flat window") << QStringList{"--window", "0,2,1,1"} << 2 << "X1 and X2, and Y1 and Y2, must differ";
+    QTest::newRow("window of the widest doubles")
+        << QStringList{"--window", "-10^308,10^308,-10^308,10^308"} << 2
+        << "--window '-10^308,10^308,-10^308,10^308' is not a usable window: X1 < X2 and Y1 < Y2 are needed";
+    QTest::newRow("window wider than 1e12") << QStringList{"--window", "0,2*10^12,0,1"} << 2
+                                            << "--window '0,2*10^12,0,1' is not a usable window";
+    QTest::newRow("window reversed") << QStringList{"--window", "1,0,0,1"} << 2
+                                     << "--window '1,0,0,1' is not a usable window";
+    QTest::newRow("window upside down") << QStringList{"--window", "0,1,1,0"} << 2
+                                        << "--window '0,1,1,0' is not a usable window";
+    QTest::newRow("window too narrow") << QStringList{"--window", "10^9,10^9+1/10000,0,1"} << 2
+                                       << "--window '10^9,10^9+1/10000,0,1' is not a usable window";
     QTest::newRow("angle") << QStringList{"--angle", "1/3"} << 2 << "--angle '1/3' is not a decimal number";
     QTest::newRow("length") << QStringList{"--length", "1/"} << 2 << "--length '1/' cannot be evaluated";
     QTest::newRow("random") << QStringList{"--random", "sqrt(-1)"} << 2 << "--random 'sqrt(-1)' cannot be evaluated";
@@ -281,6 +297,34 @@ class TestPicture : public QObject {
     if (status == 2) QCOMPARE(lines[1], QStringLiteral("Try: growthplot --help"));
     QVERIFY(!QFile::exists(dir.filePath("bad.png")));
   }
+
+#ifdef Q_OS_UNIX
+  // Ctrl+C during a long drawing to a file, PNG or SVG: the program ends as
+  // killed by SIGINT, leaving no file (nor a half-saved one) and saying
+  // nothing on a standard error that is not a terminal.
+  void ctrlCEndsALongDrawingWithoutAFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << "long.png";
+    QTest::newRow("svg") << "long.svg";
+  }
+  void ctrlCEndsALongDrawingWithoutAFile() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess program;
+    program.start(QStringLiteral(GROWTHPLOT_BINARY),
+                  {"--rule-f", "F+F-F-FF+F+F-F", "--subst", "9", "--output", folder.filePath(name)});
+    QVERIFY(program.waitForStarted());
+    QTest::qWait(1000);  // into the rewriting or the drawing
+    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGINT), 0);
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), int{SIGINT});
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
+  }
+#endif
 
   void helpListsEveryOptionWithAnExample() {
     QProcess process;

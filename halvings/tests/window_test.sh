@@ -7,7 +7,8 @@
 # "Close" with its formulas and coloured images, a click made during the
 # frames answering the next wait, closing the drawing window during a wait or
 # during the frames ending the program at once, and closing the panel with
-# Alt+F4 ending it too.
+# Alt+F4 ending it too; SIGTERM, and the loss of its X server, ending it
+# without leaving its working folder behind.
 source "$FRACTALS_SOURCE_DIR/tests/xwindow.sh"
 
 program="$FRACTALS_BINARY_DIR/halvings/halvings"
@@ -262,5 +263,45 @@ wait_image_pixel "M's vertex S1" 30 116 485 $GREEN
 xdotool windowactivate --sync "$PANEL" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+F4
 xw_wait_exit "$XW_PID" 3
+
+# ------------------------------------------------------------------ run 6
+# SIGTERM during a wait for "Continue": the program ends, killed by the
+# signal as before, and its working folder is gone.
+start_halvings sigterm
+wait_image_pixel "M's vertex S1" 30 116 485 $GREEN
+work=$(find "$XDG_CACHE_HOME" -name podklad.bmp)
+[ -n "$work" ] || xw_fail "no podklad.bmp before SIGTERM"
+click_continue
+wait_image_count "formulas of M1" $PASTE_S 23 306 193 390 $DARKRED 100
+kill -TERM "$XW_PID"
+status=0
+wait "$XW_PID" || status=$?
+[ "$status" = $((128 + 15)) ] || xw_fail "after SIGTERM the program ended with status $status, expected 143"
+[ ! -e "$(dirname "$work")" ] || xw_fail "the working folder $(dirname "$work") is left after SIGTERM"
+
+# ------------------------------------------------------------------ run 7
+# The X server goes away under the program: Qt ends it through exit(), which
+# removes the working folder too.  A server of its own, so that the shared
+# one stays.
+dir="$scratch_root/x_server_lost"
+mkdir -p "$dir/cache"
+cd "$dir"
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 >xvfb.log 2>&1 &
+xvfb=$!
+XW_PIDS+=("$xvfb")
+read -r -t 10 -u "$displayfd" own_display || xw_fail "the X server of its own did not start"
+exec {displayfd}>&-
+DISPLAY=":$own_display" XDG_CACHE_HOME="$dir/cache" XW_LOG="$dir/program.log" xw_start "$program"
+work=""
+for i in $(seq 100); do
+  work=$(find "$dir/cache" -name podklad.bmp -size +0)
+  [ -n "$work" ] && break
+  sleep 0.1
+done
+[ -n "$work" ] || xw_fail "podklad.bmp was not written on the X server of its own"
+kill "$xvfb"
+xw_wait_exit "$XW_PID" 10
+[ ! -e "$(dirname "$work")" ] || xw_fail "the working folder $(dirname "$work") is left after the X server went away"
 
 echo "halvings window: ok"

@@ -1,12 +1,15 @@
 // The launcher offscreen: its list, where it looks for a program (beside
 // itself first, then on PATH), and the messages when a program cannot be
-// found or fails to start.
+// found or fails to start, and a second press while the program runs.
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
+
+#include <signal.h>
 
 #include "launcher/Launcher.h"
 
@@ -25,6 +28,9 @@ class TestLauncher : public QObject {
   void programThatCannotStartGivesAMessage();
   void startsAProgramAsItsOwnProcess();
   void offersTheInstalledWebSiteOnlyWhereItIs();
+  void secondPressWhileRunningAsksFirst_data();
+  void secondPressWhileRunningAsksFirst();
+  void reusedProcessIdIsNotTheProgram();
 
  private:
   // A file in a folder, executable or not, with the given content.
@@ -32,8 +38,17 @@ class TestLauncher : public QObject {
   // Closes the next message box, keeping its text in boxText_.
   void CloseNextBox();
 
+  // Answers the next question box with `answer`, keeping its text in
+  // boxText_ and its default button in boxDefault_.
+  void AnswerNextBox(QMessageBox::StandardButton answer);
+  // The process ids in a file, one a line.
+  static QList<qint64> PidsIn(const QString& path);
+  // The system's sleep, found on the PATH the test was started with.
+  [[nodiscard]] QString SleepProgram() const;
+
   QTemporaryDir dir_;
   QByteArray oldPath_;
+  QMessageBox::StandardButton boxDefault_ = QMessageBox::NoButton;
   QString boxText_;
 };
 
@@ -69,6 +84,29 @@ void TestLauncher::CloseNextBox() {
     boxText_ = box->text();
     box->done(QMessageBox::Ok);
   });
+}
+
+void TestLauncher::AnswerNextBox(QMessageBox::StandardButton answer) {
+  QTimer::singleShot(0, this, [this, answer] {
+    QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    boxText_ = box->text();
+    boxDefault_ = box->standardButton(box->defaultButton());
+    box->button(answer)->click();
+  });
+}
+
+QList<qint64> TestLauncher::PidsIn(const QString& path) {
+  QList<qint64> pids;
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return pids;
+  for (const QByteArray& line : f.readAll().split('\n'))
+    if (!line.trimmed().isEmpty()) pids << line.trimmed().toLongLong();
+  return pids;
+}
+
+QString TestLauncher::SleepProgram() const {
+  return QStandardPaths::findExecutable(QStringLiteral("sleep"), QString::fromLocal8Bit(oldPath_).split(QLatin1Char(':')));
 }
 
 void TestLauncher::listsTheFivePrograms() {
@@ -176,6 +214,87 @@ void TestLauncher::offersTheInstalledWebSiteOnlyWhereItIs() {
   QVERIFY(link != nullptr);
   QCOMPARE(link->accessibleName(), QStringLiteral("Otevřít v prohlížeči"));
   QDir(dir_.filePath(QStringLiteral("share"))).removeRecursively();
+}
+
+void TestLauncher::secondPressWhileRunningAsksFirst_data() {
+  QTest::addColumn<QMessageBox::StandardButton>("answer");
+  QTest::addColumn<int>("copies");  // processes running after the second press
+  QTest::newRow("No") << QMessageBox::No << 1;
+  QTest::newRow("Yes") << QMessageBox::Yes << 2;
+}
+
+void TestLauncher::secondPressWhileRunningAsksFirst() {
+  QFETCH(QMessageBox::StandardButton, answer);
+  QFETCH(int, copies);
+  // A stand-in that writes its process id and stays until killed.
+  const QString pids = dir_.filePath(QStringLiteral("pids"));
+  QFile::remove(pids);
+  const QString sleep = SleepProgram();
+  QVERIFY(!sleep.isEmpty());
+  MakeFile(dir_.filePath(QStringLiteral("beside/halvings")),
+           QStringLiteral("#!/bin/sh\necho $$ >> '%1'\nexec '%2' 60\n").arg(pids, sleep).toUtf8(), true);
+  Launcher window(dir_.filePath(QStringLiteral("beside")));
+  window.show();
+  QPushButton* button = window.StartButton(QStringLiteral("halvings"));
+  const QString idleText = button->text();
+  QCOMPARE(idleText, QStringLiteral("Spustit"));
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTRY_COMPARE(PidsIn(pids).size(), 1);
+  QVERIFY(boxText_.isEmpty());  // the first press asks nothing
+  QVERIFY(window.Running(QStringLiteral("halvings")));
+  QVERIFY(button->text() != idleText);
+  QVERIFY2(button->text().contains(QStringLiteral("Běží")), qPrintable(button->text()));
+  QCOMPARE(button->accessibleName(), QStringLiteral("Spustit halvings"));
+  QCOMPARE(button->objectName(), QStringLiteral("halvings"));
+  // The other programs' buttons are as before.
+  QCOMPARE(window.StartButton(QStringLiteral("chaosdice"))->text(), idleText);
+
+  AnswerNextBox(answer);
+  QTest::mouseClick(button, Qt::LeftButton);
+  QCOMPARE(boxText_, QStringLiteral("Program „halvings“ už běží. Spustit další kopii?"));
+  QCOMPARE(boxDefault_, QMessageBox::No);
+  if (copies == 1) QTest::qWait(500);  // time enough for a wrongly started copy to write
+  QTRY_COMPARE(PidsIn(pids).size(), copies);
+
+  // Once every copy has ended, the button is as before and a press asks nothing.
+  for (const qint64 pid : PidsIn(pids)) QCOMPARE(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+  QTRY_COMPARE_WITH_TIMEOUT(button->text(), idleText, 5000);
+  QVERIFY(!window.Running(QStringLiteral("halvings")));
+  boxText_.clear();
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTRY_COMPARE(PidsIn(pids).size(), copies + 1);
+  QVERIFY(boxText_.isEmpty());
+  for (const qint64 pid : PidsIn(pids)) ::kill(static_cast<pid_t>(pid), SIGTERM);
+}
+
+// A process id taken over by another process is not the program started.
+void TestLauncher::reusedProcessIdIsNotTheProgram() {
+  const QString sleepPath = SleepProgram();
+  QVERIFY(!sleepPath.isEmpty());
+  QProcess sleeper;
+  sleeper.start(sleepPath, {QStringLiteral("60")});
+  QVERIFY(sleeper.waitForStarted());
+  const qint64 pid = sleeper.processId();
+  const unsigned long long ticks = ProcessStartTicks(pid);
+  QVERIFY(ticks != 0);
+  struct Case {
+    const char* what;
+    StartedProcess process;
+    bool running;
+  };
+  const Case cases[] = {
+      {"the process started", {pid, sleepPath, ticks}, true},
+      {"same id, started at another time", {pid, sleepPath, ticks + 1}, false},
+      {"no start time, same executable", {pid, sleepPath, 0}, true},
+      {"no start time, another executable", {pid, dir_.filePath(QStringLiteral("beside/halvings")), 0}, false},
+      {"no process id", {0, sleepPath, ticks}, false},
+  };
+  for (const Case& c : cases) QVERIFY2(StillRunning(c.process) == c.running, c.what);
+  sleeper.kill();
+  QVERIFY(sleeper.waitForFinished());
+  QCOMPARE(ProcessStartTicks(pid), 0ULL);
+  QVERIFY(!StillRunning({pid, sleepPath, ticks}));
 }
 
 }  // namespace fraktaly

@@ -1,0 +1,124 @@
+#include "Graph2d/qt/CommandLineProgress.h"
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+namespace g2d {
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupted = 0;
+
+#ifdef Q_OS_UNIX
+extern "C" void OnInterrupt(int) { g_interrupted = 1; }
+struct sigaction g_previous {};
+#endif
+
+// "1 h 05 min", "3 min 07 s", "12 s"
+std::string Duration(double seconds) {
+  const long long s = std::llround(std::max(seconds, 0.0));
+  char text[32];
+  if (s >= 3600) {
+    std::snprintf(text, sizeof text, "%lld h %02lld min", s / 3600, s % 3600 / 60);
+  } else if (s >= 60) {
+    std::snprintf(text, sizeof text, "%lld min %02lld s", s / 60, s % 60);
+  } else {
+    std::snprintf(text, sizeof text, "%lld s", s);
+  }
+  return text;
+}
+
+}  // namespace
+
+CommandLineProgress::CommandLineProgress(std::string program, CommandLine::Language language, std::FILE* out,
+                                         bool show)
+    : program_(std::move(program)), language_(language), out_(out), show_(show) {
+#ifdef Q_OS_UNIX
+  struct sigaction now {};
+  // A SIGINT ignored by whoever started the program (a job run with "&") stays ignored.
+  if (::sigaction(SIGINT, nullptr, &now) == 0 && now.sa_handler != SIG_IGN) {
+    struct sigaction handler {};
+    handler.sa_handler = OnInterrupt;
+    sigemptyset(&handler.sa_mask);
+    handler.sa_flags = SA_RESTART;
+    handlerInstalled_ = ::sigaction(SIGINT, &handler, &g_previous) == 0;
+  }
+#endif
+}
+
+CommandLineProgress::~CommandLineProgress() {
+  Clear();
+#ifdef Q_OS_UNIX
+  if (handlerInstalled_) ::sigaction(SIGINT, &g_previous, nullptr);
+#endif
+}
+
+bool CommandLineProgress::StandardErrorIsTerminal() {
+#ifdef Q_OS_UNIX
+  return ::isatty(STDERR_FILENO) == 1;
+#else
+  return false;
+#endif
+}
+
+bool CommandLineProgress::Worth(double fraction, double elapsed) {
+  if (!(fraction > 0) || fraction >= 1 || elapsed < 0.5) return false;
+  return elapsed / fraction > 2.0;
+}
+
+std::string CommandLineProgress::Text(double fraction, double elapsed, CommandLine::Language language) {
+  const double f = std::clamp(fraction, 0.0, 1.0);
+  const int percent = static_cast<int>(std::floor(f * 100));
+  const std::string left = f > 0 ? Duration(elapsed / f - elapsed) : std::string("?");
+  if (language == CommandLine::Language::Czech)
+    return std::to_string(percent) + " %, zbývá asi " + left;
+  return std::to_string(percent) + " %, about " + left + " left";
+}
+
+void CommandLineProgress::Progress(double fraction) {
+  ++messageTurns;
+  if (!show_ || out_ == nullptr) return;
+  const auto now = std::chrono::steady_clock::now();
+  const double elapsed = std::chrono::duration<double>(now - start_).count();
+  if (!shown_ && !Worth(fraction, elapsed)) return;
+  if (shown_ && now - lastLine_ < std::chrono::milliseconds(200)) return;
+  lastLine_ = now;
+  const std::string line = program_ + ": " + Text(fraction, elapsed, language_);
+  // Spaces over what is left of a longer previous line.
+  const std::string padding(width_ > line.size() ? width_ - line.size() : 0, ' ');
+  std::fprintf(out_, "\r%s%s", line.c_str(), padding.c_str());
+  std::fflush(out_);
+  width_ = line.size();
+  shown_ = true;
+}
+
+void CommandLineProgress::Clear() {
+  if (!shown_) return;
+  std::fprintf(out_, "\r%s\r", std::string(width_, ' ').c_str());
+  std::fflush(out_);
+  shown_ = false;
+  width_ = 0;
+}
+
+bool CommandLineProgress::Quitting() const { return g_interrupted != 0; }
+
+bool CommandLineProgress::Interrupted() { return g_interrupted != 0; }
+
+void CommandLineProgress::EndIfInterrupted() {
+#ifdef Q_OS_UNIX
+  if (g_interrupted == 0) return;
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(SIGINT, &fallback, nullptr);
+  ::raise(SIGINT);
+#endif
+}
+
+}  // namespace g2d
