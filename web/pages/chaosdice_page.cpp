@@ -38,6 +38,7 @@
 #include "chaosdice/IfsZoom.h"
 #include "chaosdice/Options.h"
 #include "chaosdice/PresetByMap.h"
+#include "web/host/CanvasText.h"
 #include "web/host/WebHost.h"
 
 namespace {
@@ -56,75 +57,6 @@ constexpr int MaxMessageLines = 20;  // as the editor shows them
 EM_JS(void, TellPage, (int kind, int value), {
   if (typeof Module['chaosGame'] === 'function') Module['chaosGame'](kind, value);
 });
-
-// Text on an offscreen canvas: its width in pixels for the font, and its
-// coverage (one byte a pixel, width x height) drawn with the baseline at
-// `ascent`.  Without a document (Node) the width is 0 and nothing is drawn.
-EM_JS(int, MeasureText, (const char* text, const char* font), {
-  if (typeof document === 'undefined') return 0;
-  const canvas = Module['textCanvas'] || (Module['textCanvas'] = document.createElement('canvas'));
-  const context = canvas.getContext('2d', {willReadFrequently: true});
-  context.font = UTF8ToString(font);
-  return Math.round(context.measureText(UTF8ToString(text)).width);
-});
-EM_JS(void, RenderText, (const char* text, const char* font, int width, int height, int ascent, uint8_t* out), {
-  const canvas = Module['textCanvas'];
-  if (!canvas || width <= 0 || height <= 0) return;
-  canvas.width = width;
-  canvas.height = height;
-  const context = canvas.getContext('2d', {willReadFrequently: true});
-  context.clearRect(0, 0, width, height);
-  context.font = UTF8ToString(font);
-  context.fillStyle = '#000';
-  context.textBaseline = 'alphabetic';
-  context.fillText(UTF8ToString(text), 0, ascent);
-  const data = context.getImageData(0, 0, width, height).data;
-  for (let i = 0; i < width * height; ++i) HEAPU8[out + i] = data[4 * i + 3];
-});
-
-// The canvas's text in the browser's fonts: the same metrics as the
-// desktop's (a size in pixels is the height of the box, ascent plus
-// descent; the box's top left corner is the position), glyphs blended by
-// their coverage.
-class PageTextRenderer final : public g2d::TextRenderer {
- public:
-  void DrawText(g2d::Surface& surface, int x, int y, std::string_view utf8, const g2d::Font& font,
-                const g2d::Rgb* background) override {
-    // Liberation Sans: ascent 0.905, descent 0.212 of the em.
-    constexpr double Ascent = 0.905, Descent = 0.212;
-    const int box = std::max(1, font.inPixels ? font.size : static_cast<int>(std::lround(font.PixelHeight() * (Ascent + Descent))));
-    const double em = font.inPixels ? box / (Ascent + Descent) : std::max(1, font.PixelHeight());
-    const int ascent = static_cast<int>(std::lround(box * Ascent / (Ascent + Descent)));
-    char css[160];
-    std::snprintf(css, sizeof css, "%s%.3fpx \"%s\", \"Liberation Sans\", \"DejaVu Sans\", Arial, sans-serif",
-                  font.bold ? "bold " : "", em, font.face.c_str());
-    const std::string text(utf8);
-    const int width = MeasureText(text.c_str(), css);
-    if (width <= 0) return;
-    if (background != nullptr) {
-      for (int row = y; row < y + box; ++row)
-        for (int column = x; column < x + width; ++column) surface.SetPixel(column, row, *background);
-    }
-    std::vector<uint8_t> coverage(static_cast<size_t>(width) * box);
-    RenderText(text.c_str(), css, width, box, ascent, coverage.data());
-    for (int row = 0; row < box; ++row) {
-      const int sy = y + row;
-      if (sy < 0 || sy >= surface.Height()) continue;
-      for (int column = 0; column < width; ++column) {
-        const int sx = x + column;
-        const int a = coverage[static_cast<size_t>(row) * width + column];
-        if (a == 0 || sx < 0 || sx >= surface.Width()) continue;
-        uint8_t* p = surface.Row(sy) + 3 * sx;  // blue, green, red
-        const auto mix = [a](uint8_t under, uint8_t over) {
-          return static_cast<uint8_t>((over * a + under * (255 - a) + 127) / 255);
-        };
-        p[0] = mix(p[0], font.colour.b);
-        p[1] = mix(p[1], font.colour.g);
-        p[2] = mix(p[2], font.colour.r);
-      }
-    }
-  }
-};
 
 // ------------------------------------------------------------------ the state
 
@@ -218,7 +150,7 @@ struct Page {
 
 Page& ThePage() {
   static Page* page = [] {
-    static PageTextRenderer renderer;
+    static web::CanvasTextRenderer renderer;
     g2d::SetTextRenderer(&renderer);
     return new Page;
   }();
