@@ -110,6 +110,40 @@ std::string FormatCount(uint64_t n) {
   return out;
 }
 
+// The segments a walk of the word draws: one per F or G.
+uint64_t DrawnSegments(std::string_view word) {
+  uint64_t count = 0;
+  for (const char c : word) count += static_cast<uint64_t>(c == 'F' || c == 'G');
+  return count;
+}
+
+// Passes everything on to the host and tells it how far the walk has come:
+// the turtle shows every segment it draws (Repaint), so the segments are
+// counted there, and the fraction reported every so many of them.
+class WalkProgress : public g2d::Host {
+ public:
+  WalkProgress(g2d::Host& host, uint64_t segments) : host_(host), segments_(segments) {}
+  void Repaint() override {
+    host_.Repaint();
+    if (++drawn_ % Every == 0 && segments_ > 0)
+      host_.Progress(static_cast<double>(drawn_) / static_cast<double>(segments_));
+  }
+  void RepaintNow() override { host_.RepaintNow(); }
+  void ProcessMessages() override { host_.ProcessMessages(); }
+  void Sleep(int milliseconds) override { host_.Sleep(milliseconds); }
+  void LetMessagesRunFor(int milliseconds) override { host_.LetMessagesRunFor(milliseconds); }
+  void WaitUntil(const std::function<bool()>& done) override { host_.WaitUntil(done); }
+  [[nodiscard]] bool Quitting() const override { return host_.Quitting(); }
+  void Progress(double fraction) override { host_.Progress(fraction); }
+  [[nodiscard]] bool WantsProgress() const override { return host_.WantsProgress(); }
+
+ private:
+  static constexpr uint64_t Every = 1 << 16;
+  g2d::Host& host_;
+  uint64_t segments_;
+  uint64_t drawn_ = 0;
+};
+
 }  // namespace
 
 const Definition& PresetFor(Preset preset) { return PresetTable()[static_cast<size_t>(preset)]; }
@@ -348,7 +382,12 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   last_.substCount = n;
   last_.widthNumerator = widthNumerator_;
   last_.widthDenominator = widthDenominator_;
-  lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, host, panel);
+  if (host.WantsProgress()) {
+    WalkProgress progress(host, DrawnSegments(CurrentWord.View()));
+    lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, progress, panel);
+  } else {
+    lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, host, panel);
+  }
   host.RepaintNow();  // the finished (or stopped) picture, whatever was paced
   if (lastWalk_.end == WalkResult::End::StackLimit)
     return "The brackets of the word nest deeper than " + FormatCount(turtle_.DeepestNesting()) +

@@ -39,6 +39,9 @@ class Host {
   [[nodiscard]] virtual bool Quitting() const = 0;
   // How far a long drawing has come, from 0 to 1; the command line shows it.
   virtual void Progress(double fraction) { (void)fraction; }
+  // Whether Progress is shown at all: a drawing whose progress costs work
+  // to measure (counting ahead) asks first.
+  [[nodiscard]] virtual bool WantsProgress() const { return false; }
 };
 
 // A host without a window.  Waits call onWait (which should make done()

@@ -81,12 +81,25 @@ std::string CommandLineProgress::Text(double fraction, double elapsed, CommandLi
   return std::to_string(percent) + " %, about " + left + " left";
 }
 
+std::string CommandLineProgress::LongRunNotice(double total, CommandLine::Language language) {
+  if (!(total > LongRunSeconds) || !std::isfinite(total)) return {};
+  if (language == CommandLine::Language::Czech)
+    return "obrázek bude hotov asi za " + Duration(total) + "; Ctrl+C kreslení ukončí";
+  return "this picture will take about " + Duration(total) + "; Ctrl+C stops it";
+}
+
 void CommandLineProgress::Progress(double fraction) {
   ++messageTurns;
   if (!show_ || out_ == nullptr) return;
   const auto now = std::chrono::steady_clock::now();
   const double elapsed = std::chrono::duration<double>(now - start_).count();
   if (!shown_ && !Worth(fraction, elapsed)) return;
+  if (!noticeDecided_) {
+    // The first line of all: a run of minutes says so before its progress.
+    noticeDecided_ = true;
+    const std::string notice = LongRunNotice(elapsed / fraction, language_);
+    if (!notice.empty()) std::fprintf(out_, "%s: %s\n", program_.c_str(), notice.c_str());
+  }
   if (shown_ && now - lastLine_ < std::chrono::milliseconds(200)) return;
   lastLine_ = now;
   const std::string line = program_ + ": " + Text(fraction, elapsed, language_);

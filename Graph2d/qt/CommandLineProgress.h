@@ -2,7 +2,8 @@
 // that looks like taking longer than about two seconds shows how far it has
 // come on standard error, one line rewritten in place, when standard error
 // is a terminal (nothing otherwise).  Ctrl+C (SIGINT) makes the drawing end
-// early: the program then writes no file and ends as killed by SIGINT.
+// early: the program then writes no file and ends as killed by SIGINT.  A
+// run that will take minutes says so first, with the estimate.
 #pragma once
 
 #include <chrono>
@@ -26,6 +27,7 @@ class CommandLineProgress : public HeadlessHost {
   ~CommandLineProgress() override;
 
   void Progress(double fraction) override;
+  [[nodiscard]] bool WantsProgress() const override { return show_ && out_ != nullptr; }
   [[nodiscard]] bool Quitting() const override;
   // Whether Ctrl+C was pressed.
   [[nodiscard]] static bool Interrupted();
@@ -43,6 +45,12 @@ class CommandLineProgress : public HeadlessHost {
   // The line for a fraction and the seconds elapsed, without the program's
   // name: "45 %, about 12 s left" (Czech: "45 %, zbývá asi 12 s").
   [[nodiscard]] static std::string Text(double fraction, double elapsed, CommandLine::Language language);
+  // A run expected to take much longer than a minute (over two minutes in
+  // all) says so once, on a line of its own before its first progress line
+  // (the estimate of its first half second): "this picture will take about
+  // 9 min 05 s; Ctrl+C stops it".  Empty for a shorter run.
+  [[nodiscard]] static std::string LongRunNotice(double total, CommandLine::Language language);
+  static constexpr double LongRunSeconds = 120.0;
 
  private:
   std::string program_;
@@ -50,6 +58,7 @@ class CommandLineProgress : public HeadlessHost {
   std::FILE* out_;
   bool show_;
   bool shown_ = false;
+  bool noticeDecided_ = false;  // whether the long-run notice was weighed
   size_t width_ = 0;  // of the line last written
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point lastLine_{};

@@ -54,6 +54,29 @@ class TestCommandLineProgress : public QObject {
     QCOMPARE(QString::fromStdString(CommandLineProgress::Text(fraction, elapsed, CommandLine::Language::Czech)), czech);
   }
 
+  void longRunNotice_data() {
+    QTest::addColumn<double>("total");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("czech");
+    QTest::newRow("a minute and a half: no notice") << 90.0 << "" << "";
+    QTest::newRow("two minutes exactly: no notice") << 120.0 << "" << "";
+    QTest::newRow("just over two minutes") << 121.0 << "this picture will take about 2 min 01 s; Ctrl+C stops it"
+                                           << "obrázek bude hotov asi za 2 min 01 s; Ctrl+C kreslení ukončí";
+    QTest::newRow("nine minutes") << 545.0 << "this picture will take about 9 min 05 s; Ctrl+C stops it"
+                                  << "obrázek bude hotov asi za 9 min 05 s; Ctrl+C kreslení ukončí";
+    QTest::newRow("hours") << 7300.0 << "this picture will take about 2 h 01 min; Ctrl+C stops it"
+                           << "obrázek bude hotov asi za 2 h 01 min; Ctrl+C kreslení ukončí";
+    QTest::newRow("not a number") << std::nan("") << "" << "";
+    QTest::newRow("infinite") << HUGE_VAL << "" << "";
+  }
+  void longRunNotice() {
+    QFETCH(double, total);
+    QFETCH(QString, english);
+    QFETCH(QString, czech);
+    QCOMPARE(QString::fromStdString(CommandLineProgress::LongRunNotice(total, CommandLine::Language::English)), english);
+    QCOMPARE(QString::fromStdString(CommandLineProgress::LongRunNotice(total, CommandLine::Language::Czech)), czech);
+  }
+
   // Hidden, or for a short run, the stream gets nothing, not even the
   // clearing of a line.
   void quietWhenNotShownOrShort() {

@@ -263,8 +263,11 @@ class TestCommandLine : public QObject {
     QVERIFY(terminal.waitForFinished(300000));
     QCOMPARE(terminal.exitStatus(), QProcess::NormalExit);
     QCOMPARE(terminal.exitCode(), 0);
-    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
-    static const QRegularExpression line(QString::fromUtf8("\\rchaosdice: (\\d+) %, zbývá asi \\d+ s"));
+    QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    // A slow build may take minutes, which the program says first, once.
+    static const QRegularExpression minutes(QString::fromUtf8("^chaosdice: obrázek bude hotov asi za [^\\n]*\\n"));
+    shown.remove(minutes);
+    static const QRegularExpression line(QString::fromUtf8("\\rchaosdice: (\\d+) %, zbývá asi \\d+ (min \\d\\d )?s"));
     QRegularExpressionMatchIterator lines = line.globalMatch(shown);
     int count = 0, last = -1;
     while (lines.hasNext()) {
@@ -277,6 +280,33 @@ class TestCommandLine : public QObject {
     QVERIFY2(!shown.contains(QLatin1Char('\n')), qPrintable(shown));  // one line, rewritten
     QVERIFY2(QRegularExpression(QStringLiteral("\\r +\\r$")).match(shown).hasMatch(), qPrintable(shown));
     QCOMPARE(QImage(file).size(), QSize(200, 200));
+  }
+
+  // A drawing of minutes says so once, on a line of its own, with its
+  // estimate, before the progress line goes on below it; Ctrl+C (here from
+  // timeout(1) after three seconds) still leaves no file.
+  void aDrawingOfMinutesSaysSoFirst() {
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+    if (script.isEmpty() || timeout.isEmpty()) QSKIP("no script(1) or timeout(1)");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("long.png"));
+    const QString command =
+        QStringLiteral("'%1' -s INT 3 '%2' --gallery fern --points 10000000000 --size 200x200 --output '%3'")
+            .arg(timeout, QStringLiteral(CHAOSDICE_BINARY), file);
+    QProcess terminal;
+    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(terminal.waitForStarted());
+    QVERIFY(terminal.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    static const QRegularExpression notice(QString::fromUtf8(
+        "^chaosdice: obrázek bude hotov asi za (\\d+ h \\d\\d min|\\d+ min \\d\\d s); Ctrl\\+C kreslení ukončí\\r?\\n"));
+    QVERIFY2(notice.match(shown).hasMatch(), qPrintable(shown));
+    QCOMPARE(shown.count(QLatin1Char('\n')), 1);  // said once
+    QVERIFY2(QRegularExpression(QString::fromUtf8("\\n\\rchaosdice: \\d+ %, zbývá asi ")).match(shown).hasMatch(),
+             qPrintable(shown));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
   }
 #endif
 };

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -323,6 +325,41 @@ class TestPicture : public QObject {
     QCOMPARE(program.exitCode(), int{SIGINT});
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), QString());
+  }
+
+  // On a terminal the walk of a long drawing shows how far it has come, one
+  // line rewritten in place (here ended by Ctrl+C from timeout(1), or
+  // finished on a fast machine): percentages that only grow, and a file
+  // only when the picture is whole.
+  void aLongDrawingShowsProgressOnATerminal() {
+    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
+    if (script.isEmpty() || timeout.isEmpty()) QSKIP("no script(1) or timeout(1)");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("long.png"));
+    const QString command =
+        QStringLiteral("'%1' -s INT 5 '%2' --rule-f 'F+F-F-FF+F+F-F' --subst 9 --size 300x300 --output '%3'")
+            .arg(timeout, QStringLiteral(GROWTHPLOT_BINARY), file);
+    QProcess terminal;
+    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+    QVERIFY(terminal.waitForStarted());
+    QVERIFY(terminal.waitForFinished(60000));
+    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    static const QRegularExpression line(QStringLiteral("\\rgrowthplot: (\\d+) %, about \\d+ s left"));
+    QRegularExpressionMatchIterator lines = line.globalMatch(shown);
+    int count = 0, last = -1;
+    while (lines.hasNext()) {
+      const int percent = lines.next().captured(1).toInt();
+      QVERIFY2(percent >= last && percent < 100, qPrintable(shown));
+      last = percent;
+      ++count;
+    }
+    QVERIFY2(count >= 2, qPrintable(shown));
+    QVERIFY2(QRegularExpression(QStringLiteral("\\r +\\r$")).match(shown).hasMatch(), qPrintable(shown));
+    const QStringList written = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QVERIFY2(written.isEmpty() || (written == QStringList{"long.png"} && QImage(file).size() == QSize(300, 300)),
+             qPrintable(written.join(' ')));
   }
 #endif
 
