@@ -6,4 +6,6 @@
 set(chaosdice_logic_sources ChaosGame.cpp ChaosGame.h ChaosRandom.h IfsPresets.cpp PointLoop.h AffineMap.h
     IfsModel.cpp IfsModel.h IfsRender.cpp IfsRender.h IfsFile.cpp IfsFile.h IfsGallery.cpp IfsGallery.h
     PresetByMap.cpp PresetByMap.h IfsZoom.cpp IfsZoom.h Options.cpp Options.h)
+# The maps as shapes: the editor's view and --show-maps.
+list(APPEND chaosdice_logic_sources MapShapes.cpp MapShapes.h)
 list(TRANSFORM chaosdice_logic_sources PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
