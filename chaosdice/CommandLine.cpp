@@ -27,6 +27,9 @@ PictureOptions::PictureOptions(g2d::CommandLine& commandLine) : commandLine_(com
       "Okno ve světových souřadnicích (výchozí: u systému jeho okno, u souboru okno z komentáře, jinak "
       "přizpůsobené obrázku), např. --window -3,3,0,10.");
   add("colour-by-map", nullptr, "Každý bod v barvě zobrazení, které ho vytvořilo, např. --preset 3 --colour-by-map.");
+  add("show-maps", nullptr,
+      "Přes atraktor nakreslí každé zobrazení jako obraz čtverce kolem atraktoru (rovnoběžník, šipka u prvního "
+      "rohu), např. --gallery fern --show-maps.");
 }
 
 std::optional<int> PictureOptions::Read(bool outputRequested) {

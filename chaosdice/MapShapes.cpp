@@ -123,6 +123,30 @@ IfsMap Dragged(const IfsMap& map, const MapSquare& s, MapHandle handle, double d
   return m;
 }
 
+IfsWindow ShapesWindow(const Ifs& ifs, const MapSquare& square, double aspect) {
+  double xmin = square.x0, xmax = square.x0 + square.side, ymin = square.y0, ymax = square.y0 + square.side;
+  for (const IfsMap& m : ifs.maps) {
+    for (const MapPoint& p : ImageOfSquare(m, square)) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+      xmin = std::min(xmin, p.x);
+      xmax = std::max(xmax, p.x);
+      ymin = std::min(ymin, p.y);
+      ymax = std::max(ymax, p.y);
+    }
+  }
+  if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1.0;
+  double w = xmax - xmin, h = ymax - ymin;
+  const double cx = xmin + w / 2, cy = ymin + h / 2;
+  if (w / h < aspect) {
+    w = h * aspect;
+  } else {
+    h = w / aspect;
+  }
+  w *= 1.1;
+  h *= 1.1;
+  return {cx - w / 2, cx + w / 2, cy - h / 2, cy + h / 2};
+}
+
 int ShiftDecimals(const MapSquare& square) {
   if (!(square.side > 0) || !std::isfinite(square.side)) return 4;
   return std::clamp(3 - static_cast<int>(std::floor(std::log10(square.side))), 0, 12);

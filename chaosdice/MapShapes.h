@@ -73,6 +73,10 @@ struct MapHold {
 // The decimals RoundedForTable uses for e and f.
 [[nodiscard]] int ShiftDecimals(const MapSquare& square);
 
+// A window of the aspect width / height that holds the square and every
+// map's image of it, with 5 % on every side: the shapes whole.
+[[nodiscard]] IfsWindow ShapesWindow(const Ifs& ifs, const MapSquare& square, double aspect);
+
 // Draws every map's parallelogram over the picture on the plane, in the
 // map's colour, with the arrow along its first side; lines `width` pixels.
 void DrawMapShapes(g2d::DrawingPlane& plane, const Ifs& ifs, const MapSquare& square, int width = 1);

@@ -12,6 +12,7 @@
 #include "chaosdice/IfsFile.h"
 #include "chaosdice/IfsGallery.h"
 #include "chaosdice/IfsRender.h"
+#include "chaosdice/MapShapes.h"
 #include "chaosdice/PresetByMap.h"
 
 namespace chaosdice {
@@ -19,8 +20,20 @@ namespace chaosdice {
 namespace {
 
 // The picture options by their long names.
-constexpr std::array<std::string_view, 7> PictureOptionNames{"preset",  "ifs",    "entry",        "gallery",
-                                                             "points", "window", "colour-by-map"};
+constexpr std::array<std::string_view, 8> PictureOptionNames{"preset", "ifs",    "entry",         "gallery",
+                                                             "points", "window", "colour-by-map", "show-maps"};
+
+// Each map's image of the square about the attractor, over the picture;
+// the presets' maps in the palette's colours (their own are one colour).
+void ShowMaps(g2d::DrawingPlane& plane, Ifs ifs, bool paletteColours) {
+  if (paletteColours) {
+    for (size_t k = 0; k < ifs.maps.size(); ++k) ifs.maps[k].colour = MapPalette[k % MapPalette.size()];
+  }
+  const std::optional<MapSquare> square = AttractorSquare(ifs);
+  if (!square) return;
+  const int width = std::max(1, std::min(plane.ImageWidth(), plane.ImageHeight()) / 500);
+  DrawMapShapes(plane, ifs, *square, width);
+}
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
@@ -196,7 +209,7 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
   const bool gallery = values.IsSet("gallery");
   const int sources = int(preset) + int(ifs) + int(gallery);
   if (sources > 1) return error("--preset, --ifs a --gallery nelze kombinovat; zvolte jedno");
-  for (const char* name : {"points", "window", "colour-by-map"}) {
+  for (const char* name : {"points", "window", "colour-by-map", "show-maps"}) {
     if (sources == 0 && values.IsSet(name))
       return error("--" + std::string(name) + " platí jen s --preset, --ifs nebo --gallery");
   }
@@ -243,6 +256,14 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
   } else {
     request.colourByMap = values.IsSet("colour-by-map");
   }
+  if (address && values.IsSet("show-maps")) {
+    const std::string value = *values.Last("show-maps");
+    const std::optional<bool> on = AddressFlag(value);
+    if (!on) return error("--show-maps: čeká se 1 nebo 0, ne " + Quoted(value));
+    request.showMaps = *on;
+  } else {
+    request.showMaps = values.IsSet("show-maps");
+  }
   if (!address && !outputRequested) return error("obrázek se kreslí jen do souboru: přidejte --output SOUBOR");
   return {request, {}};
 }
@@ -264,6 +285,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
       } else {
         game.RunPreset(request.preset, request.points);
       }
+      if (request.showMaps) ShowMaps(plane, PresetIfs(request.preset), true);
       return outcome;
     }
 
@@ -297,7 +319,15 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
       ifs = *chosen;
     }
 
-    const std::optional<IfsWindow> window = request.window ? request.window : OwnOrFittedWindow(ifs, plane);
+    std::optional<IfsWindow> window = request.window ? request.window : OwnOrFittedWindow(ifs, plane);
+    // The shapes reach past the attractor: unless --window says otherwise,
+    // the window is widened to hold them.
+    if (request.showMaps && window && !request.window) {
+      if (const std::optional<MapSquare> square = AttractorSquare(ifs)) {
+        const IfsWindow wide = ShapesWindow(ifs, *square, ImageAspect(plane));
+        if (wide.Usable() && g2d::UsableWindow({wide.xmin, wide.xmax, wide.ymin, wide.ymax})) window = wide;
+      }
+    }
     if (!window) return failed("body utíkají do nekonečna; okno nelze přizpůsobit, zadejte --window");
 
     IfsDrawOptions options;
@@ -307,6 +337,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
     options.colour = colour;
     ChaosRandom random;
     const IfsDrawResult result = DrawIfs(plane, host, ifs, *window, options, random);
+    if (request.showMaps && !result.escaped) ShowMaps(plane, ifs, request.preset != 0);
     if (result.escaped) {
       outcome.warning =
           "bod utekl do nekonečna po " + std::to_string(result.plotted) + " bodech; obrázek je neúplný";

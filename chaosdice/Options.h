@@ -35,6 +35,7 @@ struct PictureRequest {
   int64_t points = CommandLineDefaultPoints;
   std::optional<IfsWindow> window;  // window
   bool colourByMap = false;
+  bool showMaps = false;  // show-maps: each map's parallelogram over the attractor
 };
 
 // Where the options come from, which decides what else they need and allow.

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
 #include "chaosdice/ChaosGame.h"
+#include "chaosdice/IfsGallery.h"
+#include "chaosdice/MapShapes.h"
 #include "chaosdice/Options.h"
+#include "chaosdice/PresetByMap.h"
 
 namespace chaosdice {
 namespace {
@@ -90,6 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--colour-by-map: čeká se 1 nebo 0, ne „ano“"},
         BadCase{"a flag without a picture", {{"colour-by-map", "1"}},
                 "--colour-by-map platí jen s --preset, --ifs nebo --gallery"},
+        BadCase{"shapes without a picture", {{"show-maps", "1"}},
+                "--show-maps platí jen s --preset, --ifs nebo --gallery"},
+        BadCase{"shapes with another value", {{"gallery", "levy"}, {"show-maps", "yes"}},
+                "--show-maps: čeká se 1 nebo 0, ne „yes“"},
         BadCase{"two pictures", {{"preset", "1"}, {"gallery", "fern"}},
                 "--preset, --ifs a --gallery nelze kombinovat; zvolte jedno"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
@@ -213,6 +221,67 @@ TEST(Options, PresetShowsOnlyThePreset) {
     EXPECT_GT(windowHost.sleeps, 0);
     for (int y = 0; y < 200; ++y)
       ASSERT_EQ(0, std::memcmp(shown.Image().Row(y), window.Image().Row(y), 600)) << "preset " << n << " row " << y;
+  }
+}
+
+// show-maps draws the maps' parallelograms over the same attractor: every
+// pixel that changes takes a map's colour, each map's first corner among
+// them; a preset's maps take the palette's colours.
+TEST(Options, ShowMapsDrawsTheParallelogramsOverTheAttractor) {
+  for (const char* source : {"gallery", "preset"}) {
+    SCOPED_TRACE(source);
+    g2d::DrawingPlane plain(300, 300), shapes(300, 300);
+    g2d::HeadlessHost host;
+    PictureRequest request;
+    if (std::string(source) == "gallery") {
+      request.gallery = "sierpinski-triangle";
+    } else {
+      request.preset = 2;
+    }
+    request.points = 50000;
+    const Ifs ifs = request.preset != 0 ? PresetIfs(request.preset) : FindGalleryEntry(request.gallery)->ifs;
+    const std::optional<MapSquare> square = AttractorSquare(ifs);
+    ASSERT_TRUE(square);
+    if (request.gallery.empty()) {
+      // A preset in its own window, as the window draws it.
+      ASSERT_EQ(RenderPicture(request, plain, host).status, 0);
+      request.showMaps = true;
+      ASSERT_EQ(RenderPicture(request, shapes, host).status, 0);
+    } else {
+      // Without --window, the window holds every shape whole.
+      request.showMaps = true;
+      ASSERT_EQ(RenderPicture(request, shapes, host).status, 0);
+      for (const IfsMap& m : ifs.maps) {
+        for (const MapPoint& c : ImageOfSquare(m, *square)) {
+          const g2d::PixelPoint p = shapes.ScreenPoint({c.x, c.y, 1});
+          EXPECT_TRUE(p.x >= 0 && p.x < 300 && p.y >= 0 && p.y < 300) << p.x << "," << p.y;
+        }
+      }
+      // The same window without the shapes, to compare.
+      request.window = ShapesWindow(ifs, *square, 1.0);
+      request.showMaps = false;
+      ASSERT_EQ(RenderPicture(request, plain, host).status, 0);
+      request.showMaps = true;
+      ASSERT_EQ(RenderPicture(request, shapes, host).status, 0);
+    }
+    std::set<std::array<int, 3>> allowed;
+    for (size_t k = 0; k < ifs.maps.size(); ++k) {
+      const g2d::Rgb c = request.preset != 0 ? MapPalette[k] : ifs.maps[k].colour;
+      allowed.insert({c.r, c.g, c.b});
+      const MapPoint corner = ImageOfSquare(ifs.maps[k], *square)[0];
+      const g2d::PixelPoint p = shapes.ScreenPoint({corner.x, corner.y, 1});
+      EXPECT_EQ(shapes.Image().Pixel(p.x, p.y), c) << "map " << k;
+    }
+    int changed = 0;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < 300; ++x) {
+        const g2d::Rgb was = plain.Image().Pixel(x, y), now = shapes.Image().Pixel(x, y);
+        if (was == now) continue;
+        ++changed;
+        ASSERT_TRUE(allowed.count({now.r, now.g, now.b})) << x << "," << y;
+      }
+    }
+    EXPECT_GT(changed, 300);
   }
 }
 
