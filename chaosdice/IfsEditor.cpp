@@ -1,5 +1,6 @@
 #include "chaosdice/IfsEditor.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -15,6 +16,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -25,6 +27,8 @@
 #include "Graph2d/qt/DrawingWindow.h"
 #include "chaosdice/IfsFile.h"
 #include "chaosdice/IfsGallery.h"
+#include "chaosdice/MapShapes.h"
+#include "chaosdice/MapView.h"
 #include "Graph2d/core/Portable.h"
 
 namespace chaosdice {
@@ -55,6 +59,7 @@ IfsEditor::IfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bo
   CreateControls();
   ConnectControls();
   Load(FindGalleryEntry("fern")->ifs);
+  current_ = Snapshot();
 }
 
 void IfsEditor::CreateControls() {
@@ -123,6 +128,15 @@ void IfsEditor::CreateControls() {
   Messages->setWordWrap(true);
   Messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+  ShapesBox = new QCheckBox(QString::fromUtf8("Zobrazení jako tvary"), this);
+  ShapesBox->setObjectName(QStringLiteral("ShapesBox"));
+  ShapesBox->setAccessibleName(ShapesBox->text());
+  ShapesBox->setToolTip(QString::fromUtf8(
+      "Každé zobrazení jako obraz čtverce kolem atraktoru; tažením rohu nebo vnitřku se mění jeho čísla "
+      "(Ctrl+Z zpět, Ctrl+Shift+Z znovu)"));
+  Shapes = new MapView(this);
+  Shapes->setVisible(false);
+
   auto* rows = new QHBoxLayout;
   for (QWidget* w : {static_cast<QWidget*>(AddRowButton), static_cast<QWidget*>(RemoveRowButton),
                      static_cast<QWidget*>(DuplicateRowButton), static_cast<QWidget*>(AreaButton)}) {
@@ -131,7 +145,8 @@ void IfsEditor::CreateControls() {
   auto* window = new QGridLayout;
   window->addWidget(pointsLabel, 0, 0);
   window->addWidget(PointsBox, 0, 1);
-  window->addWidget(GalleryBox, 0, 2, 1, 2);
+  window->addWidget(GalleryBox, 0, 2);
+  window->addWidget(ShapesBox, 0, 3);
   int column = 0;
   for (QLineEdit* e : {XMinEdit, XMaxEdit, YMinEdit, YMaxEdit}) {
     auto* label = new QLabel(e->accessibleName(), this);
@@ -144,7 +159,10 @@ void IfsEditor::CreateControls() {
   auto* actions = new QHBoxLayout;
   for (QPushButton* b : {DrawButton, StopButton, FitButton, OpenButton, SaveButton}) actions->addWidget(b);
   auto* all = new QVBoxLayout(this);
-  all->addWidget(Table);
+  auto* top = new QHBoxLayout;
+  top->addWidget(Table, 3);
+  top->addWidget(Shapes, 2);
+  all->addLayout(top, 1);
   all->addLayout(rows);
   all->addLayout(window);
   all->addLayout(actions);
@@ -183,6 +201,25 @@ void IfsEditor::ConnectControls() {
                       static_cast<uint8_t>(chosen.blue())});
     }
   });
+  // The history of the table, one step per change however many cells it
+  // touched.
+  QAbstractItemModel* model = Table->model();
+  connect(model, &QAbstractItemModel::dataChanged, this, [this] { RecordSoon(); });
+  connect(model, &QAbstractItemModel::rowsInserted, this, [this] { RecordSoon(); });
+  connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { RecordSoon(); });
+  auto* undo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+  connect(undo, &QShortcut::activated, this, [this] { Undo(); });
+  auto* redo = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this);
+  connect(redo, &QShortcut::activated, this, [this] { Redo(); });
+  connect(ShapesBox, &QCheckBox::toggled, this, [this](bool on) {
+    Shapes->setVisible(on);
+    // Room for the view beside the table.
+    if (on && width() < Table->minimumWidth() + Shapes->minimumSizeHint().width() + 60)
+      resize(Table->minimumWidth() + Shapes->sizeHint().width() + 40, height());
+    RefreshShapes();
+  });
+  Shapes->mapDragged = [this](int row, const IfsMap& map) { ShapeDragged(row, map); };
+  Shapes->dragEnded = [this] { Record(); };
   connect(GalleryBox, &QComboBox::activated, this, [this](int index) {
     if (index <= 0) return;
     const GalleryEntry* entry = FindGalleryEntry(GalleryBox->itemData(index).toString().toStdString());
@@ -192,6 +229,105 @@ void IfsEditor::ConnectControls() {
 }
 
 // ------------------------------------------------------------------ the table
+
+IfsEditor::TableState IfsEditor::Snapshot() const {
+  TableState state;
+  for (int row = 0; row < Table->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < ColourColumn; ++column) {
+      const QTableWidgetItem* item = Table->item(row, column);
+      cells << (item != nullptr ? item->text() : QString());
+    }
+    cells << Hex(Colour(row));
+    state.push_back(cells);
+  }
+  return state;
+}
+
+void IfsEditor::Restore(const TableState& state) {
+  restoring_ = true;
+  Table->setRowCount(static_cast<int>(state.size()));
+  for (int row = 0; row < static_cast<int>(state.size()); ++row) {
+    const QStringList& cells = state[static_cast<size_t>(row)];
+    for (int column = 0; column < ColourColumn; ++column)
+      Table->setItem(row, column, new QTableWidgetItem(column < cells.size() ? cells[column] : QString()));
+    const QColor c(cells.value(ColourColumn));
+    SetColour(row, {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())});
+  }
+  restoring_ = false;
+  current_ = state;
+  UpdateRowButtons();
+  RefreshShapes();
+}
+
+void IfsEditor::Record() {
+  if (restoring_ || Shapes->Dragging()) return;
+  TableState now = Snapshot();
+  if (now == current_) return;
+  undo_.push_back(std::move(current_));
+  // A long session keeps its last few hundred steps.
+  if (undo_.size() > 500) undo_.erase(undo_.begin());
+  redo_.clear();
+  current_ = std::move(now);
+}
+
+void IfsEditor::RecordSoon() {
+  if (restoring_) return;
+  if (!Shapes->Dragging()) RefreshShapes();
+  if (recordPending_) return;
+  recordPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    recordPending_ = false;
+    Record();
+  });
+}
+
+void IfsEditor::Undo() {
+  if (Shapes->Dragging()) return;
+  Record();  // a change not yet taken
+  if (undo_.empty()) return;
+  redo_.push_back(current_);
+  TableState previous = std::move(undo_.back());
+  undo_.pop_back();
+  Restore(previous);
+}
+
+void IfsEditor::Redo() {
+  if (Shapes->Dragging()) return;
+  Record();
+  if (redo_.empty()) return;
+  undo_.push_back(current_);
+  TableState next = std::move(redo_.back());
+  redo_.pop_back();
+  Restore(next);
+}
+
+void IfsEditor::RefreshShapes() {
+  if (!ShapesBox->isChecked()) return;
+  const IfsReading reading = Read();
+  if (reading.Ok()) {
+    Shapes->SetIfs(reading.ifs);
+  } else {
+    Shapes->SetProblem(QString::fromUtf8("Tabulka má chyby: ") + QString::fromStdString(reading.errors.front()));
+  }
+}
+
+void IfsEditor::ShapeDragged(int row, const IfsMap& map) {
+  if (row < 0 || row >= Table->rowCount() || !Shapes->Square()) return;
+  const int shift = ShiftDecimals(*Shapes->Square());
+  const std::array<double, 6> values{map.a, map.b, map.c, map.d, map.e, map.f};
+  // The history takes the whole drag as one step, when it ends.
+  for (int column = 0; column < 6; ++column) {
+    const QString text = QString::fromStdString(TableNumber(values[column], column < 4 ? 4 : shift));
+    QTableWidgetItem* item = Table->item(row, column);
+    if (item == nullptr) {
+      Table->setItem(row, column, new QTableWidgetItem(text));
+    } else if (item->text() != text) {
+      item->setText(text);
+    }
+  }
+  RefreshShapes();
+}
 
 void IfsEditor::SetColour(int row, g2d::Rgb colour) {
   auto* item = new QTableWidgetItem(Hex(colour));

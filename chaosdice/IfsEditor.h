@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
@@ -18,6 +19,7 @@
 #include "chaosdice/IfsModel.h"
 #include "chaosdice/IfsRender.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,8 @@ class QSpinBox;
 class QTableWidget;
 
 namespace chaosdice {
+
+class MapView;
 
 class IfsEditor : public QDialog {
  public:
@@ -50,6 +54,10 @@ class IfsEditor : public QDialog {
   QPushButton* OpenButton;
   QPushButton* SaveButton;
   QLabel* Messages;
+  // The maps as shapes beside the table, shown while the box is checked;
+  // dragging them edits the table.
+  QCheckBox* ShapesBox;
+  MapView* Shapes;
 
   // Handlers.
   void AddRowClick();
@@ -61,6 +69,12 @@ class IfsEditor : public QDialog {
   void FitClick();
   void OpenClick();
   void SaveClick();
+  // Ctrl+Z and Ctrl+Shift+Z: the table as it was before its last change
+  // (a drag, an edited cell, rows, a gallery entry or a file), and back.
+  void Undo();
+  void Redo();
+  [[nodiscard]] bool CanUndo() const { return !undo_.empty(); }
+  [[nodiscard]] bool CanRedo() const { return !redo_.empty(); }
 
   // The table and the window from an IFS (a window of its own, else fitted).
   void Load(const Ifs& ifs);
@@ -95,6 +109,22 @@ class IfsEditor : public QDialog {
   [[nodiscard]] std::optional<IfsWindow> ReadWindow(QStringList* problems) const;
   void Show(const QStringList& lines, bool error);
   void MarkRows(const std::vector<int>& nonContracting);
+
+  // Every cell's text and every row's colour.
+  using TableState = std::vector<QStringList>;
+  [[nodiscard]] TableState Snapshot() const;
+  void Restore(const TableState& state);
+  // Takes the table as it is now as a step of the history, if it changed.
+  void Record();
+  void RecordSoon();
+  // The shapes follow the table (when shown).
+  void RefreshShapes();
+  void ShapeDragged(int row, const IfsMap& map);
+
+  std::vector<TableState> undo_, redo_;
+  TableState current_;
+  bool restoring_ = false;
+  bool recordPending_ = false;
 
   g2d::DrawingPlane& plane_;
   g2d::Host& host_;

@@ -1,6 +1,9 @@
 // The custom IFS editor driven through its controls on a headless plane:
 // drawing, errors that draw nothing, the contraction mark, row operations,
 // probabilities by area, stopping, colour by map, and files.
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +18,8 @@
 #include "chaosdice/IfsEditor.h"
 #include "chaosdice/IfsFile.h"
 #include "chaosdice/IfsGallery.h"
+#include "chaosdice/MapShapes.h"
+#include "chaosdice/MapView.h"
 
 class TestIfsEditor : public QObject {
   Q_OBJECT
@@ -44,6 +49,76 @@ class TestIfsEditor : public QObject {
     editor_->PointsBox->setValue(20000);
   }
   void cleanup() { editor_.reset(); }
+
+  // The shapes beside the table: a corner dragged writes the map's numbers
+  // into its row as the drag moves; Ctrl+Z takes the whole drag back, and
+  // Ctrl+Shift+Z brings it again; a typed cell is a step of its own.
+  void draggingAShapeEditsTheTableAndUndoTakesItBack() {
+    editor().Load(chaosdice::FindGalleryEntry("sierpinski-triangle")->ifs);
+    editor().resize(1000, 600);
+    editor().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor()));
+    QVERIFY(!editor().Shapes->isVisible());
+    editor().ShapesBox->setChecked(true);
+    QVERIFY(editor().Shapes->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(editor().Shapes->Square().has_value());
+    const auto rowTexts = [this](int row) {
+      QStringList texts;
+      for (int column = 0; column < 6; ++column) texts << editor().Table->item(row, column)->text();
+      return texts;
+    };
+    const chaosdice::MapSquare square = *editor().Shapes->Square();
+    chaosdice::MapView& view = *editor().Shapes;
+    // The top map's far corner: shared with no other map's corner.
+    const QPoint from = view.PixelOf(chaosdice::ImageOfSquare(view.Shown().maps[2], square)[2]).toPoint();
+    const QPoint to = from + QPoint(25, -15);
+    const chaosdice::MapPoint a = view.WorldOf(from), b = view.WorldOf(to);
+    const double reach = 7.0 * (view.Window().xmax - view.Window().xmin) / view.width();
+    const chaosdice::MapHold hold = chaosdice::HoldAt(view.Shown(), square, a.x, a.y, reach);
+    QCOMPARE(hold.map, 2);
+    QCOMPARE(hold.handle, chaosdice::MapHandle::Corner2);
+    const chaosdice::IfsMap map2 = view.Shown().maps[2];
+    const QStringList before = rowTexts(2);
+    QTest::mousePress(&view, Qt::LeftButton, {}, from);
+    QVERIFY(view.Dragging());
+    // A move with the button held, as a drag sends it.
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), view.mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    const chaosdice::IfsMap expected = chaosdice::RoundedForTable(
+        chaosdice::Dragged(map2, square, chaosdice::MapHandle::Corner2, b.x - a.x, b.y - a.y), square);
+    const int shift = chaosdice::ShiftDecimals(square);
+    const std::array<double, 6> numbers{expected.a, expected.b, expected.c, expected.d, expected.e, expected.f};
+    QStringList dragged;
+    for (int k = 0; k < 6; ++k) dragged << QString::fromStdString(chaosdice::TableNumber(numbers[k], k < 4 ? 4 : shift));
+    QCOMPARE(rowTexts(2), dragged);
+    QVERIFY(dragged != before);
+    QTest::mouseRelease(&view, Qt::LeftButton, {}, to);
+    QVERIFY(!view.Dragging());
+    QCOMPARE(editor().Shapes->Shown().maps[2].a, expected.a);  // the view follows the table
+
+    editor().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor()));
+    QTest::keyClick(editor().Table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(rowTexts(2), before);
+    QTest::keyClick(editor().Table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(rowTexts(2), dragged);
+
+    setCell(1, 4, QStringLiteral("0.6"));
+    QCoreApplication::processEvents();
+    QCOMPARE(editor().Shapes->Shown().maps[1].e, 0.6);
+    editor().Undo();
+    QCOMPARE(editor().Table->item(1, 4)->text(), QStringLiteral("0.5"));
+    QCOMPARE(rowTexts(2), dragged);
+    editor().Undo();
+    QCOMPARE(rowTexts(2), before);
+    // Before the triangle, the fern it replaced.
+    editor().Undo();
+    QCOMPARE(editor().Table->rowCount(), 4);
+    QVERIFY(!editor().CanUndo());
+    QVERIFY(editor().CanRedo());
+  }
 
   void startsWithTheFernAndDrawsIt() {
     QCOMPARE(editor().Table->rowCount(), 4);
