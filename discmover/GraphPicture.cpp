@@ -26,14 +26,19 @@ void Dot(g2d::Canvas& canvas, int x, int y, int radius, g2d::Rgb colour) {
 GraphFrame GraphFrame::For(int width, int height, const StateGraph& graph) {
   GraphFrame f;
   const double h = std::sqrt(3.0) / 2;
+  const auto fit = [&](double margin) {
+    f.side = std::max(0.0, std::min(width - 2 * margin, (height - 2 * margin) / h));
+    f.left = (width - f.side) / 2;
+    f.top = (height - f.side * h) / 2;
+    f.edge = f.side * graph.EdgeLength();
+  };
   const double margin = std::max(6.0, 0.04 * std::min(width, height));
-  f.side = std::max(0.0, std::min(width - 2 * margin, (height - 2 * margin) / h));
-  f.left = (width - f.side) / 2;
-  f.top = (height - f.side * h) / 2;
-  f.edge = f.side * graph.EdgeLength();
+  fit(margin);
   f.pointRadius = std::clamp(Round(f.edge * 0.22), 1, 6);
   f.currentRadius = std::max(f.pointRadius * 2, 4);
   f.pathWidth = std::clamp(Round(f.edge * 0.25), 2, 7);
+  // The mark of the current position stays whole at the corners.
+  fit(std::max(margin, f.currentRadius + 3.0));
   return f;
 }
 
