@@ -31,9 +31,10 @@ int WriteGraph(const g2d::PictureOutput& output, int n, std::optional<std::uint6
   const StateGraph graph(n);
   GraphMarks marks;
   if (after) {
-    const std::vector<std::size_t> path = SolutionPath(graph);
-    marks.path.assign(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(*after) + 1);
-    marks.current = path[*after];
+    Playback playback;
+    playback.Reset(n);
+    playback.JumpTo(*after);
+    marks = PlaybackMarks(graph, playback);
   }
   DrawStateGraph(picture, graph, marks);
   return output.Write(picture);

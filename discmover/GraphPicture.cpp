@@ -49,6 +49,7 @@ std::optional<std::size_t> GraphFrame::PointAt(const StateGraph& graph, double x
   // Half the way to the next point at most, so that a pick is never ambiguous.
   const double reach = std::min(std::max(pointRadius + 3.0, edge * 0.3), edge * 0.5);
   std::optional<std::size_t> best;
+  if (graph.Discs() == 0) return best;  // nothing drawn, nothing to pick
   double bestDistance = reach * reach;
   for (std::size_t i = 0; i < graph.Size(); ++i) {
     const double dx = X(graph.Point(i)) - x, dy = Y(graph.Point(i)) - y;
@@ -61,9 +62,43 @@ std::optional<std::size_t> GraphFrame::PointAt(const StateGraph& graph, double x
   return best;
 }
 
+GraphMarks PlaybackMarks(const StateGraph& graph, const Playback& playback) {
+  GraphMarks marks;
+  if (graph.Size() == 0 || graph.Discs() != playback.Discs()) return marks;
+  const std::vector<std::size_t> solution = SolutionPath(graph);
+  const std::uint64_t k = std::min<std::uint64_t>(playback.Step(), solution.size() - 1);
+  marks.path.assign(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+  if (k > 0 && playback.Progress() < 1.0) {
+    marks.current = solution[k - 1];
+    marks.to = solution[k];
+    marks.progress = playback.Progress();
+  } else {
+    marks.current = solution[k];
+  }
+  return marks;
+}
+
+GraphMarks GameMarks(const StateGraph& graph, const TowersGame& game) {
+  GraphMarks marks;
+  if (graph.Size() == 0 || graph.Discs() != game.Discs()) return marks;
+  Position p(game.Discs());
+  marks.path.push_back(graph.IndexOf(p));
+  for (const Move& m : game.History()) {
+    p.Place(m.disc, m.to);
+    marks.path.push_back(graph.IndexOf(p));
+  }
+  marks.current = marks.path.back();
+  return marks;
+}
+
+std::optional<Move> MoveToPoint(const StateGraph& graph, const TowersGame& game, std::size_t index) {
+  if (graph.Size() == 0 || graph.Discs() != game.Discs()) return std::nullopt;
+  return graph.MoveBetween(graph.IndexOf(game.Current()), index);
+}
+
 void DrawStateGraph(g2d::Surface& surface, const StateGraph& graph, const GraphMarks& marks) {
   surface.Fill(Colour(BackgroundColour));
-  if (graph.Size() == 0 || surface.Empty()) return;
+  if (graph.Discs() == 0 || surface.Empty()) return;
   const GraphFrame f = GraphFrame::For(surface.Width(), surface.Height(), graph);
   g2d::Canvas canvas(surface);
   const auto x = [&](std::size_t i) { return f.X(graph.Point(i)); };

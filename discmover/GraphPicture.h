@@ -49,7 +49,17 @@ struct GraphMarks {
   double progress = 0;
 };
 
-// Fills the surface with the towers' background and draws the graph on it.
+// What the graph marks while the solution plays: the solution walked up to
+// the shown step, a disc in flight carrying the mark along its edge.
+[[nodiscard]] GraphMarks PlaybackMarks(const StateGraph& graph, const Playback& playback);
+// What it marks in play mode: the student's own path from the start.
+[[nodiscard]] GraphMarks GameMarks(const StateGraph& graph, const TowersGame& game);
+// Play mode: the move that a click on a point makes, none unless the point
+// is one move from the game's position.
+[[nodiscard]] std::optional<Move> MoveToPoint(const StateGraph& graph, const TowersGame& game, std::size_t index);
+
+// Fills the surface with the towers' background and draws the graph on it
+// (nothing more for a graph of no discs).
 void DrawStateGraph(g2d::Surface& surface, const StateGraph& graph, const GraphMarks& marks);
 
 }  // namespace discmover

@@ -491,39 +491,14 @@ void MainWindow::UpdateGraph() {
   if (!Graph->isVisible()) return;
   const int n = playMode_ ? game_.Discs() : playback_.Discs();
   if (Graph->Graph().Discs() != n || Graph->TooManyDiscs() != (n > MaxGraphDiscs)) Graph->SetDiscs(n);
-  if (n == 0 || n > MaxGraphDiscs) return;
-  const StateGraph& graph = Graph->Graph();
-  GraphMarks marks;
-  if (playMode_) {
-    Position p(n);
-    marks.path.push_back(graph.IndexOf(p));
-    for (const Move& m : game_.History()) {
-      p.Place(m.disc, m.to);
-      marks.path.push_back(graph.IndexOf(p));
-    }
-    marks.current = marks.path.back();
-  } else {
-    const std::vector<std::size_t> solution = SolutionPath(graph);
-    const std::uint64_t k = std::min<std::uint64_t>(playback_.Step(), solution.size() - 1);
-    marks.path.assign(solution.begin(), solution.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-    if (k > 0 && playback_.Progress() < 1.0) {
-      marks.current = solution[k - 1];
-      marks.to = solution[k];
-      marks.progress = playback_.Progress();
-    } else {
-      marks.current = solution[k];
-    }
-  }
-  Graph->SetMarks(std::move(marks));
+  Graph->SetMarks(playMode_ ? GameMarks(Graph->Graph(), game_) : PlaybackMarks(Graph->Graph(), playback_));
 }
 
 // Play mode: a click on a point one move away makes that move; any other
 // click does nothing.
 void MainWindow::GraphPointClicked(std::size_t index) {
   if (!playMode_) return;
-  const StateGraph& graph = Graph->Graph();
-  if (graph.Discs() != game_.Discs()) return;
-  const auto move = graph.MoveBetween(graph.IndexOf(game_.Current()), index);
+  const auto move = MoveToPoint(Graph->Graph(), game_, index);
   if (!move) return;
   game_.DropSource();
   ReportMove(game_.TryMove(move->from, move->to));

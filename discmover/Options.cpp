@@ -40,7 +40,7 @@ ListReading ReadListOptions(const g2d::OptionValues& values, OptionSource source
   const bool graph = values.IsSet("graph");
   if (graph && address) {
     const std::string value = *values.Last("graph");
-    if (!value.empty() && value != "1") return error("volba graph nemá hodnotu, ne „" + value + "“");
+    if (!value.empty() && value != "1") return error("volba --graph nemá hodnotu");
   }
   if (!values.IsSet("discs")) {
     if (values.IsSet("after")) return error("volba --after potřebuje i volbu --discs");

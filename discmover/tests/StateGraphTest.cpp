@@ -284,6 +284,7 @@ TEST(GraphPicture, PointAtFindsTheDotUnderThePointer) {
   const double h = std::sqrt(3.0) / 2;
   EXPECT_FALSE(f.PointAt(graph, f.left + 0.5 * f.side, f.top + h * f.side * 2 / 3));
   EXPECT_FALSE(f.PointAt(graph, -100, -100));
+  EXPECT_FALSE(GraphFrame::For(300, 280, StateGraph(0)).PointAt(StateGraph(0), 150, 140));
   // Tiny pictures and an empty graph draw without complaint.
   for (const auto& [w, h2] : {std::pair{1, 1}, {0, 0}, {5, 400}}) {
     g2d::Surface s(w, h2);

@@ -608,7 +608,7 @@ class TestMainWindow : public QObject {
     // More discs than the graph holds: no points, a line of text instead.
     form_->SpinEditN->setValue(8);
     QVERIFY(form_->Graph->TooManyDiscs());
-    QCOMPARE(form_->Graph->Graph().Size(), std::size_t{1});
+    QCOMPARE(form_->Graph->Graph().Discs(), 0);
     form_->SpinEditN->setValue(7);
     QVERIFY(!form_->Graph->TooManyDiscs());
     QCOMPARE(form_->Graph->Graph().Size(), std::size_t{2187});
