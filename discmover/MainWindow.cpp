@@ -492,6 +492,9 @@ void MainWindow::UpdateGraph() {
   const int n = playMode_ ? game_.Discs() : playback_.Discs();
   if (Graph->Graph().Discs() != n || Graph->TooManyDiscs() != (n > MaxGraphDiscs)) Graph->SetDiscs(n);
   Graph->SetMarks(playMode_ ? GameMarks(Graph->Graph(), game_) : PlaybackMarks(Graph->Graph(), playback_));
+  // For a screen reader: the position the mark stands on.
+  Graph->setAccessibleDescription(
+      QString::fromStdString(PositionText(playMode_ ? game_.Current() : PositionAfter(n, playback_.Step()))));
 }
 
 // Play mode: a click on a point one move away makes that move; any other

@@ -645,6 +645,7 @@ class TestMainWindow : public QObject {
     QCOMPARE(form_->Graph->Marks().path,
              (std::vector<std::size_t>{graph.Corner(1), oneMove, twoMoves}));
     QCOMPARE(form_->Graph->Marks().current, std::optional<std::size_t>(twoMoves));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("1:  2: 2  3: 1"));
     click(twoMoves);  // the current point itself
     QCOMPARE(form_->Game().MovesMade(), 2);
     form_->UndoButton->click();
