@@ -1,5 +1,6 @@
 // discmover from the command line: the move list or one position as text,
-// with no window and no display.
+// or the graph of all positions as a picture file, with no window and no
+// display.
 #pragma once
 
 namespace discmover {

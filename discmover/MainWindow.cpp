@@ -1,6 +1,7 @@
 #include "discmover/MainWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStringList>
@@ -19,7 +21,9 @@
 
 #include "Graph2d/qt/WindowPlacement.h"
 #include "discmover/DiscSpinEdit.h"
+#include "discmover/GraphView.h"
 #include "discmover/Hanoi.h"
+#include "discmover/StateGraph.h"
 #include "discmover/TowersView.h"
 
 namespace discmover {
@@ -65,6 +69,8 @@ MainWindow::MainWindow(QWidget* parent)
       PlayYourselfButton(new QPushButton(QStringLiteral("Hraj sám"))),
       UndoButton(new QPushButton(QStringLiteral("Zpět"))),
       HintCheckBox(new QCheckBox(QStringLiteral("Nápověda"))),
+      GraphCheckBox(new QCheckBox(QStringLiteral("Graf stavů"))),
+      Graph(new GraphView),
       StatusLabel(new QLabel),
       MessageLabel(new QLabel) {
   setWindowTitle(QStringLiteral("Hanojské věže"));
@@ -113,10 +119,21 @@ MainWindow::MainWindow(QWidget* parent)
   QFont sideFont = font;
   sideFont.setPixelSize(15);
   side->setFont(sideFont);
+  // The graph's check box stands at the right end of the top row, in the
+  // towers' smaller font, where it fits beside the spin edit without moving
+  // anything.
+  GraphCheckBox->setFont(sideFont);
+  layout->addWidget(GraphCheckBox, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
   auto* sideLayout = new QVBoxLayout(side);
   sideLayout->setContentsMargins(0, 12, 16, 12);
   sideLayout->setSpacing(8);
-  sideLayout->addWidget(Towers, 1);
+  // The graph, once shown, shares the row with the towers.
+  auto* pictures = new QHBoxLayout;
+  pictures->setSpacing(8);
+  pictures->addWidget(Towers, 1);
+  pictures->addWidget(Graph, 1);
+  Graph->hide();
+  sideLayout->addLayout(pictures, 1);
 
   auto* steps = new QHBoxLayout;
   for (QPushButton* b : {StartButton, BackButton, ForwardButton}) steps->addWidget(b);
@@ -158,7 +175,8 @@ MainWindow::MainWindow(QWidget* parent)
   // list or the picture), so that Space and the arrows go on working there;
   // Tab still reaches them.
   for (QWidget* w : std::initializer_list<QWidget*>{StartButton, BackButton, PlayButton, ForwardButton,
-                                                    SpeedSlider, PlayYourselfButton, UndoButton, HintCheckBox})
+                                                    SpeedSlider, PlayYourselfButton, UndoButton, HintCheckBox,
+                                                    GraphCheckBox})
     w->setFocusPolicy(Qt::TabFocus);
 
   connect(SpinEditN, &DiscSpinEdit::shownTextChanged, this, &MainWindow::Hanojske_veze);
@@ -171,6 +189,8 @@ MainWindow::MainWindow(QWidget* parent)
   connect(PlayYourselfButton, &QPushButton::toggled, this, &MainWindow::SetPlayMode);
   connect(UndoButton, &QPushButton::clicked, this, &MainWindow::UndoMove);
   connect(HintCheckBox, &QCheckBox::toggled, this, [this] { ShowGame(); });
+  connect(GraphCheckBox, &QCheckBox::toggled, this, &MainWindow::ShowGraph);
+  connect(Graph, &GraphView::pointClicked, this, &MainWindow::GraphPointClicked);
   connect(Towers, &TowersView::pegClicked, this, &MainWindow::PickPeg);
   connect(Towers, &TowersView::discDragged, this, [this](int from, int to) {
     game_.DropSource();
@@ -303,6 +323,7 @@ void MainWindow::ShowPlayback() {
   PlayYourselfButton->setEnabled(n > 0 || playMode_);
   UndoButton->setEnabled(false);
   HintCheckBox->setEnabled(false);
+  UpdateGraph();
 }
 
 // The list's cursor stands on line k (on the first line for the start),
@@ -430,6 +451,60 @@ void MainWindow::ShowGame() {
   PlayYourselfButton->setEnabled(true);
   UndoButton->setEnabled(game_.MovesMade() > 0);
   HintCheckBox->setEnabled(true);
+  UpdateGraph();
+}
+
+// ---- The graph of all positions ------------------------------------------
+
+void MainWindow::ShowGraph(bool on) {
+  if (on == Graph->isVisible()) return;
+  // The window widens by about the towers' width for the graph, as far as
+  // the screen's free area allows, and narrows back when it goes.
+  if (on) {
+    widthWithoutGraph_ = width();
+    int wanted = width() + Towers->width() + 8;
+    if (const QScreen* s = screen()) {
+      const QRect free = s->availableGeometry();
+      const int frame = frameGeometry().width() - width();
+      wanted = std::max(width(), std::min(wanted, free.width() - frame));
+      if (isVisible() && frameGeometry().left() + wanted + frame > free.right() + 1)
+        move(std::max(free.left(), free.right() + 1 - wanted - frame), pos().y());
+    }
+    Graph->show();
+    resize(wanted, height());
+    UpdateGraph();
+  } else {
+    Graph->hide();
+    // The layouts let go of the graph's room on events that the hiding
+    // posted, the towers' side first and then the window: both at once, so
+    // that the window may narrow.
+    QCoreApplication::sendPostedEvents(Graph->parentWidget(), QEvent::LayoutRequest);
+    layout()->activate();
+    if (widthWithoutGraph_ > 0) resize(widthWithoutGraph_, height());
+  }
+}
+
+// The graph follows what the towers show: the solution walked up to the
+// shown step (a disc in flight moving the mark along its edge), or in play
+// mode the student's own path from the start.
+void MainWindow::UpdateGraph() {
+  if (!Graph->isVisible()) return;
+  const int n = playMode_ ? game_.Discs() : playback_.Discs();
+  if (Graph->Graph().Discs() != n || Graph->TooManyDiscs() != (n > MaxGraphDiscs)) Graph->SetDiscs(n);
+  Graph->SetMarks(playMode_ ? GameMarks(Graph->Graph(), game_) : PlaybackMarks(Graph->Graph(), playback_));
+  // For a screen reader: the position the mark stands on.
+  Graph->setAccessibleDescription(
+      QString::fromStdString(PositionText(playMode_ ? game_.Current() : PositionAfter(n, playback_.Step()))));
+}
+
+// Play mode: a click on a point one move away makes that move; any other
+// click does nothing.
+void MainWindow::GraphPointClicked(std::size_t index) {
+  if (!playMode_) return;
+  const auto move = MoveToPoint(Graph->Graph(), game_, index);
+  if (!move) return;
+  game_.DropSource();
+  ReportMove(game_.TryMove(move->from, move->to));
 }
 
 // ---- Keys in the list and on the picture ---------------------------------

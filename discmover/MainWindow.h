@@ -1,7 +1,8 @@
 // The one window of discmover (Form1).  The number of discs on top, the
 // numbered move list below it; the list is rebuilt on every change.  To the
 // right the towers of the selected line, the player's controls and the
-// play mode in which the student moves the discs.
+// play mode in which the student moves the discs; beside the towers, when
+// asked for, the graph of all positions.
 #pragma once
 
 #include <QElapsedTimer>
@@ -21,6 +22,7 @@ class QSlider;
 namespace discmover {
 
 class DiscSpinEdit;
+class GraphView;
 class TowersView;
 
 class MainWindow : public QWidget {
@@ -46,6 +48,10 @@ class MainWindow : public QWidget {
   QPushButton* PlayYourselfButton;
   QPushButton* UndoButton;
   QCheckBox* HintCheckBox;
+  // "Graf stavů": shows the graph beside the towers, the window widening
+  // for it as far as the screen allows.
+  QCheckBox* GraphCheckBox;
+  GraphView* Graph;
   QLabel* StatusLabel;
   QLabel* MessageLabel;
 
@@ -83,6 +89,9 @@ class MainWindow : public QWidget {
   void ReportMove(MoveCheck check);
   void UndoMove();
   bool HandleKey(int key, Qt::KeyboardModifiers modifiers);
+  void ShowGraph(bool on);
+  void UpdateGraph();
+  void GraphPointClicked(std::size_t index);
 
   Playback playback_;
   QTimer frameTimer_;
@@ -90,6 +99,7 @@ class MainWindow : public QWidget {
   bool playMode_ = false;
   TowersGame game_;
   bool settingCursor_ = false;
+  int widthWithoutGraph_ = 0;  // to go back to when the graph is hidden
 };
 
 }  // namespace discmover

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "discmover/Hanoi.h"
+#include "discmover/StateGraph.h"
 #include "discmover/Towers.h"
 
 namespace discmover {
@@ -30,23 +31,34 @@ ListReading ReadListOptions(const g2d::OptionValues& values, OptionSource source
   const bool address = source == OptionSource::Address;
   if (address) {
     for (const auto& [name, value] : values.All()) {
-      if (!name.empty() && name != "discs" && name != "after") return error("neznámá volba „--" + name + "“");
+      if (!name.empty() && name != "discs" && name != "after" && name != "graph") return error("neznámá volba „--" + name + "“");
     }
   }
-  for (const char* name : {"discs", "after"}) {
+  for (const char* name : {"discs", "after", "graph"}) {
     if (values.Values(name).size() > 1) return error("volba --" + std::string(name) + " je zadána víckrát");
+  }
+  const bool graph = values.IsSet("graph");
+  if (graph && address) {
+    const std::string value = *values.Last("graph");
+    if (!value.empty() && value != "1") return error("volba --graph nemá hodnotu");
   }
   if (!values.IsSet("discs")) {
     if (values.IsSet("after")) return error("volba --after potřebuje i volbu --discs");
-    if (address) return {};
+    if (graph && !address) return error("volba --graph potřebuje i volbu --discs");
+    if (address) {
+      ListReading reading;
+      reading.graph = graph;
+      return reading;
+    }
     return error("chybí volba --discs");
   }
 
-  const int most = address ? MaxDiscs : MaxListedDiscs;
+  const int most = address ? MaxDiscs : graph ? MaxGraphDiscs : MaxListedDiscs;
   const std::string discsText = *values.Last("discs");
   const std::optional<std::uint64_t> discs = WholeNumber(discsText);
   if (!discs || *discs < 1 || *discs > static_cast<std::uint64_t>(most))
-    return error("počet kotoučů musí být celé číslo od 1 do " + std::to_string(most) + ", ne „" + discsText + "“");
+    return error(std::string(graph && !address ? "pro graf stavů musí být počet kotoučů" : "počet kotoučů musí být") +
+                 " celé číslo od 1 do " + std::to_string(most) + ", ne „" + discsText + "“");
   ListRequest request;
   request.discs = static_cast<int>(*discs);
   if (const auto afterText = values.Last("after")) {
@@ -58,7 +70,9 @@ ListReading ReadListOptions(const g2d::OptionValues& values, OptionSource source
     }
     request.after = *after;
   }
-  return {request, {}};
+  ListReading reading{request, {}};
+  reading.graph = graph;
+  return reading;
 }
 
 }  // namespace discmover

@@ -1,7 +1,7 @@
 // discmover's options, read alike from the command line and from a web
-// page's address: the number of discs (discs N) and the move after which
-// the position is shown (after K).  Messages are UTF-8 Czech, one line
-// each, without the program's name.
+// page's address: the number of discs (discs N), the move after which the
+// position is shown (after K) and the graph of all positions (graph).
+// Messages are UTF-8 Czech, one line each, without the program's name.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,9 @@ enum class OptionSource {
   // After the command line's own parsing (which refuses unknown names):
   // --discs is needed, up to MaxListedDiscs.
   CommandLine,
-  // A page's address: names other than discs and after are refused, discs
-  // may be left out (the window's start) and goes up to MaxDiscs, as the
-  // window's list does.
+  // A page's address: names other than discs, after and graph are refused,
+  // discs may be left out (the window's start) and goes up to MaxDiscs, as
+  // the window's list does.
   Address,
 };
 
@@ -30,6 +30,10 @@ struct ListRequest {
 struct ListReading {
   std::optional<ListRequest> request;  // nothing: no options on an address
   std::string error;                   // empty when the options are good
+  // The graph of all positions asked for; on the command line it allows
+  // discs up to MaxGraphDiscs only.  A page's address takes it as "graph"
+  // or "graph=1".
+  bool graph = false;
   [[nodiscard]] bool Ok() const { return error.empty(); }
 };
 

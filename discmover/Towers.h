@@ -100,6 +100,8 @@ class TowersGame {
   [[nodiscard]] int MovesMade() const { return static_cast<int>(history_.size()); }
   [[nodiscard]] bool Solved() const;
   [[nodiscard]] std::optional<Move> LastMove() const;
+  // The moves made, first to last.
+  [[nodiscard]] const std::vector<Move>& History() const { return history_; }
 
   MoveCheck TryMove(int from, int to);
   // Takes the last move back; false when there is none.

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "discmover/GraphPicture.h"
 #include "discmover/Hanoi.h"
+#include "discmover/StateGraph.h"
 #include "tests/support/ProgramRun.h"
 
 namespace {
@@ -81,6 +83,22 @@ class TestCommandLine : public QObject {
     QTest::newRow("unknown option") << QStringList{"--disks", "3"} << 2 << none << "neznámá volba „--disks“";
     QTest::newRow("stray argument") << QStringList{"--discs", "3", "4"} << 2 << none << "nečekaný argument „4“";
     QTest::newRow("nothing to do") << QStringList{"--"} << 2 << none << "chybí volba --discs";
+    QTest::newRow("graph of 8 discs") << QStringList{"--discs", "8", "--graph", "--output", "g.png"} << 2 << none
+                                      << "pro graf stavů musí být počet kotoučů celé číslo od 1 do 7, ne „8“";
+    QTest::newRow("graph of 0 discs") << QStringList{"--discs", "0", "--graph", "--output", "g.png"} << 2 << none
+                                      << "od 1 do 7, ne „0“";
+    QTest::newRow("graph without a file") << QStringList{"--discs", "3", "--graph"} << 2 << none
+                                          << "volba --graph potřebuje i volbu --output SOUBOR";
+    QTest::newRow("file without the graph") << QStringList{"--discs", "3", "--output", "g.png"} << 2 << none
+                                            << "volba --output potřebuje i volbu --graph";
+    QTest::newRow("graph without discs") << QStringList{"--graph", "--output", "g.png"} << 2 << none
+                                         << "volba --graph potřebuje i volbu --discs";
+    QTest::newRow("graph, after too far") << QStringList{"--discs", "2", "--graph", "--after", "4", "--output", "g.png"}
+                                          << 2 << none << "od 0 do 3 pro 2 kotouče, ne „4“";
+    QTest::newRow("graph, bad size") << QStringList{"--discs", "2", "--graph", "--output", "g.png", "--size", "0x9"}
+                                     << 2 << none << "chybná velikost „0x9“";
+    QTest::newRow("graph, unknown type") << QStringList{"--discs", "2", "--graph", "--output", "g.gif"} << 2 << none
+                                         << "neznámý typ obrázku „g.gif“";
   }
 
   void table() {
@@ -111,7 +129,7 @@ class TestCommandLine : public QObject {
       const QString text = run.Out();
       QVERIFY2(text.startsWith(QStringLiteral("Použití: discmover [VOLBA]\n")), qPrintable(text));
       for (const char* shown : {"--discs N", "discmover --discs 3", "--after K", "discmover --discs 5 --after 12",
-                                "-h, --help", "-v, --version"})
+                                "--graph", "--output SOUBOR", "--size ŠxV", "-h, --help", "-v, --version"})
         QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
     }
   }
@@ -123,6 +141,55 @@ class TestCommandLine : public QObject {
     std::string expected;
     for (const std::string& line : discmover::MoveList(10)) expected += line + '\n';
     QCOMPARE(run.out, QByteArray::fromStdString(expected));
+  }
+
+  // The graph as a picture file: the program's pixels are the ones the
+  // graph's picture draws, with the solution walked up to --after; a file
+  // that cannot be written is a failed operation that leaves nothing behind.
+  void graphPicture() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const struct {
+      int discs;
+      int after;  // -1: none
+      QSize size;
+      QString name;
+    } cases[] = {{3, 5, {}, QStringLiteral("three.png")},
+                 {1, -1, {}, QStringLiteral("one.bmp")},
+                 {7, 127, {700, 300}, QStringLiteral("seven.png")}};
+    for (const auto& c : cases) {
+      const QString file = dir.filePath(c.name);
+      QStringList arguments{"--discs", QString::number(c.discs), "--graph", "--output", file};
+      if (c.after >= 0) arguments << "--after" << QString::number(c.after);
+      if (c.size.isValid()) arguments << "--size" << QStringLiteral("%1x%2").arg(c.size.width()).arg(c.size.height());
+      const testsupport::ProgramRun run = RunProgram(arguments);
+      QVERIFY2(run.status == 0, qPrintable(run.Err()));
+      QCOMPARE(run.out, QByteArray());
+      QCOMPARE(run.err, QByteArray());
+
+      const QSize size = c.size.isValid() ? c.size : QSize(discmover::GraphPictureWidth, discmover::GraphPictureHeight);
+      g2d::Surface expected(size.width(), size.height());
+      const discmover::StateGraph graph(c.discs);
+      discmover::GraphMarks marks;
+      if (c.after >= 0) {
+        const auto path = discmover::SolutionPath(graph);
+        marks.path.assign(path.begin(), path.begin() + c.after + 1);
+        marks.current = path[static_cast<size_t>(c.after)];
+      }
+      discmover::DrawStateGraph(expected, graph, marks);
+      const QImage written(file);
+      QCOMPARE(written.size(), size);
+      const QString difference = testsupport::FirstDifference(
+          written.convertToFormat(QImage::Format_RGB32), testsupport::ImageOf(expected));
+      QVERIFY2(difference.isEmpty(), qPrintable(c.name + QStringLiteral(": ") + difference));
+    }
+
+    const QString unwritable = testsupport::UnwritablePath(dir.path(), QStringLiteral("graph.png"));
+    QVERIFY(!unwritable.isEmpty());
+    const testsupport::ProgramRun run = RunProgram({"--discs", "2", "--graph", "--output", unwritable});
+    const QString mismatch = testsupport::FailureMismatch(run, QStringLiteral("discmover"), QStringLiteral("nelze uložit"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY(!QFile::exists(unwritable));
   }
 
   // Twenty discs stream out whole: a million lines, numbered on.

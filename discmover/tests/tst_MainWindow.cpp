@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
@@ -22,7 +23,9 @@
 #include <vector>
 
 #include "discmover/DiscSpinEdit.h"
+#include "discmover/GraphView.h"
 #include "discmover/Hanoi.h"
+#include "discmover/StateGraph.h"
 #include "discmover/MainWindow.h"
 #include "discmover/Towers.h"
 #include "discmover/TowersView.h"
@@ -555,6 +558,103 @@ class TestMainWindow : public QObject {
     form_->HintCheckBox->setChecked(false);
     QCOMPARE(markedLine(), -1);
     QVERIFY(form_->MessageLabel->text().isEmpty());
+  }
+
+  // The graph stays out of the way until its check box is ticked; then it
+  // stands right of the towers, and unticking gives the window back its width.
+  void graphShownOnRequest() {
+    QVERIFY(ShowWindow(3));
+    QCOMPARE(form_->GraphCheckBox->text(), QStringLiteral("Graf stavů"));
+    QVERIFY(!form_->GraphCheckBox->isChecked());
+    QVERIFY(!form_->Graph->isVisible());
+    QCOMPARE(form_->Graph->accessibleName(), QStringLiteral("Graf stavů"));
+    // It stands in the top row, right of the spin edit.
+    QVERIFY(form_->GraphCheckBox->geometry().left() > form_->SpinEditN->geometry().right());
+    QVERIFY(form_->GraphCheckBox->geometry().bottom() < form_->Label1->geometry().top());
+
+    form_->GraphCheckBox->setChecked(true);
+    QVERIFY(form_->Graph->isVisible());
+    QVERIFY(form_->width() >= 800);
+    QTRY_VERIFY(form_->Graph->width() >= form_->Graph->minimumSizeHint().width());
+    QVERIFY(form_->Graph->mapTo(form_.get(), QPoint(0, 0)).x() > form_->Towers->mapTo(form_.get(), QPoint(0, 0)).x());
+    QCOMPARE(form_->Graph->Graph().Size(), std::size_t{27});
+
+    form_->GraphCheckBox->setChecked(false);
+    QVERIFY(!form_->Graph->isVisible());
+    QTRY_COMPARE(form_->size(), QSize(800, 599));
+  }
+
+  // Playback walks the solution along the bottom side: the path so far and
+  // the mark on the shown step; a disc in flight carries the mark along.
+  void graphFollowsThePlayback() {
+    QVERIFY(ShowWindow(3));
+    form_->GraphCheckBox->setChecked(true);
+    const std::vector<std::size_t> solution = SolutionPath(form_->Graph->Graph());
+    form_->GoToStep(4);
+    const GraphMarks& marks = form_->Graph->Marks();
+    QCOMPARE(marks.path, std::vector<std::size_t>(solution.begin(), solution.begin() + 5));
+    QCOMPARE(marks.current, std::optional<std::size_t>(solution[4]));
+    QVERIFY(!marks.to);
+    form_->StepBack();
+    QCOMPARE(form_->Graph->Marks().current, std::optional<std::size_t>(solution[3]));
+
+    form_->SpeedSlider->setValue(0);  // one move in two seconds: caught in flight
+    form_->TogglePlay();
+    QTRY_VERIFY(form_->Graph->Marks().to.has_value());
+    QCOMPARE(form_->Graph->Marks().current, std::optional<std::size_t>(solution[3]));
+    QCOMPARE(form_->Graph->Marks().to, std::optional<std::size_t>(solution[4]));
+    form_->TogglePlay();
+
+    // More discs than the graph holds: no points, a line of text instead.
+    form_->SpinEditN->setValue(8);
+    QVERIFY(form_->Graph->TooManyDiscs());
+    QCOMPARE(form_->Graph->Graph().Discs(), 0);
+    form_->SpinEditN->setValue(7);
+    QVERIFY(!form_->Graph->TooManyDiscs());
+    QCOMPARE(form_->Graph->Graph().Size(), std::size_t{2187});
+  }
+
+  // In play mode a click on a point next to the current one makes that
+  // move and the path grows; a click on any other point does nothing.  The
+  // tooltip of a point names its position.
+  void graphClicksMoveInPlayMode() {
+    QVERIFY(ShowWindow(2));
+    form_->GraphCheckBox->setChecked(true);
+    GraphView* view = form_->Graph;
+    const StateGraph& graph = view->Graph();
+    Position p(2);
+    p.Place(1, 3);
+    const std::size_t oneMove = graph.IndexOf(p);  // "1: 2  2:  3: 1"
+    p.Place(2, 2);
+    const std::size_t twoMoves = graph.IndexOf(p);  // "1:  2: 2  3: 1"
+    const auto click = [&](std::size_t index) {
+      QTest::mouseClick(view, Qt::LeftButton, {}, view->PointCentre(index).toPoint());
+    };
+
+    click(oneMove);  // not in play mode: nothing
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 2 1", "2:", "3:"}));
+
+    form_->PlayYourselfButton->click();
+    click(twoMoves);  // two moves away
+    QCOMPARE(form_->Game().MovesMade(), 0);
+    QCOMPARE(form_->Graph->Marks().path.size(), std::size_t{1});
+    click(oneMove);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1: 2", "2:", "3: 1"}));
+    click(twoMoves);
+    QCOMPARE(shownPegs(*form_), (QStringList{"1:", "2: 2", "3: 1"}));
+    QCOMPARE(form_->Graph->Marks().path,
+             (std::vector<std::size_t>{graph.Corner(1), oneMove, twoMoves}));
+    QCOMPARE(form_->Graph->Marks().current, std::optional<std::size_t>(twoMoves));
+    QCOMPARE(view->accessibleDescription(), QStringLiteral("1:  2: 2  3: 1"));
+    click(twoMoves);  // the current point itself
+    QCOMPARE(form_->Game().MovesMade(), 2);
+    form_->UndoButton->click();
+    QCOMPARE(form_->Graph->Marks().path, (std::vector<std::size_t>{graph.Corner(1), oneMove}));
+
+    QHelpEvent help(QEvent::ToolTip, view->PointCentre(twoMoves).toPoint(),
+                    view->mapToGlobal(view->PointCentre(twoMoves).toPoint()));
+    QApplication::sendEvent(view, &help);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("1:  2: 2  3: 1"));
   }
 
  private:

@@ -3,7 +3,9 @@
 // jump to any line) and the play mode with its hint and undo, over the
 // program's own logic (Hanoi.h, Towers.h).  The page's script keeps only
 // the clock and the pointer: it asks here what to show and paints the
-// towers' shapes as this module lays them out.  Every call returns at once.
+// towers' shapes as this module lays them out.  The graph of all positions
+// is drawn here, on the same Surface as the desktop's, and put on its canvas.
+// Every call returns at once.
 //
 // Strings go out as UTF-8 and stay valid until the next call.
 #include <emscripten.h>
@@ -16,8 +18,11 @@
 #include <vector>
 
 #include "Graph2d/core/OptionValues.h"
+#include "Graph2d/core/Surface.h"
+#include "discmover/GraphPicture.h"
 #include "discmover/Hanoi.h"
 #include "discmover/Options.h"
+#include "discmover/StateGraph.h"
 #include "discmover/Towers.h"
 #include "web/pages/Json.h"
 
@@ -62,6 +67,9 @@ struct Page {
   g2d::OptionValues address;
   ListReading reading;
   std::string text;
+  StateGraph graph;
+  g2d::Surface graphSurface;
+  std::vector<std::uint8_t> rgba;
 
   Page() { playback.SetMovesPerSecond(MovesPerSecond(StartSpeed, SpeedSteps)); }
 
@@ -126,6 +134,24 @@ struct Page {
   }
 };
 
+// Puts red, green, blue, alpha bytes on a canvas, one pixel per pixel.
+EM_JS(void, PutOnCanvas, (const char* id, const std::uint8_t* rgba, int width, int height), {
+  const canvas = document.getElementById(UTF8ToString(id));
+  if (!canvas || width <= 0 || height <= 0) return;
+  if (canvas.width !== width) canvas.width = width;
+  if (canvas.height !== height) canvas.height = height;
+  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+
+// The graph for the discs shown (none for more than it is drawn for).
+const StateGraph& GraphOf(Page& page) {
+  const int n = page.playMode ? page.game.Discs() : page.playback.Discs();
+  const int drawn = n > MaxGraphDiscs ? 0 : n;
+  if (page.graph.Discs() != drawn) page.graph = StateGraph(drawn);
+  return page.graph;
+}
+
 Page& ThePage() {
   static Page* page = new Page;
   return *page;
@@ -174,6 +200,8 @@ EMSCRIPTEN_KEEPALIVE double dm_options_after() {
   const ListReading& r = ThePage().reading;
   return r.request && r.request->after ? static_cast<double>(*r.request->after) : -1;
 }
+// 1 when the address asks for the graph of all positions.
+EMSCRIPTEN_KEEPALIVE int dm_options_graph() { return ThePage().reading.graph ? 1 : 0; }
 
 // ------------------------------------------------------------ the list
 
@@ -470,6 +498,74 @@ EMSCRIPTEN_KEEPALIVE const char* dm_scene(double width, double height, int dragP
                           .Raw("discHeight", Number(g.discHeight))
                           .Raw("discs", discs)
                           .Text());
+}
+
+// ------------------------------------------------------------ the graph
+
+// Draws the graph of all positions with what it marks now (the solution
+// walked, or the game's own path) on the canvas `graphPicture`, width x
+// height pixels.  0 when it has no points to draw (more discs than the
+// graph is drawn for); the canvas then shows the bare background.
+EMSCRIPTEN_KEEPALIVE int dm_graph_paint(int width, int height) {
+  Page& page = ThePage();
+  const StateGraph& graph = GraphOf(page);
+  width = std::clamp(width, 1, 4096);
+  height = std::clamp(height, 1, 4096);
+  page.graphSurface.Reset(width, height);
+  DrawStateGraph(page.graphSurface, graph,
+                 page.playMode ? GameMarks(graph, page.game) : PlaybackMarks(graph, page.playback));
+  page.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  std::uint8_t* to = page.rgba.data();
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* from = page.graphSurface.Row(y);
+    for (int x = 0; x < width; ++x, from += 3, to += 4) {
+      to[0] = from[2];
+      to[1] = from[1];
+      to[2] = from[0];
+      to[3] = 255;
+    }
+  }
+  PutOnCanvas("graphPicture", page.rgba.data(), width, height);
+  return graph.Discs() > 0 ? 1 : 0;
+}
+
+// The point under (x, y) on a graph picture of width x height pixels, -1
+// when none is that near.
+EMSCRIPTEN_KEEPALIVE int dm_graph_point_at(double x, double y, int width, int height) {
+  Page& page = ThePage();
+  const StateGraph& graph = GraphOf(page);
+  const auto point = GraphFrame::For(width, height, graph).PointAt(graph, x, y);
+  return point ? static_cast<int>(*point) : -1;
+}
+
+// The centre of a point on a picture of width x height pixels, as [x, y].
+EMSCRIPTEN_KEEPALIVE const char* dm_graph_point(int index, int width, int height) {
+  Page& page = ThePage();
+  const StateGraph& graph = GraphOf(page);
+  if (index < 0 || static_cast<std::size_t>(index) >= graph.Size()) return Return(page, "null");
+  const GraphFrame f = GraphFrame::For(width, height, graph);
+  const GraphPoint p = graph.Point(static_cast<std::size_t>(index));
+  return Return(page, "[" + std::to_string(f.X(p)) + "," + std::to_string(f.Y(p)) + "]");
+}
+
+// A point's position as one line, "1: 3 2  2: 1  3:"; "" for no point.
+EMSCRIPTEN_KEEPALIVE const char* dm_graph_text(int index) {
+  Page& page = ThePage();
+  const StateGraph& graph = GraphOf(page);
+  if (index < 0 || static_cast<std::size_t>(index) >= graph.Size()) return Return(page, "");
+  return Return(page, PositionText(graph.PositionAt(static_cast<std::size_t>(index))));
+}
+
+// A click on a point in play mode: the move to it when it is one move from
+// the game's position; anything else does nothing.  1 when a move was made.
+EMSCRIPTEN_KEEPALIVE int dm_graph_click(int index) {
+  Page& page = ThePage();
+  if (!page.playMode || index < 0) return 0;
+  const auto move = MoveToPoint(GraphOf(page), page.game, static_cast<std::size_t>(index));
+  if (!move) return 0;
+  page.game.DropSource();
+  page.ReportMove(page.game.TryMove(move->from, move->to));
+  return 1;
 }
 
 }  // extern "C"

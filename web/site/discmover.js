@@ -2,7 +2,7 @@
 // left, the towers and the player's controls on the right, over the
 // program's own logic (discmover_page.cpp).  The script keeps the clock of
 // the playing and the pointer; what the labels, the list and the towers
-// show comes from the module.
+// show comes from the module, which also draws the graph of all positions.
 'use strict';
 
 (() => {
@@ -149,6 +149,50 @@
     }
   }
 
+  // ------------------------------------------------------------ the graph
+
+  const graphShown = () => !$('graphPicture').hidden;
+
+  // The graph at the screen's own pixels, as large as its box.
+  function paintGraph() {
+    if (!graphShown()) return;
+    const canvas = $('graphPicture');
+    const box = canvas.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.max(1, Math.round(box.width * ratio)), height = Math.max(1, Math.round(box.height * ratio));
+    call('dm_graph_paint', 'number', ['number', 'number'], [width, height]);
+  }
+
+  function showGraph(on) {
+    $('graph').checked = on;
+    $('graphPicture').hidden = !on;
+    document.body.classList.toggle('with-graph', on);
+    paint();
+    paintGraph();
+  }
+
+  function graphPointAt(e) {
+    const canvas = $('graphPicture');
+    const box = canvas.getBoundingClientRect();
+    const x = (e.clientX - box.left) * canvas.width / box.width, y = (e.clientY - box.top) * canvas.height / box.height;
+    return call('dm_graph_point_at', 'number', ['number', 'number', 'number', 'number'], [x, y, canvas.width, canvas.height]);
+  }
+
+  // Hovering a point shows its position as the canvas's tooltip; a click on
+  // a point next to the current one makes that move in play mode.
+  function wireGraph() {
+    const canvas = $('graphPicture');
+    canvas.addEventListener('pointermove', (e) => {
+      const point = graphPointAt(e);
+      canvas.title = point >= 0 ? call('dm_graph_text', 'string', ['number'], [point]) : '';
+    });
+    canvas.addEventListener('click', (e) => {
+      if (call('dm_graph_click', 'number', ['number'], [graphPointAt(e)])) refresh();
+    });
+    $('graph').addEventListener('change', () => showGraph($('graph').checked));
+    new ResizeObserver(() => paintGraph()).observe(canvas);
+  }
+
   // ------------------------------------------------------------ the state
 
   function refresh() {
@@ -172,6 +216,7 @@
     selectLine(state.select);
     markLines(state);
     paint();
+    paintGraph();
     if (state.playing && !clock) {
       lastFrame = performance.now();
       clock = requestAnimationFrame(tick);
@@ -285,7 +330,7 @@
 
   function shareQuery() {
     if (!shown || shown.discs === 0) return '';
-    const discs = `discs=${shown.discs}`;
+    const discs = `discs=${shown.discs}` + (graphShown() ? '&graph' : '');
     return !shown.playMode && shown.step > 0 ? `${discs}&after=${shown.step}` : discs;
   }
 
@@ -328,10 +373,12 @@
       $(id).addEventListener('mousedown', (e) => e.preventDefault());
     }
     wirePointer();
+    wireGraph();
   }
 
-  // The address's options: discs and the move after which the towers stand;
-  // a bad option shows the command line's message over the window's start.
+  // The address's options: discs, the move after which the towers stand and
+  // the graph beside them; a bad option shows the command line's message
+  // over the window's start.
   function startFromAddress() {
     call('dm_options_clear');
     for (const [name, value] of Fractals.addressOptions()) call('dm_options_add', null, ['string', 'string'], [name, value]);
@@ -348,6 +395,7 @@
       call('dm_go_to', null, ['number'], [after]);
       refresh();
     }
+    if (call('dm_options_graph', 'number')) showGraph(true);
   }
 
   async function main() {

@@ -4,18 +4,25 @@ the address, a click on a line, End) are the command line's --after
 position and are painted so, the play mode solves 3 discs by key presses
 with its hint, refusals and undo, a disc can be dragged, a bad option shows
 the command line's message, and the page needs no horizontal scroll bar.
+The graph of all positions (address option graph, or its check box) is the
+command line's --graph picture pixel for pixel, follows the playback, names
+a point's position on hover, and a click on a neighbouring point in play
+mode makes that move while other clicks do nothing.
 
     discmover_page_test.py DISCMOVER PAGE_HTML
 """
+import os
 import re
 import subprocess
 import sys
+import tempfile
 import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import browser
+import png
 
 POSITIONS = [(1, 0), (1, 1), (3, 5), (4, 15), (6, 21), (10, 517), (10, 1023)]  # (discs, after)
 BAD = [  # (address, the command line that says the same)
@@ -82,6 +89,89 @@ def check_towers(driver, discmover, discs, after, how):
         columns.setdefault(int(centre * 3 // width) + 1, []).append((bottom, disc))
     drawn = [f"{peg}:" + "".join(f" {d}" for _, d in sorted(columns.get(peg, []), reverse=True)) for peg in (1, 2, 3)]
     check(drawn == expected, f"{discs} discs after {after} ({how}): the picture shows {drawn}")
+
+
+def first_difference(a, b):
+    if a[:2] != b[:2]:
+        return f"size {a[0]} x {a[1]} against {b[0]} x {b[1]}"
+    for i in range(0, len(a[2]), 3):
+        if a[2][i:i + 3] != b[2][i:i + 3]:
+            return f"pixel ({i // 3 % a[0]}, {i // 3 // a[0]}): {tuple(a[2][i:i + 3])} against {tuple(b[2][i:i + 3])}"
+    return None
+
+
+# The graph's canvas against the command line's picture of the same size.
+def check_graph_picture(driver, discmover, discs, after, how):
+    shown = browser.canvas_rgb(driver, "graphPicture")
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "graph.png")
+        arguments = ["--discs", str(discs), "--graph", "--output", out, "--size", f"{shown[0]}x{shown[1]}"]
+        if after is not None:
+            arguments += ["--after", str(after)]
+        done = run(discmover, *arguments)
+        check(done.returncode == 0, f"the command line draws the graph ({done.stderr.strip()})")
+        difference = first_difference(shown, png.read_rgb(out))
+    check(difference is None, f"{discs} discs after {after} ({how}): the graph is the command line's ({difference})")
+
+
+# Moves the pointer to a point of the graph (numbered as the module numbers
+# them) and clicks it when asked.
+def at_graph_point(driver, index, click):
+    canvas = driver.find_element("id", "graphPicture")
+    x, y = driver.execute_script(
+        "const c = document.getElementById('graphPicture');"
+        "return Fractals.call('dm_graph_point', 'json', ['number', 'number', 'number'], [arguments[0], c.width, c.height])"
+        ".map((v, i) => v * (i ? c.getBoundingClientRect().height / c.height : c.getBoundingClientRect().width / c.width));",
+        index)
+    chain = ActionChains(driver).move_to_element_with_offset(canvas, round(x - canvas.size["width"] / 2),
+                                                             round(y - canvas.size["height"] / 2))
+    (chain.click() if click else chain).perform()
+
+
+def check_graph(driver, discmover, page):
+    # From the address, after move 5 of 3 discs: the command line's picture.
+    open_page(driver, page, "discs=3&after=5&graph")
+    check(driver.execute_script("return !document.getElementById('graphPicture').hidden && "
+                                "document.getElementById('graph').checked"), "graph in the address shows the graph")
+    check_graph_picture(driver, discmover, 3, 5, "address")
+    # Stepping on moves the walked path and the mark with the towers.
+    driver.find_element("id", "forward").click()
+    check_graph_picture(driver, discmover, 3, 6, "a step forward")
+
+    # The check box shows and hides it, the start marked.
+    open_page(driver, page, "discs=4")
+    check(driver.execute_script("return document.getElementById('graphPicture').hidden"), "no graph unless asked for")
+    driver.find_element("id", "graph").click()
+    check_graph_picture(driver, discmover, 4, 0, "check box")
+    driver.find_element("id", "graph").click()
+    check(driver.execute_script("return document.getElementById('graphPicture').hidden"), "the check box hides it again")
+
+    # Play mode on 2 discs.  Points are numbered by the pegs, base 3 from
+    # the smallest disc: 2 = disc 1 on peg 3; 6 = disc 2 on peg 3.
+    open_page(driver, page, "discs=2&graph")
+    driver.find_element("id", "playYourself").click()
+    at_graph_point(driver, 6, True)  # two moves away: nothing
+    check(state(driver)["pegs"] == ["1: 2 1", "2:", "3:"], f"a click two moves away does nothing {state(driver)['pegs']}")
+    at_graph_point(driver, 2, True)
+    check(state(driver)["pegs"] == ["1: 2", "2:", "3: 1"], f"a click on a neighbour moves disc 1 to peg 3 {state(driver)['pegs']}")
+    at_graph_point(driver, 5, False)  # hover: disc 1 on peg 3, disc 2 on peg 2
+    title = driver.execute_script("return document.getElementById('graphPicture').title")
+    check(title == "1:  2: 2  3: 1", f"hover names the position ({title!r})")
+    at_graph_point(driver, 5, True)
+    check(state(driver)["pegs"] == ["1:", "2: 2", "3: 1"], f"a second click moves disc 2 {state(driver)['pegs']}")
+    check(text(driver, "statusLabel") == "Tahy: 2 (nejméně 3)", f"two moves made ({text(driver, 'statusLabel')!r})")
+
+    # More discs than the graph is drawn for: a bare background, no points.
+    open_page(driver, page, "discs=8&graph")
+    drawn = driver.execute_script("const c = document.getElementById('graphPicture');"
+                                  "return Fractals.call('dm_graph_paint', 'number', ['number', 'number'], [c.width, c.height])")
+    check(drawn == 0, "8 discs: no graph drawn")
+
+    done = run(discmover, "--discs", "3", "--graph=2")
+    expected = done.stderr.splitlines()[0].removeprefix("discmover: ")
+    open_page(driver, page, "discs=3&graph=2")
+    said = text(driver, "message")
+    check(said == expected, f"graph=2: message {said!r} (command line: {expected!r})")
 
 
 def press(driver, keys):
@@ -188,14 +278,17 @@ def main(discmover, page):
         check_towers(driver, discmover, 4, 15, "played to the end")
         check(driver.find_element("id", "play").text == "Přehrát", "Pozastavit becomes Přehrát again")
 
-        for width, height in ((1280, 720), (1366, 768), (1920, 1080), (768, 1024)):
+        check_graph(driver, discmover, page)
+
+        for (width, height), query in [(size, query) for query in ("discs=10&after=1000", "discs=7&after=100&graph")
+                                       for size in ((1280, 720), (1366, 768), (1920, 1080), (768, 1024))]:
             browser.set_viewport(driver, width, height)
-            open_page(driver, page, "discs=10&after=1000")
+            open_page(driver, page, query)
             widths = driver.execute_script(
                 "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
-            check(widths[0] <= widths[1], f"{width} x {height}: no horizontal scroll bar {widths}")
+            check(widths[0] <= widths[1], f"{query}, {width} x {height}: no horizontal scroll bar {widths}")
             bottom = driver.execute_script("return document.getElementById('messageLabel').getBoundingClientRect().bottom")
-            check(bottom <= height, f"{width} x {height}: the controls on the screen (bottom {bottom})")
+            check(bottom <= height, f"{query}, {width} x {height}: the controls on the screen (bottom {bottom})")
     finally:
         browser.stop(driver)
     if failures:
