@@ -1,4 +1,4 @@
-// The editor of a custom IFS ("Vlastní IFS…"): a table of 1 to 16 maps
+// The editor of a custom IFS ("Vlastní IFS…"): a table of 1 to 32 maps
 // (a .. f and the probability as expressions, and a colour), row
 // operations, probabilities from the maps' areas, the number of points and
 // the world window, drawing into the drawing window, fitting the window to

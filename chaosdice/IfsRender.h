@@ -29,7 +29,7 @@ inline constexpr int64_t MaxCommandLinePoints = 10'000'000'000;
 // the column's alias otherwise.
 class MapChooser {
  public:
-  // Needs 1 to 16 maps with probabilities >= 0 and a positive sum.
+  // Needs 1 to 32 maps with probabilities >= 0 and a positive sum.
   explicit MapChooser(const Ifs& ifs);
   [[nodiscard]] int Choose(double r) const {
     const double u = r * count_;

@@ -92,12 +92,47 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   }
 }
 
-std::string ErrorWithCount(const IfsFileReading& reading) {
-  const IfsFileError& first = reading.errors.front();
+std::string ErrorText(const IfsFileError& e) {
   // A file that cannot be read at all has no line to name.
-  std::string text = first.line > 0 ? first.Text() : first.file + ": " + first.message;
-  if (reading.errors.size() > 1) text += " (a další chyby: " + std::to_string(reading.errors.size() - 1) + ")";
+  return e.line > 0 ? e.Text() : e.file + ": " + e.message;
+}
+
+std::string ErrorWithCount(const std::vector<IfsFileError>& problems) {
+  std::string text = ErrorText(problems.front());
+  if (problems.size() > 1) text += " (a další chyby: " + std::to_string(problems.size() - 1) + ")";
   return text;
+}
+
+// The entry the request names, or the file's first usable one; or why none
+// can be drawn.  notes: the file's problems, when an entry is drawn.
+const Ifs* ChosenEntry(const PictureRequest& request, const IfsFileReading& reading, std::string& error,
+                       std::vector<std::string>& notes) {
+  const std::vector<IfsFileError> problems = reading.Problems();
+  if (!problems.empty() && problems.front().line == 0) {
+    error = ErrorWithCount(problems);
+    return nullptr;
+  }
+  const Ifs* chosen = nullptr;
+  if (!request.entry.empty()) {
+    chosen = FindIfsEntry(reading.entries, request.entry);
+    if (chosen == nullptr) {
+      if (const IfsFileError* problem = FindIfsEntryProblem(reading, request.entry)) {
+        error = problem->Text();
+        return nullptr;
+      }
+      std::string names;
+      for (const Ifs& e : reading.entries) names += (names.empty() ? "" : ", ") + e.name;
+      error = request.ifsFile + ": soubor neobsahuje IFS " + Quoted(request.entry) + " (obsahuje: " + names + ")";
+      return nullptr;
+    }
+  } else if (!reading.entries.empty()) {
+    chosen = &reading.entries.front();
+  } else {
+    error = problems.empty() ? request.ifsFile + ": soubor neobsahuje žádné IFS" : ErrorWithCount(problems);
+    return nullptr;
+  }
+  for (const IfsFileError& e : problems) notes.push_back(e.Text());
+  return chosen;
 }
 
 // A flag of the address: given alone, as 1 or as 0.
@@ -249,7 +284,7 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
 
 RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& plane, g2d::Host& host) {
   RenderOutcome outcome;
-  const auto failed = [](std::string message) { return RenderOutcome{1, std::move(message), {}}; };
+  const auto failed = [](std::string message) { return RenderOutcome{1, std::move(message), {}, {}}; };
   try {
     if (request.preset >= 1 && request.preset <= 4 && !request.window) {
       // The window's way: the board, the first automatic run, the preset.
@@ -278,22 +313,10 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
       ifs = entry->ifs;
     } else {
       const IfsFileReading reading = ReadIfsFile(request.ifsFile);
-      // Nothing is drawn from a file with errors, even from its good entries.
-      if (!reading.Ok()) return failed(ErrorWithCount(reading));
-      if (reading.entries.empty()) return failed(request.ifsFile + ": soubor neobsahuje žádné IFS");
-      const Ifs* chosen = &reading.entries.front();
-      if (!request.entry.empty()) {
-        chosen = nullptr;
-        std::string names;
-        for (const Ifs& e : reading.entries) {
-          names += (names.empty() ? "" : ", ") + e.name;
-          if (chosen == nullptr && e.name == request.entry) chosen = &e;
-        }
-        if (chosen == nullptr) {
-          return failed(request.ifsFile + ": soubor neobsahuje IFS " + Quoted(request.entry) + " (obsahuje: " + names +
-                        ")");
-        }
-      }
+      // The file's broken entries do not stop its good ones; they are said.
+      std::string error;
+      const Ifs* chosen = ChosenEntry(request, reading, error, outcome.notes);
+      if (chosen == nullptr) return failed(error);
       ifs = *chosen;
     }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
@@ -74,6 +75,9 @@ struct RenderOutcome {
   int status = 0;
   std::string error;
   std::string warning;  // drawn, but worth saying (the point ran off)
+  // Drawn from a file whose other entries are broken or skipped: a line for
+  // each, said before the warning.
+  std::vector<std::string> notes;
 };
 
 // Draws the request onto the plane (whatever its size), through the host.
