@@ -27,6 +27,9 @@ PictureOptions::PictureOptions(g2d::CommandLine& commandLine) : commandLine_(com
       "Okno ve světových souřadnicích (výchozí: u systému jeho okno, u souboru okno z komentáře, jinak "
       "přizpůsobené obrázku), např. --window -3,3,0,10.");
   add("colour-by-map", nullptr, "Každý bod v barvě zobrazení, které ho vytvořilo, např. --preset 3 --colour-by-map.");
+  add("density", nullptr,
+      "Barví každý pixel podle hustoty: podle logaritmu počtu zásahů, od světlé po tmavou (nelze s --colour-by-map), "
+      "např. --gallery sierpinski-carpet --density.");
 }
 
 std::optional<int> PictureOptions::Read(bool outputRequested) {

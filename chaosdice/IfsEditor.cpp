@@ -375,6 +375,7 @@ void IfsEditor::DrawClick() {
   IfsDrawOptions options;
   options.points = PointsBox->value();
   options.colourByMap = colourByMap_ && colourByMap_();
+  options.density = density && density();
   options.stopRequested = [this] { return stop_; };
   running_ = true;
   stop_ = false;

@@ -77,6 +77,9 @@ class IfsEditor : public QDialog {
   // Writes the four window fields.
   void SetWindowFields(const IfsWindow& window);
 
+  // Whether "Kreslit" colours by density ("Barvit podle hustoty"); none: never.
+  std::function<bool()> density;
+
   // Told when "Kreslit" starts a drawing: what, where, and how.
   std::function<void(const Ifs&, const IfsWindow&, const IfsDrawOptions&)>
       drawingStarted;

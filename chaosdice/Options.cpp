@@ -19,8 +19,8 @@ namespace chaosdice {
 namespace {
 
 // The picture options by their long names.
-constexpr std::array<std::string_view, 7> PictureOptionNames{"preset",  "ifs",    "entry",        "gallery",
-                                                             "points", "window", "colour-by-map"};
+constexpr std::array<std::string_view, 8> PictureOptionNames{"preset", "ifs",    "entry",         "gallery",
+                                                             "points", "window", "colour-by-map", "density"};
 
 std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
@@ -231,7 +231,7 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
   const bool gallery = values.IsSet("gallery");
   const int sources = int(preset) + int(ifs) + int(gallery);
   if (sources > 1) return error("--preset, --ifs a --gallery nelze kombinovat; zvolte jedno");
-  for (const char* name : {"points", "window", "colour-by-map"}) {
+  for (const char* name : {"points", "window", "colour-by-map", "density"}) {
     if (sources == 0 && values.IsSet(name))
       return error("--" + std::string(name) + " platí jen s --preset, --ifs nebo --gallery");
   }
@@ -270,14 +270,18 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
     if (!message.empty()) return error(std::move(message));
     request.window = w;
   }
-  if (address && values.IsSet("colour-by-map")) {
-    const std::string value = *values.Last("colour-by-map");
-    const std::optional<bool> on = AddressFlag(value);
-    if (!on) return error("--colour-by-map: čeká se 1 nebo 0, ne " + Quoted(value));
-    request.colourByMap = *on;
-  } else {
-    request.colourByMap = values.IsSet("colour-by-map");
+  for (const auto& [name, flag] : {std::pair<const char*, bool*>{"colour-by-map", &request.colourByMap},
+                                     std::pair<const char*, bool*>{"density", &request.density}}) {
+    if (address && values.IsSet(name)) {
+      const std::string value = *values.Last(name);
+      const std::optional<bool> on = AddressFlag(value);
+      if (!on) return error("--" + std::string(name) + ": čeká se 1 nebo 0, ne " + Quoted(value));
+      *flag = *on;
+    } else {
+      *flag = values.IsSet(name);
+    }
   }
+  if (request.colourByMap && request.density) return error("--colour-by-map a --density nelze kombinovat; zvolte jedno");
   if (!address && !outputRequested) return error("obrázek se kreslí jen do souboru: přidejte --output SOUBOR");
   return {request, {}};
 }
@@ -286,7 +290,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
   RenderOutcome outcome;
   const auto failed = [](std::string message) { return RenderOutcome{1, std::move(message), {}, {}}; };
   try {
-    if (request.preset >= 1 && request.preset <= 4 && !request.window) {
+    if (request.preset >= 1 && request.preset <= 4 && !request.window && !request.density) {
       // The window's way: the board, the first automatic run, the preset.
       NoControls controls;
       PictureHost pictureHost(host);
@@ -327,6 +331,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
     options.points = request.points;
     options.maxPoints = MaxCommandLinePoints;
     options.colourByMap = request.colourByMap;
+    options.density = request.density;
     options.colour = colour;
     ChaosRandom random;
     const IfsDrawResult result = DrawIfs(plane, host, ifs, *window, options, random);

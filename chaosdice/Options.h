@@ -1,7 +1,7 @@
 // chaosdice's picture options, read alike from the command line and from a
 // web page's address: a preset (preset 1..4), an IFS from a file (ifs FILE
 // [entry NAME], command line only) or from the gallery (gallery NAME), with
-// points, window and colour-by-map; and the drawing of what they ask for
+// points, window, colour-by-map and density; and the drawing of what they ask for
 // onto a DrawingPlane through any host.
 //
 // A preset is drawn as the window draws it after the first automatic run of
@@ -36,6 +36,7 @@ struct PictureRequest {
   int64_t points = CommandLineDefaultPoints;
   std::optional<IfsWindow> window;  // window
   bool colourByMap = false;
+  bool density = false;  // each pixel by the logarithm of its hits
 };
 
 // Where the options come from, which decides what else they need and allow.

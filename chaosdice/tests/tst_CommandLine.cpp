@@ -145,6 +145,32 @@ class TestCommandLine : public QObject {
                           QString::fromUtf8(":1: trojrozměrné IFS (3D) „cube(3D)“ vynecháno (a další chyby: 1)\n"));
   }
 
+  // By density: the same pixels as drawn plainly with the same options, in
+  // more than one shade; white stays where no point fell.
+  void density() {
+    for (const QStringList& picture : {QStringList{QStringLiteral("--gallery"), QStringLiteral("sierpinski-carpet")},
+                                       QStringList{QStringLiteral("--preset"), QStringLiteral("2")}}) {
+      const QStringList common = picture + QStringList{QStringLiteral("--size"), QStringLiteral("90x90"),
+                                                       QStringLiteral("--points"), QStringLiteral("200000"),
+                                                       QStringLiteral("--window"), QStringLiteral("-0.5,6.5,-0.5,6.5")};
+      const QString plainFile = path("plain.png"), densityFile = path("density.png");
+      QCOMPARE(run(common + QStringList{QStringLiteral("--output"), plainFile}).status, 0);
+      const testsupport::ProgramRun r = run(common + QStringList{QStringLiteral("--density"), QStringLiteral("--output"), densityFile});
+      QCOMPARE(r.status, 0);
+      QCOMPARE(r.Err(), QString());
+      const QImage plain(plainFile), density(densityFile);
+      QSet<QRgb> shades;
+      for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 90; ++x) {
+          const QRgb d = density.pixel(x, y) & 0xffffff;
+          QCOMPARE(d == 0xffffff, (plain.pixel(x, y) & 0xffffff) == 0xffffff);
+          shades.insert(d);
+        }
+      }
+      QVERIFY2(shades.size() > 10, qPrintable(QString::number(shades.size())));
+    }
+  }
+
   void filesAndTheGallery() {
     // The fern file: its window comment, its colours by map, any size.
     const QString file = path("fern.png");
@@ -218,6 +244,8 @@ class TestCommandLine : public QObject {
     row("window bound unreadable", {"--gallery", "fern", "--window", "0,1,0,sqrt(", out, png}, 2, "--window: mez Y2 „sqrt(“");
     row("two pictures", {"--preset", "1", "--gallery", "fern", out, png}, 2, "--preset, --ifs a --gallery nelze kombinovat");
     row("entry alone", {"--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
+    row("two colourings", {"--gallery", "fern", "--density", "--colour-by-map", out, png}, 2,
+        "--colour-by-map a --density nelze kombinovat; zvolte jedno");
     row("entry with the gallery", {"--gallery", "fern", "--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
     row("points alone", {"--points", "5"}, 2, "--points platí jen s --preset, --ifs nebo --gallery");
     row("a picture without a file", {"--preset", "2"}, 2, "přidejte --output SOUBOR");
