@@ -41,13 +41,18 @@ void ColourByDensity(g2d::Surface& image, const std::vector<uint32_t>& hits) {
   std::array<g2d::Rgb, DensitySteps + 1> table;
   for (int k = 0; k <= DensitySteps; ++k) table[k] = DensityAt(static_cast<double>(k) / DensitySteps);
   const double logMost = std::log1p(static_cast<double>(most));
+  // The steps of the counts most pixels have, worked out once.
+  std::vector<uint16_t> steps(std::min<size_t>(most, 65535) + 1);
+  for (size_t h = 1; h < steps.size(); ++h) {
+    steps[h] = static_cast<uint16_t>(std::min<size_t>(DensityStep(static_cast<uint32_t>(h), logMost), DensitySteps));
+  }
   const int width = image.Width();
   for (int y = 0; y < image.Height(); ++y) {
     uint8_t* row = image.Bits() + static_cast<size_t>(y) * static_cast<size_t>(image.Stride());
     const uint32_t* h = hits.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
     for (int x = 0; x < width; ++x) {
       if (h[x] == 0) continue;
-      const g2d::Rgb c = table[std::min<size_t>(DensityStep(h[x], logMost), DensitySteps)];
+      const g2d::Rgb c = table[h[x] < steps.size() ? steps[h[x]] : std::min<size_t>(DensityStep(h[x], logMost), DensitySteps)];
       row[3 * x] = c.b;
       row[3 * x + 1] = c.g;
       row[3 * x + 2] = c.r;
@@ -140,11 +145,12 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
   int64_t done = 0;
   int64_t nextRepaint = NextPresetRepaint(0);
   // Density: the hits are counted, and the image coloured from them at
-  // repaints that come twice as many points apart each time, and at the end,
-  // so that colouring the whole image costs little beside the points.
+  // repaints from 10,000 points on that come twice as many points apart each
+  // time, and at the end, so that colouring the whole image costs little
+  // beside the points.
   std::vector<uint32_t> hits;
   if (options.density) hits.assign(static_cast<size_t>(plane.ImageWidth()) * static_cast<size_t>(plane.ImageHeight()), 0);
-  int64_t nextColouring = 1;
+  int64_t nextColouring = 10000;
   while (done < total) {
     const int64_t end = std::min(nextRepaint, total);
     const auto pick = [chooser](double r) { return chooser.Choose(r); };
