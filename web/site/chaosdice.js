@@ -22,6 +22,7 @@
 
   let M = null;
   let drawing = null;  // the drawing in progress (a promise), or null
+  const maxMaps = 32;  // as the desktop's editor and the file reader hold them
   let zoomWanted = false;
   let fileProblems = '';  // the broken and skipped entries of the file opened last
   // What the picture shows: {kind: 'game'|'preset'|'ifs', preset, byMap, query, name, fromEditor}.
@@ -158,8 +159,8 @@
       for (const input of tr.querySelectorAll('input[type=text]')) input.setAttribute('aria-label', `Řádek ${i + 1}, ${input.dataset.column}`);
       tr.querySelector('input[type=color]').setAttribute('aria-label', `Řádek ${i + 1}, barva`);
     });
-    $('addRow').disabled = rows.length >= 16;
-    $('duplicateRow').disabled = rows.length >= 16;
+    $('addRow').disabled = rows.length >= maxMaps;
+    $('duplicateRow').disabled = rows.length >= maxMaps;
     $('removeRow').disabled = rows.length <= 1;
   }
 
@@ -353,7 +354,7 @@
 
     $('addRow').addEventListener('click', () => {
       const n = $('maps').rows.length;
-      if (n >= 16) return;
+      if (n >= maxMaps) return;
       const palette = ['#0000c8', '#c80000', '#009600', '#e68200', '#8c00b4', '#00a0a0', '#b4b400', '#ff3c96',
                        '#5a5a5a', '#3c78ff', '#963c00', '#00c864', '#c86496', '#506400', '#0050a0', '#a0a0ff'];
       addRow({a: '0.5', b: '0', c: '0', d: '0.5', e: '0', f: '0', p: '0', colour: palette[n % 16]})
@@ -370,7 +371,7 @@
     });
     $('duplicateRow').addEventListener('click', () => {
       const rows = $('maps').rows;
-      if (rows.length >= 16 || !rows.length) return;
+      if (rows.length >= maxMaps || !rows.length) return;
       const row = currentRow();
       const cells = {};
       for (const input of rows[row].querySelectorAll('input[type=text]')) cells[input.dataset.column] = input.value;
