@@ -97,7 +97,7 @@ chaosdice::Ifs BenchFern() {
 constexpr chaosdice::IfsWindow BenchFernWindow{-2.75, 3.2, -0.5, 10.5};
 constexpr int CustomPoints = 100'000'000;
 
-void CustomIfs(benchmark::State& state, bool byMap) {
+void CustomIfs(benchmark::State& state, bool byMap, bool density = false) {
   const int size = static_cast<int>(state.range(0));
   g2d::DrawingPlane plane(size, size);
   g2d::HeadlessHost host;
@@ -106,6 +106,7 @@ void CustomIfs(benchmark::State& state, bool byMap) {
   chaosdice::IfsDrawOptions options;
   options.points = CustomPoints;
   options.colourByMap = byMap;
+  options.density = density;
   for (auto _ : state) {
     const auto result = chaosdice::DrawIfs(plane, host, ifs, BenchFernWindow, options, random);
     benchmark::DoNotOptimize(result.plotted);
@@ -118,6 +119,9 @@ void BM_CustomIfs(benchmark::State& state) { CustomIfs(state, false); }
 void BM_CustomIfsByMap(benchmark::State& state) { CustomIfs(state, true); }
 BENCHMARK(BM_CustomIfs)->Name("CustomIfs")->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomIfsByMap)->Name("CustomIfsByMap")->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
+// By density: the hits counted, the image coloured from them now and then.
+void BM_CustomIfsDensity(benchmark::State& state) { CustomIfs(state, false, true); }
+BENCHMARK(BM_CustomIfsDensity)->Name("CustomIfsDensity")->Arg(700)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 void BM_CustomBareLoop(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));

@@ -30,6 +30,9 @@ PictureOptions::PictureOptions(g2d::CommandLine& commandLine) : commandLine_(com
   add("show-maps", nullptr,
       "Přes atraktor nakreslí každé zobrazení jako obraz čtverce kolem atraktoru (rovnoběžník, šipka u prvního "
       "rohu), např. --gallery fern --show-maps.");
+  add("density", nullptr,
+      "Barví každý pixel podle hustoty: podle logaritmu počtu zásahů, od světlé po tmavou (nelze s --colour-by-map), "
+      "např. --gallery sierpinski-carpet --density.");
 }
 
 std::optional<int> PictureOptions::Read(bool outputRequested) {

@@ -203,6 +203,11 @@ void ControlPanel::CreateControls() {
   CheckBoxColourByMap->setAccessibleName(CheckBoxColourByMap->text());
   CheckBoxColourByMap->setGeometry(12, 460, 237, 24);
   CheckBoxColourByMap->hide();
+  CheckBoxDensity = new QCheckBox(QString::fromUtf8("Barvit podle hustoty"), this);
+  CheckBoxDensity->setObjectName(QStringLiteral("CheckBoxDensity"));
+  CheckBoxDensity->setAccessibleName(CheckBoxDensity->text());
+  CheckBoxDensity->setGeometry(12, 522, 237, 24);
+  CheckBoxDensity->hide();
 }
 
 void ControlPanel::ConnectControls() {
@@ -237,6 +242,13 @@ void ControlPanel::ConnectControls() {
   onClick(Button7, &ControlPanel::Button7Click);
   onClick(Button5, &ControlPanel::Button5Click);
   onClick(ButtonCustomIfs, &ControlPanel::CustomIfsClick);
+  // The two colourings exclude each other.
+  connect(CheckBoxColourByMap, &QAbstractButton::toggled, this, [this](bool on) {
+    if (on) CheckBoxDensity->setChecked(false);
+  });
+  connect(CheckBoxDensity, &QAbstractButton::toggled, this, [this](bool on) {
+    if (on) CheckBoxColourByMap->setChecked(false);
+  });
   // Return in a start point field presses "Nastav".
   for (QLineEdit* field : {Edit1, Edit2}) connect(field, &QLineEdit::returnPressed, Button1, &QAbstractButton::click);
 }
@@ -322,22 +334,31 @@ void ControlPanel::Button7Click() { Preset(4); }
 
 void ControlPanel::Preset(int n) {
   const bool byMap = CheckBoxColourByMap->isChecked();
-  if (byMap) {
+  const bool density = CheckBoxDensity->isChecked();
+  const PresetDefinition preset = PresetDefinitionOf(n);
+  if (density) {
+    // The preset's maps drawn by density, as a custom IFS in the preset's window.
+    IfsDrawOptions options;
+    options.points = PresetPoints;
+    options.density = true;
+    DrawIfs(draw2D_->Plane(), *host_, PresetIfs(n), preset.window, options, densityRandom_);
+  } else if (byMap) {
     RunPresetByMap(*game_, draw2D_->Plane(), *host_, n);
   } else {
     game_->RunPreset(n);
   }
   // Zoom draws the preset's maps again in other windows, apart from the
   // game: its state and random sequence stay as the preset left them.
-  const PresetDefinition preset = PresetDefinitionOf(n);
   IfsDrawOptions look;
   look.colourByMap = byMap;
+  look.density = density;
   look.colour = preset.colour;
   zoomFromEditor_ = false;
   zoom_->SetPicture(PresetIfs(n), preset.window, PresetPoints, look);
   static const char* const names[] = {"ifs-preset-1", "ifs-preset-2", "kapradi", "sierpinskeho-trojuhelnik"};
   pictureName_ = QString::fromLatin1(names[n - 1]);
   if (byMap) pictureName_ += QStringLiteral("-podle-zobrazeni");
+  if (density) pictureName_ += QStringLiteral("-podle-hustoty");
 }
 
 QString ControlPanel::PictureName() const {
@@ -348,6 +369,7 @@ QString ControlPanel::PictureName() const {
 void ControlPanel::CustomIfsClick() {
   if (ifsEditor_ == nullptr) {
     ifsEditor_ = new IfsEditor(draw2D_->Plane(), *host_, [this] { return CheckBoxColourByMap->isChecked(); }, this);
+    ifsEditor_->density = [this] { return CheckBoxDensity->isChecked(); };
     ifsEditor_->setWindowFlag(Qt::Window);
     ifsEditor_->drawingStarted = [this](const Ifs& ifs, const IfsWindow& window,
                                         const IfsDrawOptions& options) {
@@ -412,6 +434,7 @@ void ControlPanel::ShowFace(int face) {
 void ControlPanel::ShowPresetButtons() {
   for (QPushButton* b : {Button3, Button4, Button6, Button7, ButtonCustomIfs}) b->show();
   CheckBoxColourByMap->show();
+  CheckBoxDensity->show();
 }
 
 }  // namespace chaosdice

@@ -10,6 +10,7 @@
 
 #include "Graph2d/qt/DrawingWindow.h"
 #include "chaosdice/ChaosGame.h"
+#include "chaosdice/ChaosRandom.h"
 
 class QCheckBox;
 class QLabel;
@@ -60,9 +61,12 @@ class ControlPanel : public QWidget, private GameControls {
   QPushButton* Button6;
   QPushButton* Button7;
   QPushButton* Button5;
-  // Beyond the game: the custom IFS editor and colour by map, shown with the presets.
+  // Beyond the game: the custom IFS editor, colour by map and by density,
+  // shown with the presets.  The two colourings exclude each other: checking
+  // one unchecks the other.
   QPushButton* ButtonCustomIfs;
   QCheckBox* CheckBoxColourByMap;
+  QCheckBox* CheckBoxDensity;
 
   [[nodiscard]] ChaosGame& Game() { return *game_; }
   [[nodiscard]] TDraw2D& DrawingWindow() { return *draw2D_; }
@@ -115,6 +119,7 @@ class ControlPanel : public QWidget, private GameControls {
   std::unique_ptr<ChaosGame> game_;
   g2d::Host* hostOverride_;
   IfsEditor* ifsEditor_ = nullptr;
+  ChaosRandom densityRandom_;  // the presets drawn by density, apart from the game's sequence
   PictureZoom* zoom_ = nullptr;
   bool zoomFromEditor_ = false;
   QString pictureName_;

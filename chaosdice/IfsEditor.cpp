@@ -511,6 +511,7 @@ void IfsEditor::DrawClick() {
   IfsDrawOptions options;
   options.points = PointsBox->value();
   options.colourByMap = colourByMap_ && colourByMap_();
+  options.density = density && density();
   options.stopRequested = [this] { return stop_; };
   running_ = true;
   stop_ = false;
@@ -549,26 +550,35 @@ void IfsEditor::FitClick() {
 
 bool IfsEditor::OpenFile(const QString& path, const QString& entry) {
   const IfsFileReading reading = ReadIfsFile(path.toStdString());
-  if (!reading.Ok()) {
-    QStringList errors;
-    for (const IfsFileError& e : reading.errors) errors << QString::fromStdString(e.Text());
-    Show(errors, true);
+  // Broken or skipped entries do not stop the good ones: they are listed
+  // under the name of the entry loaded, and only a file with nothing to load
+  // is an error.
+  QStringList problems;
+  for (const IfsFileError& e : reading.Problems()) problems << QString::fromStdString(e.Text());
+  if (reading.entries.empty()) {
+    if (problems.isEmpty()) problems << QString::fromUtf8("V souboru není žádné IFS.");
+    Show(problems, true);
+    QStringList errors = problems;
     if (errors.size() > MaxErrorLines) {
       errors = errors.mid(0, MaxErrorLines);
       errors << QString::fromUtf8("…");
     }
     g2d::ShowErrorBox(this, errors.join(QLatin1Char('\n')));
+    return false;
   }
-  if (reading.entries.empty()) return false;
   QStringList names;
   for (const Ifs& ifs : reading.entries) names << QString::fromStdString(ifs.name);
   int chosen = 0;
   if (!entry.isEmpty()) {
-    chosen = static_cast<int>(names.indexOf(entry));
-    if (chosen < 0) {
-      Show({QString::fromUtf8("V souboru není IFS „%1“.").arg(entry)}, true);
+    const Ifs* found = FindIfsEntry(reading.entries, entry.toStdString());
+    if (found == nullptr) {
+      const IfsFileError* problem = FindIfsEntryProblem(reading, entry.toStdString());
+      Show({problem != nullptr ? QString::fromStdString(problem->Text())
+                               : QString::fromUtf8("V souboru není IFS „%1“.").arg(entry)},
+           true);
       return false;
     }
+    chosen = static_cast<int>(found - reading.entries.data());
   } else if (names.size() > 1) {
     bool ok = false;
     const QString name = QInputDialog::getItem(this, QString::fromUtf8("Vybrat IFS"),
@@ -578,6 +588,7 @@ bool IfsEditor::OpenFile(const QString& path, const QString& entry) {
     if (chosen < 0) return false;
   }
   Load(reading.entries[static_cast<size_t>(chosen)]);
+  if (!problems.isEmpty()) Show(QStringList{name_} + problems, false);
   return true;
 }
 

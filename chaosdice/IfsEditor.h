@@ -1,4 +1,4 @@
-// The editor of a custom IFS ("Vlastní IFS…"): a table of 1 to 16 maps
+// The editor of a custom IFS ("Vlastní IFS…"): a table of 1 to 32 maps
 // (a .. f and the probability as expressions, and a colour), row
 // operations, probabilities from the maps' areas, the number of points and
 // the world window, drawing into the drawing window, fitting the window to
@@ -90,6 +90,9 @@ class IfsEditor : public QDialog {
   [[nodiscard]] const QString& IfsName() const { return name_; }
   // Writes the four window fields.
   void SetWindowFields(const IfsWindow& window);
+
+  // Whether "Kreslit" colours by density ("Barvit podle hustoty"); none: never.
+  std::function<bool()> density;
 
   // Told when "Kreslit" starts a drawing: what, where, and how.
   std::function<void(const Ifs&, const IfsWindow&, const IfsDrawOptions&)>

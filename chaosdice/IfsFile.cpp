@@ -1,7 +1,8 @@
-// Reading and writing IFS collections, line by line.
+// Reading and writing IFS collections.
 #include "chaosdice/IfsFile.h"
 #include "Graph2d/core/Portable.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -65,123 +66,254 @@ std::optional<g2d::Rgb> Colour(std::string_view token) {
 
 std::string Quoted(std::string_view s) { return "„" + std::string(s) + "“"; }
 
+// The length of the UTF-8 sequence at text[i], or 0 when none starts there
+// (overlong forms, surrogates and code points past U+10FFFF included).
+size_t Utf8Length(std::string_view text, size_t i, char32_t* codePoint = nullptr) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char b0 = byte(i);
+  size_t n = 0;
+  char32_t c = 0;
+  if (b0 < 0x80) {
+    n = 1;
+    c = b0;
+  } else if (b0 >= 0xc2 && b0 <= 0xdf) {
+    n = 2;
+    c = b0 & 0x1f;
+  } else if (b0 >= 0xe0 && b0 <= 0xef) {
+    n = 3;
+    c = b0 & 0x0f;
+  } else if (b0 >= 0xf0 && b0 <= 0xf4) {
+    n = 4;
+    c = b0 & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > text.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    if ((byte(i + k) & 0xc0) != 0x80) return 0;
+    c = (c << 6) | (byte(i + k) & 0x3f);
+  }
+  if ((n == 3 && (c < 0x800 || (c >= 0xd800 && c <= 0xdfff))) || (n == 4 && (c < 0x10000 || c > 0x10ffff))) return 0;
+  if (codePoint != nullptr) *codePoint = c;
+  return n;
+}
+
+bool IsUtf8(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = Utf8Length(text, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xc0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3f));
+  } else {
+    out += static_cast<char>(0xe0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+    out += static_cast<char>(0x80 | (c & 0x3f));
+  }
+}
+
+// Windows-1252's bytes 0x80..0x9f; the five it leaves free read as U+FFFD.
+constexpr std::array<char16_t, 32> Windows1252High{
+    0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd, 0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
+    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
+
+// The lower-case letter of c among ASCII, Latin-1 and Latin Extended-A.
+char32_t LowerLatin(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 0x20;
+  if (c >= 0xc0 && c <= 0xde && c != 0xd7) return c + 0x20;
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14a && c <= 0x177)) return c | 1;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17e)) return (c & 1) != 0 ? c + 1 : c;
+  if (c == 0x178) return 0xff;
+  return c;
+}
+
+std::u32string Folded(std::string_view utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t c = 0;
+    const size_t n = Utf8Length(utf8, i, &c);
+    if (n == 0) {
+      out += static_cast<char32_t>(0xdc00 + static_cast<unsigned char>(utf8[i]));  // keeps a stray byte apart
+      ++i;
+    } else {
+      out += LowerLatin(c);
+      i += n;
+    }
+  }
+  return out;
+}
+
+// A name marked three-dimensional: "... (3D)" or "...(3d)" at its end.
+bool MarkedThreeDimensional(std::string_view name) {
+  name = Trim(name);
+  if (name.size() < 4) return false;
+  std::string tail(name.substr(name.size() - 4));
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == "(3d)";
+}
+
+std::string Shortest(double v);
+
+constexpr size_t NumbersPerMap = 7;
+constexpr size_t NumbersPerMap3D = 13;
+
+// One pass over the text: words, braces and comments, each with its line,
+// into a small state machine of entries.
 class Parser {
  public:
-  Parser(std::string_view fileName) : file_(fileName) {}
+  explicit Parser(std::string_view fileName) : file_(fileName) {}
 
   IfsFileReading Run(std::string_view text) {
-    int lineNumber = 0;
-    size_t pos = 0;
-    while (pos < text.size()) {
-      size_t end = text.find('\n', pos);
-      if (end == std::string_view::npos) end = text.size();
-      std::string_view line = text.substr(pos, end - pos);
-      pos = end + 1;
-      ++lineNumber;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      Line(line, lineNumber);
+    text_ = text;
+    int line = 1;
+    int lastTokenLine = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+      const char c = text[i];
+      if (c == '\n' || c == '\r') {
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        ++i;
+        ++line;
+      } else if (IsSpace(c)) {
+        ++i;
+      } else if (c == ';') {
+        size_t end = i + 1;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        if (lastTokenLine != line) Comment(Trim(text.substr(i + 1, end - i - 1)), line);
+        i = end;
+      } else if (c == '{') {
+        lastTokenLine = line;
+        OpenBrace(i, line);
+        ++i;
+      } else if (c == '}') {
+        lastTokenLine = line;
+        CloseBrace(line);
+        ++i;
+      } else {
+        size_t end = i + 1;
+        while (end < text.size() && !IsSpace(text[end]) && text[end] != '\n' && text[end] != '\r' &&
+               text[end] != ';' && text[end] != '{' && text[end] != '}')
+          ++end;
+        lastTokenLine = line;
+        Word({i, end, line});
+        i = end;
+      }
     }
     if (open_) {
-      Error(entryLine_, "položka " + Quoted(entry_.name) + " nemá uzavírací „}“");
-      open_ = false;
+      EntryError(entryLine_, "položka " + Quoted(entry_.name) + " nemá uzavírací „}“", false);
+      Finish();
     }
+    StrayWords();
     return std::move(reading_);
   }
 
  private:
-  void Error(int line, std::string message) {
-    reading_.errors.push_back({std::string(file_), line, std::move(message)});
-    if (open_) broken_ = true;
+  struct Span {
+    size_t begin = 0, end = 0;
+    int line = 0;
+  };
+
+  std::string_view Text(const Span& s) const { return text_.substr(s.begin, s.end - s.begin); }
+
+  void FileError(int line, std::string message) {
+    reading_.errors.push_back({std::string(file_), line, std::move(message), {}});
   }
 
-  void Line(std::string_view line, int n) {
-    std::string_view comment;
-    const size_t semicolon = line.find(';');
-    if (semicolon != std::string_view::npos) {
-      comment = Trim(line.substr(semicolon + 1));
-      line = line.substr(0, semicolon);
+  // The entry's first problem is its one line; later ones are only counted.
+  // withName: the message does not name the entry itself.
+  void EntryError(int line, std::string message, bool withName = true) {
+    ++entryProblems_;
+    if (entryProblems_ > 1) return;
+    if (withName && !entry_.name.empty()) message += " v položce " + Quoted(entry_.name);
+    entryError_ = {std::string(file_), line, std::move(message), entry_.name};
+  }
+
+  // Words outside any entry before a name: each line of them, one error.
+  void StrayWords() {
+    for (size_t k = 0; k < pending_.size();) {
+      size_t last = k;
+      while (last + 1 < pending_.size() && pending_[last + 1].line == pending_[k].line) ++last;
+      const std::string words = Utf8OrWindows1252(text_.substr(pending_[k].begin, pending_[last].end - pending_[k].begin));
+      FileError(pending_[k].line, "text " + Quoted(words) + " nepatří k žádné položce; chybí „{“?");
+      k = last + 1;
     }
-    line = Trim(line);
-    if (open_ && line.empty() && comment.substr(0, MetaTag.size()) == MetaTag) {
-      Meta(comment.substr(MetaTag.size()), n);
+    pending_.clear();
+  }
+
+  void Word(const Span& word) {
+    if (!open_) {
+      pending_.push_back(word);
       return;
     }
-    while (!line.empty()) {
-      if (!open_) {
-        const size_t brace = line.find('{');
-        const size_t closing = line.find('}');
-        if (closing != std::string_view::npos && closing < brace) {
-          Error(n, "„}“ bez otevřené položky");
-          return;
-        }
-        if (brace == std::string_view::npos) {
-          Error(n, "za názvem " + Quoted(line) + " chybí „{“");
-          return;
-        }
-        Open(Trim(line.substr(0, brace)), n);
-        line = Trim(line.substr(brace + 1));
-      } else {
-        const size_t closing = line.find('}');
-        const std::string_view maps = Trim(line.substr(0, closing));
-        if (maps.find('{') != std::string_view::npos) {
-          Error(n, "„{“ uvnitř položky " + Quoted(entry_.name) + "; chybí „}“?");
-        } else if (!maps.empty()) {
-          Map(maps, n);
-        }
-        if (closing == std::string_view::npos) return;
-        Close(n);
-        line = Trim(line.substr(closing + 1));
-      }
-    }
+    numbers_.push_back(word);
   }
 
-  void Open(std::string_view name, int n) {
+  void OpenBrace(size_t at, int line) {
+    if (open_) {
+      // A "{" inside an entry: the entry lacks its "}", and the words before
+      // the "{" on its line name the next one.
+      size_t first = numbers_.size();
+      while (first > 0 && numbers_[first - 1].line == line) --first;
+      pending_.assign(numbers_.begin() + static_cast<std::ptrdiff_t>(first), numbers_.end());
+      numbers_.resize(first);
+      EntryError(entryLine_, "položka " + Quoted(entry_.name) + " nemá uzavírací „}“ před další položkou", false);
+      Finish();
+    }
+    // The name: the words on the line of the "{", else on the last line
+    // with words before it.
+    Span name{at, at, line};
+    if (!pending_.empty()) {
+      const int nameLine = pending_.back().line;
+      size_t first = pending_.size() - 1;
+      while (first > 0 && pending_[first - 1].line == nameLine) --first;
+      name = {pending_[first].begin, pending_.back().end, nameLine};
+      pending_.resize(first);
+    }
+    StrayWords();
+    Open(Text(name), name.line);
+  }
+
+  void CloseBrace(int line) {
+    if (!open_) {
+      StrayWords();
+      FileError(line, "„}“ bez otevřené položky");
+      return;
+    }
+    Close(line);
+  }
+
+  void Comment(std::string_view comment, int line) {
+    if (open_ && !skipping_ && comment.substr(0, MetaTag.size()) == MetaTag) Meta(comment.substr(MetaTag.size()), line);
+  }
+
+  void Open(std::string_view rawName, int n) {
     open_ = true;
-    broken_ = false;
+    skipping_ = false;
+    entryProblems_ = 0;
     entry_ = Ifs{};
-    entry_.name = std::string(name);
+    entry_.name = Utf8OrWindows1252(rawName);
     entryLine_ = n;
+    numbers_.clear();
     colours_.clear();
     coloursLine_ = 0;
-    if (name.empty()) Error(n, "položka nemá název");
-    for (char c : name) {
-      if (IsControl(c) || c == '}') {
-        Error(n, "název položky obsahuje nepřípustný znak");
+    threeD_ = MarkedThreeDimensional(entry_.name);
+    if (threeD_) skipping_ = true;
+    if (entry_.name.empty()) EntryError(n, "položka nemá název", false);
+    for (char c : entry_.name) {
+      if (IsControl(c)) {
+        EntryError(n, "název položky obsahuje nepřípustný znak", false);
         break;
       }
     }
-    const std::string_view suffix = "(3d)";
-    if (name.size() >= suffix.size()) {
-      std::string tail(name.substr(name.size() - suffix.size()));
-      for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      if (tail == suffix) Error(n, "trojrozměrné IFS (3D) nejsou podporovány");
-    }
-  }
-
-  void Map(std::string_view text, int n) {
-    const auto tokens = Tokens(text);
-    if (tokens.size() != 7) {
-      Error(n, "čekám 7 čísel a b c d e f p, na řádku je " + std::to_string(tokens.size()));
-      return;
-    }
-    std::array<double, 7> v{};
-    for (int k = 0; k < 7; ++k) {
-      const auto value = Number(tokens[k]);
-      if (!value) {
-        Error(n, "číslo " + std::to_string(k + 1) + " (" + Quoted(tokens[k]) + ") není konečné číslo");
-        return;
-      }
-      v[k] = *value;
-    }
-    if (v[6] < 0) {
-      Error(n, "pravděpodobnost nesmí být záporná");
-      return;
-    }
-    if (entry_.maps.size() >= static_cast<size_t>(MaxIfsMaps)) {
-      Error(n, "položka " + Quoted(entry_.name) + " má víc než 16 zobrazení");
-      return;
-    }
-    entry_.maps.push_back({v[0], v[1], v[2], v[3], v[4], v[5], v[6], {}});
   }
 
   void Meta(std::string_view text, int n) {
@@ -192,14 +324,14 @@ class Parser {
         for (int k = 0; k < 4; ++k) {
           const auto value = i + 1 + k < tokens.size() ? Number(tokens[i + 1 + k]) : std::nullopt;
           if (!value) {
-            Error(n, "okno potřebuje čtyři čísla x1 x2 y1 y2");
+            EntryError(n, "okno potřebuje čtyři čísla x1 x2 y1 y2");
             return;
           }
           w[k] = *value;
         }
         const IfsWindow window{w[0], w[1], w[2], w[3]};
         if (!window.Usable()) {
-          Error(n, "v okně musí být x1 < x2 a y1 < y2");
+          EntryError(n, "v okně musí být x1 < x2 a y1 < y2");
           return;
         }
         entry_.window = window;
@@ -209,7 +341,7 @@ class Parser {
         for (++i; i < tokens.size() && tokens[i] != "window"; ++i) {
           const auto colour = Colour(tokens[i]);
           if (!colour) {
-            Error(n, "barva " + Quoted(tokens[i]) + " není ve tvaru #rrggbb");
+            EntryError(n, "barva " + Quoted(Utf8OrWindows1252(tokens[i])) + " není ve tvaru #rrggbb");
             return;
           }
           colours.push_back(*colour);
@@ -217,38 +349,124 @@ class Parser {
         colours_ = std::move(colours);
         coloursLine_ = n;
       } else {
-        Error(n, "neznámý údaj " + Quoted(tokens[i]) + " (známé jsou window a colours)");
+        EntryError(n, "neznámý údaj " + Quoted(Utf8OrWindows1252(tokens[i])) + " (známé jsou window a colours)");
         return;
       }
     }
   }
 
   void Close(int n) {
-    // An entry already broken by a bad line is not blamed for what that line lacked.
-    if (entry_.maps.empty() && !broken_) Error(n, "položka " + Quoted(entry_.name) + " nemá žádné zobrazení");
-    if (coloursLine_ != 0 && colours_.size() != entry_.maps.size()) {
-      Error(coloursLine_, "barev je " + std::to_string(colours_.size()) + ", zobrazení " +
-                              std::to_string(entry_.maps.size()));
+    if (!threeD_ && entryProblems_ == 0) {
+      // Numbers that come in thirteens and not in sevens: a 3D entry without its mark.
+      threeD_ = !numbers_.empty() && numbers_.size() % NumbersPerMap != 0 && numbers_.size() % NumbersPerMap3D == 0;
+    }
+    if (!threeD_ && entryProblems_ == 0) Maps(n);
+    Finish();
+  }
+
+  void Maps(int n) {
+    std::vector<double> values;
+    values.reserve(numbers_.size());
+    for (const Span& number : numbers_) {
+      const std::string_view token = Text(number);
+      const auto value = Number(token);
+      if (!value) {
+        EntryError(number.line, "číslo " + std::to_string(values.size() % NumbersPerMap + 1) + " (" +
+                                    Quoted(Utf8OrWindows1252(token)) + ") není konečné číslo");
+      }
+      values.push_back(value.value_or(0.0));
+    }
+    if (entryProblems_ > 0) return;
+    const size_t count = numbers_.size() / NumbersPerMap;
+    if (numbers_.empty()) {
+      EntryError(n, "položka " + Quoted(entry_.name) + " nemá žádné zobrazení", false);
+      return;
+    }
+    if (numbers_.size() % NumbersPerMap != 0) {
+      const size_t rest = numbers_.size() % NumbersPerMap;
+      EntryError(numbers_[count * NumbersPerMap].line, "zobrazení " + std::to_string(count + 1) + " má jen " +
+                                                           std::to_string(rest) + " ze 7 čísel a b c d e f p");
+      return;
+    }
+    if (count > static_cast<size_t>(MaxIfsMaps)) {
+      EntryError(numbers_[MaxIfsMaps * NumbersPerMap].line, "položka " + Quoted(entry_.name) + " má " +
+                                                                 std::to_string(count) + " zobrazení, víc než " +
+                                                                 std::to_string(MaxIfsMaps),
+                 false);
+      return;
     }
     double sum = 0;
-    for (const IfsMap& m : entry_.maps) sum += m.p;
-    if (!broken_ && !entry_.maps.empty() && !(sum > 0 && std::isfinite(sum))) {
-      Error(n, "součet pravděpodobností položky " + Quoted(entry_.name) + " musí být kladný");
+    for (size_t k = 0; k < count; ++k) {
+      const auto v = [&](size_t j) { return values[k * NumbersPerMap + j]; };
+      if (v(6) < 0) {
+        EntryError(numbers_[k * NumbersPerMap + 6].line,
+                   "položku " + Quoted(entry_.name) + " nelze použít: zobrazení " + std::to_string(k + 1) +
+                       " má zápornou pravděpodobnost " + Shortest(v(6)),
+                   false);
+        return;
+      }
+      sum += v(6);
+      entry_.maps.push_back({v(0), v(1), v(2), v(3), v(4), v(5), v(6), {}});
     }
-    open_ = false;
-    if (broken_) return;
+    if (coloursLine_ != 0 && colours_.size() != entry_.maps.size()) {
+      EntryError(coloursLine_,
+                 "barev je " + std::to_string(colours_.size()) + ", zobrazení " + std::to_string(entry_.maps.size()));
+      return;
+    }
+    if (!(sum > 0 && std::isfinite(sum))) {
+      EntryError(n, "součet pravděpodobností položky " + Quoted(entry_.name) + " musí být kladný", false);
+      return;
+    }
     for (size_t k = 0; k < entry_.maps.size(); ++k) {
       entry_.maps[k].colour = coloursLine_ != 0 ? colours_[k] : MapPalette[k % MapPalette.size()];
+    }
+  }
+
+  void Finish() {
+    open_ = false;
+    skipping_ = false;
+    const IfsFileError where{std::string(file_), entryLine_, {}, entry_.name};
+    if (!entry_.name.empty()) {
+      for (const auto& [name, line] : names_) {
+        if (SameIfsName(name, entry_.name)) {
+          IfsFileError warning = where;
+          warning.message = "název položky " + Quoted(entry_.name) + " už má položka na řádku " +
+                            std::to_string(line) + "; --entry vybere první použitelnou";
+          reading_.warnings.push_back(std::move(warning));
+          break;
+        }
+      }
+      names_.emplace_back(entry_.name, entryLine_);
+    }
+    if (threeD_) {
+      IfsFileError warning = where;
+      warning.message = "trojrozměrné IFS (3D) " + Quoted(entry_.name) + " vynecháno";
+      reading_.warnings.push_back(std::move(warning));
+      return;
+    }
+    if (entryProblems_ > 0) {
+      if (entryProblems_ > 1) {
+        entryError_.message += " (a další chyby v položce: " + std::to_string(entryProblems_ - 1) + ")";
+      }
+      reading_.errors.push_back(std::move(entryError_));
+      return;
     }
     reading_.entries.push_back(std::move(entry_));
   }
 
   std::string_view file_;
+  std::string_view text_;
   IfsFileReading reading_;
+  std::vector<Span> pending_;  // words outside entries since the last brace
+  std::vector<std::pair<std::string, int>> names_;
   bool open_ = false;
-  bool broken_ = false;
+  bool skipping_ = false;  // a 3D entry: its numbers are not read
+  bool threeD_ = false;
+  int entryProblems_ = 0;
+  IfsFileError entryError_;
   Ifs entry_;
   int entryLine_ = 0;
+  std::vector<Span> numbers_;  // the words between the braces
   std::vector<g2d::Rgb> colours_;
   int coloursLine_ = 0;
 };
@@ -269,6 +487,44 @@ std::string Hex(g2d::Rgb c) {
 
 std::string IfsFileError::Text() const { return file + ":" + std::to_string(line) + ": " + message; }
 
+std::vector<IfsFileError> IfsFileReading::Problems() const {
+  std::vector<IfsFileError> all = errors;
+  all.insert(all.end(), warnings.begin(), warnings.end());
+  std::stable_sort(all.begin(), all.end(), [](const IfsFileError& l, const IfsFileError& r) { return l.line < r.line; });
+  return all;
+}
+
+bool SameIfsName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+
+const Ifs* FindIfsEntry(const std::vector<Ifs>& entries, std::string_view name) {
+  const std::u32string wanted = Folded(name);
+  for (const Ifs& e : entries) {
+    if (Folded(e.name) == wanted) return &e;
+  }
+  return nullptr;
+}
+
+const IfsFileError* FindIfsEntryProblem(const IfsFileReading& reading, std::string_view name) {
+  const IfsFileError* found = nullptr;
+  for (const auto* list : {&reading.errors, &reading.warnings}) {
+    for (const IfsFileError& e : *list) {
+      if (!e.entry.empty() && SameIfsName(e.entry, name) && (found == nullptr || e.line < found->line)) found = &e;
+    }
+  }
+  return found;
+}
+
+std::string Utf8OrWindows1252(std::string_view text) {
+  if (IsUtf8(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(out, byte >= 0x80 && byte < 0xa0 ? Windows1252High[byte - 0x80] : byte);
+  }
+  return out;
+}
+
 IfsFileReading ParseIfsText(std::string_view text, std::string_view fileName) {
   return Parser(fileName).Run(text);
 }
@@ -277,7 +533,7 @@ IfsFileReading ReadIfsFile(const std::string& path) {
   IfsFileReading reading;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    reading.errors.push_back({path, 0, "soubor nelze otevřít"});
+    reading.errors.push_back({path, 0, "soubor nelze otevřít", {}});
     return reading;
   }
   std::string text;
@@ -285,12 +541,12 @@ IfsFileReading ReadIfsFile(const std::string& path) {
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     text.append(buffer, static_cast<size_t>(in.gcount()));
     if (text.size() > MaxIfsFileBytes) {
-      reading.errors.push_back({path, 0, "soubor je větší než 16 MB"});
+      reading.errors.push_back({path, 0, "soubor je větší než 16 MB", {}});
       return reading;
     }
   }
   if (in.bad()) {
-    reading.errors.push_back({path, 0, "soubor nelze přečíst"});
+    reading.errors.push_back({path, 0, "soubor nelze přečíst", {}});
     return reading;
   }
   return ParseIfsText(text, path);

@@ -1,4 +1,4 @@
-// A custom iterated function system: 1 to 16 affine maps
+// A custom iterated function system: 1 to 32 affine maps
 // x' = a x + b y + e, y' = c x + d y + f (the presets' convention), each with
 // a probability and a colour, and optionally the world window that frames
 // its attractor.  Reading the editor's cells, probabilities (normalised, or
@@ -15,7 +15,8 @@
 
 namespace chaosdice {
 
-inline constexpr int MaxIfsMaps = 16;
+// The classic collections hold entries of up to 32 maps.
+inline constexpr int MaxIfsMaps = 32;
 
 struct IfsMap {
   double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
@@ -41,7 +42,8 @@ struct Ifs {
   friend bool operator==(const Ifs&, const Ifs&) = default;
 };
 
-// Sixteen colours far apart, for map k the colour k % 16.
+// Colours far apart, one for each map: sixteen clear ones, then sixteen
+// darker or softer ones.
 extern const std::array<g2d::Rgb, MaxIfsMaps> MapPalette;
 
 // |ad - bc|: the factor by which the map scales areas.
@@ -80,7 +82,7 @@ struct IfsReading {
 
 // Reads every cell with the library's evaluator.  A cell that it cannot read,
 // or whose value is no finite number, names its row, column and the message;
-// a negative probability, a sum of 0, no row or more than 16 rows are errors
+// a negative probability, a sum of 0, no row or more than 32 rows are errors
 // too.  Probabilities that do not sum to 1 are normalised and a note says so.
 // A map that does not contract is kept, with a warning.
 [[nodiscard]] IfsReading ReadIfsCells(const std::vector<MapCells>& rows);
@@ -88,7 +90,7 @@ struct IfsReading {
 // The texts of the messages above.
 namespace ifsmsg {
 inline constexpr std::string_view NoMaps = "Tabulka nemá žádné zobrazení";
-inline constexpr std::string_view TooManyMaps = "Zobrazení smí být nejvýše 16";
+inline constexpr std::string_view TooManyMaps = "Zobrazení smí být nejvýše 32";
 inline constexpr std::string_view NegativeProbability = "Pravděpodobnost nesmí být záporná";
 inline constexpr std::string_view ZeroSum = "Součet pravděpodobností musí být kladný";
 inline constexpr std::string_view NotFinite = "Výsledek není konečné číslo";

@@ -16,6 +16,50 @@ namespace {
 
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
+// Light to dark: pale yellow, orange, red, deep purple.
+constexpr std::array<g2d::Rgb, 4> DensityStops{{{255, 236, 160}, {250, 150, 40}, {200, 30, 30}, {50, 0, 60}}};
+
+g2d::Rgb DensityAt(double t) {
+  t = std::clamp(t, 0.0, 1.0) * (DensityStops.size() - 1);
+  const size_t i = std::min(static_cast<size_t>(t), DensityStops.size() - 2);
+  const double f = t - static_cast<double>(i);
+  const auto mix = [f](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(a + (b - a) * f)); };
+  const g2d::Rgb a = DensityStops[i], b = DensityStops[i + 1];
+  return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+// The step of the palette, 0..DensitySteps, for a pixel hit 1..most times.
+constexpr int DensitySteps = 1024;
+size_t DensityStep(uint32_t hits, double logMost) {
+  return static_cast<size_t>(std::lround(std::log1p(static_cast<double>(hits)) / logMost * DensitySteps));
+}
+
+// The image coloured from the hits; untouched pixels are left as they are (white).
+void ColourByDensity(g2d::Surface& image, const std::vector<uint32_t>& hits) {
+  const uint32_t most = hits.empty() ? 0 : *std::max_element(hits.begin(), hits.end());
+  if (most == 0) return;
+  std::array<g2d::Rgb, DensitySteps + 1> table;
+  for (int k = 0; k <= DensitySteps; ++k) table[k] = DensityAt(static_cast<double>(k) / DensitySteps);
+  const double logMost = std::log1p(static_cast<double>(most));
+  // The steps of the counts most pixels have, worked out once.
+  std::vector<uint16_t> steps(std::min<size_t>(most, 65535) + 1);
+  for (size_t h = 1; h < steps.size(); ++h) {
+    steps[h] = static_cast<uint16_t>(std::min<size_t>(DensityStep(static_cast<uint32_t>(h), logMost), DensitySteps));
+  }
+  const int width = image.Width();
+  for (int y = 0; y < image.Height(); ++y) {
+    uint8_t* row = image.Bits() + static_cast<size_t>(y) * static_cast<size_t>(image.Stride());
+    const uint32_t* h = hits.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (int x = 0; x < width; ++x) {
+      if (h[x] == 0) continue;
+      const g2d::Rgb c = table[h[x] < steps.size() ? steps[h[x]] : std::min<size_t>(DensityStep(h[x], logMost), DensitySteps)];
+      row[3 * x] = c.b;
+      row[3 * x + 1] = c.g;
+      row[3 * x + 2] = c.r;
+    }
+  }
+}
+
 }  // namespace
 
 MapChooser::MapChooser(const Ifs& ifs) {
@@ -100,10 +144,23 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
   double x = start.x, y = start.y;
   int64_t done = 0;
   int64_t nextRepaint = NextPresetRepaint(0);
+  // Density: the hits are counted, and the image coloured from them at
+  // repaints from 10,000 points on that come twice as many points apart each
+  // time, and at the end, so that colouring the whole image costs little
+  // beside the points.
+  std::vector<uint32_t> hits;
+  if (options.density) hits.assign(static_cast<size_t>(plane.ImageWidth()) * static_cast<size_t>(plane.ImageHeight()), 0);
+  int64_t nextColouring = 10000;
   while (done < total) {
     const int64_t end = std::min(nextRepaint, total);
     const auto pick = [chooser](double r) { return chooser.Choose(r); };
-    if (options.colourByMap) {
+    if (options.density) {
+      CountPoints(plane, pick, maps.data(), hits.data(), end - done, x, y, random);
+      if (end >= nextColouring || end == total) {
+        ColourByDensity(plane.Image(), hits);
+        nextColouring = 2 * end;
+      }
+    } else if (options.colourByMap) {
       PlotPoints<false>(plane, pick, maps.data(), [&colours](int k) { return colours[k]; }, end - done, x, y, random);
     } else {
       PlotPoints<false>(plane, pick, maps.data(), SingleColour{options.colour}, end - done, x, y, random);
@@ -116,12 +173,14 @@ IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs,
     }
     if (!Finite(x, y)) {
       result.escaped = true;
+      if (options.density) ColourByDensity(plane.Image(), hits);
       break;
     }
     host.ProcessMessages();
     const std::array<double, 4> now{plane.ScaleX, plane.OffsetX, plane.ScaleY, plane.OffsetY};
     if (done < total && (host.Quitting() || now != mapping || (options.stopRequested && options.stopRequested()))) {
       result.stopped = true;
+      if (options.density && now == mapping) ColourByDensity(plane.Image(), hits);
       break;
     }
   }
@@ -172,6 +231,12 @@ double ImageAspect(const g2d::DrawingPlane& plane) {
 std::optional<IfsWindow> OwnOrFittedWindow(const Ifs& ifs, const g2d::DrawingPlane& plane) {
   if (ifs.window && ifs.window->Usable()) return ifs.window;
   return FitIfsWindow(ifs, ImageAspect(plane));
+}
+
+g2d::Rgb DensityColour(uint32_t hits, uint32_t most) {
+  if (hits == 0 || most == 0) return {255, 255, 255};
+  const size_t step = std::min<size_t>(DensityStep(std::min(hits, most), std::log1p(static_cast<double>(most))), DensitySteps);
+  return DensityAt(static_cast<double>(step) / DensitySteps);
 }
 
 bool SetWindow(g2d::DrawingPlane& plane, const IfsWindow& w) { return plane.SetWindow(w.xmin, w.xmax, w.ymin, w.ymax); }

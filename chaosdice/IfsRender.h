@@ -29,7 +29,7 @@ inline constexpr int64_t MaxCommandLinePoints = 10'000'000'000;
 // the column's alias otherwise.
 class MapChooser {
  public:
-  // Needs 1 to 16 maps with probabilities >= 0 and a positive sum.
+  // Needs 1 to 32 maps with probabilities >= 0 and a positive sum.
   explicit MapChooser(const Ifs& ifs);
   [[nodiscard]] int Choose(double r) const {
     const double u = r * count_;
@@ -68,6 +68,9 @@ struct IfsDrawOptions {
   int64_t points = DefaultIfsPoints;       // clamped to 0..maxPoints
   int64_t maxPoints = MaxIfsPoints;
   bool colourByMap = false;       // each point in its map's colour
+  // Each pixel by the logarithm of how often it was hit (DensityColour);
+  // wins over colourByMap.
+  bool density = false;
   g2d::Rgb colour{0, 0, 0};       // all points, when not by map
   // Asked between blocks of points (at every scheduled repaint): true stops.
   std::function<bool()> stopRequested;
@@ -87,6 +90,12 @@ struct IfsDrawResult {
 // when a handler that ran meanwhile set another world window.  Needs an IFS as ReadIfsCells or the file reader give it.
 IfsDrawResult DrawIfs(g2d::DrawingPlane& plane, g2d::Host& host, const Ifs& ifs, const IfsWindow& window,
                       const IfsDrawOptions& options, g2d::Xoshiro256& random);
+
+// The colour of a pixel hit `hits` times when the most hit pixel was hit
+// `most` times: white for none, else along a palette from light to dark by
+// log(1 + hits) / log(1 + most), so that a pixel hit once is the lightest
+// and the most hit one the darkest.
+[[nodiscard]] g2d::Rgb DensityColour(uint32_t hits, uint32_t most);
 
 // The window that frames the attractor: the bounds of a short run of
 // `points` points, widened to the image's aspect ratio width / height and

@@ -20,8 +20,8 @@ namespace chaosdice {
 namespace {
 
 // The picture options by their long names.
-constexpr std::array<std::string_view, 8> PictureOptionNames{"preset", "ifs",    "entry",         "gallery",
-                                                             "points", "window", "colour-by-map", "show-maps"};
+constexpr std::array<std::string_view, 9> PictureOptionNames{
+    "preset", "ifs", "entry", "gallery", "points", "window", "colour-by-map", "density", "show-maps"};
 
 // Each map's image of the square about the attractor, over the picture;
 // the presets' maps in the palette's colours (their own are one colour).
@@ -105,12 +105,47 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   }
 }
 
-std::string ErrorWithCount(const IfsFileReading& reading) {
-  const IfsFileError& first = reading.errors.front();
+std::string ErrorText(const IfsFileError& e) {
   // A file that cannot be read at all has no line to name.
-  std::string text = first.line > 0 ? first.Text() : first.file + ": " + first.message;
-  if (reading.errors.size() > 1) text += " (a další chyby: " + std::to_string(reading.errors.size() - 1) + ")";
+  return e.line > 0 ? e.Text() : e.file + ": " + e.message;
+}
+
+std::string ErrorWithCount(const std::vector<IfsFileError>& problems) {
+  std::string text = ErrorText(problems.front());
+  if (problems.size() > 1) text += " (a další chyby: " + std::to_string(problems.size() - 1) + ")";
   return text;
+}
+
+// The entry the request names, or the file's first usable one; or why none
+// can be drawn.  notes: the file's problems, when an entry is drawn.
+const Ifs* ChosenEntry(const PictureRequest& request, const IfsFileReading& reading, std::string& error,
+                       std::vector<std::string>& notes) {
+  const std::vector<IfsFileError> problems = reading.Problems();
+  if (!problems.empty() && problems.front().line == 0) {
+    error = ErrorWithCount(problems);
+    return nullptr;
+  }
+  const Ifs* chosen = nullptr;
+  if (!request.entry.empty()) {
+    chosen = FindIfsEntry(reading.entries, request.entry);
+    if (chosen == nullptr) {
+      if (const IfsFileError* problem = FindIfsEntryProblem(reading, request.entry)) {
+        error = problem->Text();
+        return nullptr;
+      }
+      std::string names;
+      for (const Ifs& e : reading.entries) names += (names.empty() ? "" : ", ") + e.name;
+      error = request.ifsFile + ": soubor neobsahuje IFS " + Quoted(request.entry) + " (obsahuje: " + names + ")";
+      return nullptr;
+    }
+  } else if (!reading.entries.empty()) {
+    chosen = &reading.entries.front();
+  } else {
+    error = problems.empty() ? request.ifsFile + ": soubor neobsahuje žádné IFS" : ErrorWithCount(problems);
+    return nullptr;
+  }
+  for (const IfsFileError& e : problems) notes.push_back(e.Text());
+  return chosen;
 }
 
 // A flag of the address: given alone, as 1 or as 0.
@@ -209,7 +244,7 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
   const bool gallery = values.IsSet("gallery");
   const int sources = int(preset) + int(ifs) + int(gallery);
   if (sources > 1) return error("--preset, --ifs a --gallery nelze kombinovat; zvolte jedno");
-  for (const char* name : {"points", "window", "colour-by-map", "show-maps"}) {
+  for (const char* name : {"points", "window", "colour-by-map", "density", "show-maps"}) {
     if (sources == 0 && values.IsSet(name))
       return error("--" + std::string(name) + " platí jen s --preset, --ifs nebo --gallery");
   }
@@ -248,31 +283,28 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
     if (!message.empty()) return error(std::move(message));
     request.window = w;
   }
-  if (address && values.IsSet("colour-by-map")) {
-    const std::string value = *values.Last("colour-by-map");
-    const std::optional<bool> on = AddressFlag(value);
-    if (!on) return error("--colour-by-map: čeká se 1 nebo 0, ne " + Quoted(value));
-    request.colourByMap = *on;
-  } else {
-    request.colourByMap = values.IsSet("colour-by-map");
+  for (const auto& [name, flag] : {std::pair<const char*, bool*>{"colour-by-map", &request.colourByMap},
+                                     std::pair<const char*, bool*>{"density", &request.density},
+                                     std::pair<const char*, bool*>{"show-maps", &request.showMaps}}) {
+    if (address && values.IsSet(name)) {
+      const std::string value = *values.Last(name);
+      const std::optional<bool> on = AddressFlag(value);
+      if (!on) return error("--" + std::string(name) + ": čeká se 1 nebo 0, ne " + Quoted(value));
+      *flag = *on;
+    } else {
+      *flag = values.IsSet(name);
+    }
   }
-  if (address && values.IsSet("show-maps")) {
-    const std::string value = *values.Last("show-maps");
-    const std::optional<bool> on = AddressFlag(value);
-    if (!on) return error("--show-maps: čeká se 1 nebo 0, ne " + Quoted(value));
-    request.showMaps = *on;
-  } else {
-    request.showMaps = values.IsSet("show-maps");
-  }
+  if (request.colourByMap && request.density) return error("--colour-by-map a --density nelze kombinovat; zvolte jedno");
   if (!address && !outputRequested) return error("obrázek se kreslí jen do souboru: přidejte --output SOUBOR");
   return {request, {}};
 }
 
 RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& plane, g2d::Host& host) {
   RenderOutcome outcome;
-  const auto failed = [](std::string message) { return RenderOutcome{1, std::move(message), {}}; };
+  const auto failed = [](std::string message) { return RenderOutcome{1, std::move(message), {}, {}}; };
   try {
-    if (request.preset >= 1 && request.preset <= 4 && !request.window) {
+    if (request.preset >= 1 && request.preset <= 4 && !request.window && !request.density) {
       // The window's way: the board, the first automatic run, the preset.
       NoControls controls;
       PictureHost pictureHost(host);
@@ -300,22 +332,10 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
       ifs = entry->ifs;
     } else {
       const IfsFileReading reading = ReadIfsFile(request.ifsFile);
-      // Nothing is drawn from a file with errors, even from its good entries.
-      if (!reading.Ok()) return failed(ErrorWithCount(reading));
-      if (reading.entries.empty()) return failed(request.ifsFile + ": soubor neobsahuje žádné IFS");
-      const Ifs* chosen = &reading.entries.front();
-      if (!request.entry.empty()) {
-        chosen = nullptr;
-        std::string names;
-        for (const Ifs& e : reading.entries) {
-          names += (names.empty() ? "" : ", ") + e.name;
-          if (chosen == nullptr && e.name == request.entry) chosen = &e;
-        }
-        if (chosen == nullptr) {
-          return failed(request.ifsFile + ": soubor neobsahuje IFS " + Quoted(request.entry) + " (obsahuje: " + names +
-                        ")");
-        }
-      }
+      // The file's broken entries do not stop its good ones; they are said.
+      std::string error;
+      const Ifs* chosen = ChosenEntry(request, reading, error, outcome.notes);
+      if (chosen == nullptr) return failed(error);
       ifs = *chosen;
     }
 
@@ -334,6 +354,7 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
     options.points = request.points;
     options.maxPoints = MaxCommandLinePoints;
     options.colourByMap = request.colourByMap;
+    options.density = request.density;
     options.colour = colour;
     ChaosRandom random;
     const IfsDrawResult result = DrawIfs(plane, host, ifs, *window, options, random);

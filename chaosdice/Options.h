@@ -1,7 +1,7 @@
 // chaosdice's picture options, read alike from the command line and from a
 // web page's address: a preset (preset 1..4), an IFS from a file (ifs FILE
 // [entry NAME], command line only) or from the gallery (gallery NAME), with
-// points, window and colour-by-map; and the drawing of what they ask for
+// points, window, colour-by-map and density; and the drawing of what they ask for
 // onto a DrawingPlane through any host.
 //
 // A preset is drawn as the window draws it after the first automatic run of
@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
@@ -36,6 +37,7 @@ struct PictureRequest {
   std::optional<IfsWindow> window;  // window
   bool colourByMap = false;
   bool showMaps = false;  // show-maps: each map's parallelogram over the attractor
+  bool density = false;  // each pixel by the logarithm of its hits
 };
 
 // Where the options come from, which decides what else they need and allow.
@@ -75,6 +77,9 @@ struct RenderOutcome {
   int status = 0;
   std::string error;
   std::string warning;  // drawn, but worth saying (the point ran off)
+  // Drawn from a file whose other entries are broken or skipped: a line for
+  // each, said before the warning.
+  std::vector<std::string> notes;
 };
 
 // Draws the request onto the plane (whatever its size), through the host.

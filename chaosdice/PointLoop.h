@@ -77,6 +77,43 @@ int64_t PlotPoints(g2d::DrawingPlane& plane, const Pick& pick, const AffineMap* 
   return i;
 }
 
+// The points of PlotPoints, counted instead of drawn: hits[py * width + px]
+// goes up by one (and stays at its largest value once there) for every point
+// that PlotPoints would plot at (px, py), with the same rule of rounding.  A
+// loop of its own, so that the drawing loops above stay as they are.
+template <typename Pick>
+int64_t CountPoints(const g2d::DrawingPlane& plane, const Pick& pick, const AffineMap* maps, uint32_t* hits,
+                    int64_t count, double& xInOut, double& yInOut, g2d::Xoshiro256& randomInOut) {
+  const g2d::Surface& image = plane.Image();
+  const int width = image.Width(), height = image.Height();
+  const double scaleX = plane.ScaleX, offsetX = plane.OffsetX;
+  const double scaleY = plane.ScaleY, offsetY = plane.OffsetY;
+  const double limitX = width + 1.0, limitY = height + 1.0;
+  g2d::Xoshiro256 random = randomInOut;
+  const Pick choose = pick;
+  double x = xInOut, y = yInOut;
+  int64_t i = 0;
+  for (; i < count; ++i) {
+    const int k = choose(random.Uniform());
+    maps[k].Apply(x, y);
+    const double sx = scaleX * x + offsetX;
+    const double sy = offsetY - scaleY * y;
+    if (sx > -1.0 && sx < limitX && sy > -1.0 && sy < limitY) {  // false for NaN
+      const int px = static_cast<int>(RoundHalfEven(sx));
+      const int py = static_cast<int>(RoundHalfEven(sy));
+      if (static_cast<unsigned>(px) < static_cast<unsigned>(width) &&
+          static_cast<unsigned>(py) < static_cast<unsigned>(height)) {
+        uint32_t& h = hits[static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)];
+        h += h != std::numeric_limits<uint32_t>::max();
+      }
+    }
+  }
+  randomInOut = random;
+  xInOut = x;
+  yInOut = y;
+  return i;
+}
+
 // One colour for every map.
 struct SingleColour {
   g2d::Rgb colour;

@@ -40,6 +40,7 @@ int DrawToFile(const PictureRequest& request, const g2d::PictureOutput& output) 
     PrintLine(QString::fromStdString(outcome.error));
     return outcome.status;
   }
+  for (const std::string& note : outcome.notes) PrintLine(QString::fromStdString(note));
   if (!outcome.warning.empty()) PrintLine(QString::fromStdString(outcome.warning));
   return output.Write(plane->Image());
 }

@@ -120,49 +120,148 @@ TEST(IfsFileWrite, ThroughTheFileSystem) {
 
 TEST(IfsFileRead, BrokenFiles) {
   const std::string good = "good { 0.5 0 0 0.5 0 0 1 }\n";
+  const std::string many = [] {
+    std::string s;
+    for (int k = 0; k < MaxIfsMaps + 1; ++k) s += " 0.5 0 0 0.5 0 0 1\n";
+    return s;
+  }();
   const struct {
     const char* name;
     std::string text;
-    std::vector<std::string> errors;  // full texts
-    size_t entries;                   // entries read all the same
+    std::vector<std::string> problems;  // full texts, errors and warnings in file order
+    size_t entries;                     // entries read all the same
   } cases[] = {
-      {"six numbers", good + "bad {\n 0.5 0 0 0.5 0 1\n}\n", {"f.ifs:3: čekám 7 čísel a b c d e f p, na řádku je 6"}, 1},
-      {"eight numbers", "bad {\n 0.5 0 0 0.5 0 1 1 1\n}\n" + good, {"f.ifs:2: čekám 7 čísel a b c d e f p, na řádku je 8"}, 1},
-      {"not a number", "bad {\n 0.5 0 0 0.5 x 1 1\n}\n", {"f.ifs:2: číslo 5 („x“) není konečné číslo"}, 0},
-      {"infinity", "bad {\n 0.5 0 0 0.5 inf 1 1\n}\n", {"f.ifs:2: číslo 5 („inf“) není konečné číslo"}, 0},
-      {"overflow", "bad {\n 1e999 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: číslo 1 („1e999“) není konečné číslo"}, 0},
-      {"comma decimal", "bad {\n 0,5 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: číslo 1 („0,5“) není konečné číslo"}, 0},
-      {"negative probability", "bad {\n 0.5 0 0 0.5 0 1 -1\n 0.5 0 0 0.5 0 1 2\n}\n", {"f.ifs:2: pravděpodobnost nesmí být záporná"}, 0},
+      {"six numbers", good + "bad {\n 0.5 0 0 0.5 0 1\n}\n",
+       {"f.ifs:3: zobrazení 1 má jen 6 ze 7 čísel a b c d e f p v položce „bad“"}, 1},
+      {"eight numbers", "bad {\n 0.5 0 0 0.5 0 1 1 1\n}\n" + good,
+       {"f.ifs:2: zobrazení 2 má jen 1 ze 7 čísel a b c d e f p v položce „bad“"}, 1},
+      {"not a number", "bad {\n 0.5 0 0 0.5 x 1 1\n}\n", {"f.ifs:2: číslo 5 („x“) není konečné číslo v položce „bad“"}, 0},
+      {"infinity", "bad {\n 0.5 0 0 0.5 inf 1 1\n}\n", {"f.ifs:2: číslo 5 („inf“) není konečné číslo v položce „bad“"}, 0},
+      {"overflow", "bad {\n 1e999 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: číslo 1 („1e999“) není konečné číslo v položce „bad“"}, 0},
+      {"comma decimal", "bad {\n 0,5 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: číslo 1 („0,5“) není konečné číslo v položce „bad“"}, 0},
+      {"negative probability", "bad {\n 0.5 0 0 0.5 0 1 2\n 0.5 0 0 0.5 0 1\n -0.25\n}\n" + good,
+       {"f.ifs:4: položku „bad“ nelze použít: zobrazení 2 má zápornou pravděpodobnost -0.25"}, 1},
       {"probabilities sum to 0", "bad {\n 0.5 0 0 0.5 0 1 0\n}\n", {"f.ifs:3: součet pravděpodobností položky „bad“ musí být kladný"}, 0},
       {"no maps", "empty {\n}\n" + good, {"f.ifs:2: položka „empty“ nemá žádné zobrazení"}, 1},
       {"not closed", good + "open {\n 0.5 0 0 0.5 0 1 1\n", {"f.ifs:2: položka „open“ nemá uzavírací „}“"}, 1},
-      {"name without brace", "lonely\n" + good, {"f.ifs:1: za názvem „lonely“ chybí „{“"}, 1},
+      {"name without brace", "lonely\n" + good, {"f.ifs:1: text „lonely“ nepatří k žádné položce; chybí „{“?"}, 1},
+      {"text after the last entry", good + "trailing words here\n",
+       {"f.ifs:2: text „trailing words here“ nepatří k žádné položce; chybí „{“?"}, 1},
       {"stray closing brace", good + "}\n", {"f.ifs:2: „}“ bez otevřené položky"}, 1},
       {"no name", "{ 0.5 0 0 0.5 0 1 1 }\n", {"f.ifs:1: položka nemá název"}, 0},
-      {"brace inside entry", "a {\n 0.5 0 0 0.5 0 1 1\nb {\n 0.5 0 0 0.5 0 1 1\n}\n",
-       {"f.ifs:3: „{“ uvnitř položky „a“; chybí „}“?"}, 0},
-      {"three dimensions", "cube (3D) {\n 0.5 0 0 0 0.5 0 0 0 0.5 0 0 0 1\n}\n",
-       {"f.ifs:1: trojrozměrné IFS (3D) nejsou podporovány", "f.ifs:2: čekám 7 čísel a b c d e f p, na řádku je 13"}, 0},
-      {"seventeen maps", "many {\n" + [] { std::string s; for (int k = 0; k < 17; ++k) s += " 0.5 0 0 0.5 0 0 1\n"; return s; }() + "}\n",
-       {"f.ifs:18: položka „many“ má víc než 16 zobrazení"}, 0},
-      {"window needs four numbers", "w {\n ; chaosdice: window 0 1 0\n 0.5 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: okno potřebuje čtyři čísla x1 x2 y1 y2"}, 0},
-      {"empty window", "w {\n ; chaosdice: window 0 1 2 2\n 0.5 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: v okně musí být x1 < x2 a y1 < y2"}, 0},
-      {"bad colour", "w {\n ; chaosdice: colours #12345g\n 0.5 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: barva „#12345g“ není ve tvaru #rrggbb"}, 0},
-      {"colour count", "w {\n ; chaosdice: colours #123456 #000000\n 0.5 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: barev je 2, zobrazení 1"}, 0},
-      {"unknown extra", "w {\n ; chaosdice: zoom 2\n 0.5 0 0 0.5 0 1 1\n}\n", {"f.ifs:2: neznámý údaj „zoom“ (známé jsou window a colours)"}, 0},
+      {"next entry before the closing brace", "a {\n 0.5 0 0 0.5 0 1 1\ngood {\n 0.5 0 0 0.5 0 1 1\n}\n",
+       {"f.ifs:1: položka „a“ nemá uzavírací „}“ před další položkou"}, 1},
+      {"three dimensions, one line whatever it holds", "cube (3D) {\n 0.5 0 0 0 0.5 0 0 0 0.5 0 0 0 1\n x y\n}\n" + good,
+       {"f.ifs:1: trojrozměrné IFS (3D) „cube (3D)“ vynecháno"}, 1},
+      {"three dimensions by the count of numbers", "cube {\n 0.5 0 0 0 0.5 0 0 0 0.5 0 0 0 1\n}\n",
+       {"f.ifs:1: trojrozměrné IFS (3D) „cube“ vynecháno"}, 0},
+      {"too many maps", "many {\n" + many + "}\n", {"f.ifs:34: položka „many“ má 33 zobrazení, víc než 32"}, 0},
+      {"window needs four numbers", "w {\n ; chaosdice: window 0 1 0\n 0.5 0 0 0.5 0 1 1\n}\n",
+       {"f.ifs:2: okno potřebuje čtyři čísla x1 x2 y1 y2 v položce „w“"}, 0},
+      {"empty window", "w {\n ; chaosdice: window 0 1 2 2\n 0.5 0 0 0.5 0 1 1\n}\n",
+       {"f.ifs:2: v okně musí být x1 < x2 a y1 < y2 v položce „w“"}, 0},
+      {"bad colour", "w {\n ; chaosdice: colours #12345g\n 0.5 0 0 0.5 0 1 1\n}\n",
+       {"f.ifs:2: barva „#12345g“ není ve tvaru #rrggbb v položce „w“"}, 0},
+      {"colour count", "w {\n ; chaosdice: colours #123456 #000000\n 0.5 0 0 0.5 0 1 1\n}\n",
+       {"f.ifs:2: barev je 2, zobrazení 1 v položce „w“"}, 0},
+      {"unknown extra", "w {\n ; chaosdice: zoom 2\n 0.5 0 0 0.5 0 1 1\n}\n",
+       {"f.ifs:2: neznámý údaj „zoom“ (známé jsou window a colours) v položce „w“"}, 0},
       {"control character in name", std::string("a\x01 b { 0.5 0 0 0.5 0 1 1 }\n"), {"f.ifs:1: název položky obsahuje nepřípustný znak"}, 0},
-      {"every bad line is named", "two {\n 1 2\n 1 2 3\n}\n", {"f.ifs:2: čekám 7 čísel a b c d e f p, na řádku je 2",
-                                                                "f.ifs:3: čekám 7 čísel a b c d e f p, na řádku je 3"}, 0},
+      {"a broken entry is one line", "two {\n 1 x\n 1 y 3\n}\n" + good,
+       {"f.ifs:2: číslo 2 („x“) není konečné číslo v položce „two“ (a další chyby v položce: 1)"}, 1},
+      {"a name used twice, in another case", good + "GOOD { 0.5 0 0 0.5 0 0 1 }\n",
+       {"f.ifs:2: název položky „GOOD“ už má položka na řádku 1; --entry vybere první použitelnou"}, 2},
+      {"every broken entry, each once", "a {\n 1 2\n}\n" + good + "(3d) { }\nb { 1 2 3 4 5 6 -1 }\n",
+       {"f.ifs:2: zobrazení 1 má jen 2 ze 7 čísel a b c d e f p v položce „a“",
+        "f.ifs:5: trojrozměrné IFS (3D) „(3d)“ vynecháno",
+        "f.ifs:6: položku „b“ nelze použít: zobrazení 1 má zápornou pravděpodobnost -1"}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const IfsFileReading r = ParseIfsText(c.text, "f.ifs");
     std::vector<std::string> texts;
-    for (const IfsFileError& e : r.errors) texts.push_back(e.Text());
-    EXPECT_EQ(texts, c.errors);
+    for (const IfsFileError& e : r.Problems()) texts.push_back(e.Text());
+    EXPECT_EQ(texts, c.problems);
     EXPECT_EQ(r.entries.size(), c.entries);
-    for (const Ifs& entry : r.entries) EXPECT_EQ(entry.name, "good");
+    for (const Ifs& entry : r.entries) EXPECT_TRUE(SameIfsName(entry.name, "good")) << entry.name;
   }
+}
+
+// The layouts of the classic readers, which take the numbers between the
+// braces as a stream: each gives the same entry.
+TEST(IfsFileRead, NumbersAreAStream) {
+  const std::vector<IfsMap> expected{{0.5, 0, 0, 0.5, 0, 0, 0.25, MapPalette[0]},
+                                     {0.5, 0, 0, 0.5, 1, -0.5, 0.75, MapPalette[1]}};
+  const struct {
+    const char* name;
+    std::string text;
+  } layouts[] = {
+      {"one map a line", "two {\n .5 0 0 .5 0 0 .25\n .5 0 0 .5 1 -.5 .75\n}\n"},
+      {"brace on the next line", "two\n{\n .5 0 0 .5 0 0 .25\n .5 0 0 .5 1 -.5 .75\n}\n"},
+      {"brace after a blank line and a comment", "two ; the name\n\n; between\n  {\n .5 0 0 .5 0 0 .25 .5 0 0 .5 1 -.5 .75 }\n"},
+      {"maps over two lines", "two {\n .5 0 0 .5\n 0 0 .25 .5 0 0\n .5 1 -.5\n .75 }"},
+      {"whole entry on one line", "two{.5 0 0 .5 0 0 .25 .5 0 0 .5 1 -.5 .75}"},
+      {"CR line ends", "; old\rtwo\r{\r .5 0 0 .5 0 0 .25\r .5 0 0 .5 1 -.5 .75\r}\r"},
+      {"mixed line ends", "two {\r\n .5 0 0 .5 0 0 .25\n .5 0 0 .5 1 -.5 .75\r}"},
+  };
+  for (const auto& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const IfsFileReading r = ParseIfsText(layout.text, "s.ifs");
+    EXPECT_TRUE(r.Problems().empty()) << r.Problems()[0].Text();
+    ASSERT_EQ(r.entries.size(), 1u);
+    EXPECT_EQ(r.entries[0].name, "two");
+    EXPECT_EQ(r.entries[0].maps, expected);
+  }
+  // Lines are counted alike whatever ends them.
+  for (const char* text : {"a {\n\n 1 }", "a {\r\r 1 }", "a {\r\n\r\n 1 }"}) {
+    const IfsFileReading r = ParseIfsText(text, "s.ifs");
+    ASSERT_EQ(r.errors.size(), 1u) << text;
+    EXPECT_EQ(r.errors[0].line, 3) << text;
+  }
+}
+
+TEST(IfsFileRead, ThirtyTwoMapsAndGoodEntriesAmongBrokenOnes) {
+  std::string text = "before (3D) {\n 1 0 0 0 1 0 0 0 1 0 0 0 1\n}\nbig {\n";
+  for (int k = 0; k < MaxIfsMaps; ++k) text += " 0.1 0 0 0.1 " + std::to_string(k) + " 0 1\n";
+  text += "}\nbroken { 1 2 3 }\nafter { .5 0 0 .5 0 0 1 }\n";
+  const IfsFileReading r = ParseIfsText(text, "m.ifs");
+  ASSERT_EQ(r.entries.size(), 2u);
+  EXPECT_EQ(r.entries[0].name, "big");
+  ASSERT_EQ(r.entries[0].maps.size(), 32u);
+  EXPECT_EQ(r.entries[0].maps[31].e, 31);
+  EXPECT_EQ(r.entries[0].maps[31].colour, MapPalette[31]);
+  EXPECT_EQ(r.entries[1].name, "after");
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_EQ(r.errors[0].entry, "broken");
+  ASSERT_EQ(r.warnings.size(), 1u);
+  EXPECT_EQ(r.warnings[0].entry, "before (3D)");
+  EXPECT_EQ(FindIfsEntryProblem(r, "BROKEN"), &r.errors[0]);
+  EXPECT_EQ(FindIfsEntryProblem(r, "before (3d)"), &r.warnings[0]);
+  EXPECT_EQ(FindIfsEntryProblem(r, "after"), nullptr);
+}
+
+TEST(IfsFileRead, NamesInAnyCaseAndNotUtf8) {
+  // "Kapradí" in Windows-1252, with its curly quotes; and a name in UTF-8.
+  const std::string text = "Kaprad\xed \x84velk\xe1\x93 { .5 0 0 .5 0 0 1 }\n"
+                           "\xc4\x8c\x61rka \xc5\xbd { .5 0 0 .5 0 0 1 }\n"
+                           "\xb5-\xff { .5 0 0 .5 0 0 1 } ; komentář v Latin-1: \xe8\xe1ra\n";
+  const IfsFileReading r = ParseIfsText(text, "n.ifs");
+  EXPECT_TRUE(r.Problems().empty());
+  ASSERT_EQ(r.entries.size(), 3u);
+  EXPECT_EQ(r.entries[0].name, "Kapradí „velká“");
+  EXPECT_EQ(r.entries[1].name, "Čarka Ž");
+  EXPECT_EQ(r.entries[2].name, "µ-ÿ");
+  const struct {
+    const char* asked;
+    int found;  // index, or -1
+  } lookups[] = {{"kapradí „velká“", 0}, {"KAPRADÍ „VELKÁ“", 0}, {"čARKA ž", 1}, {"µ-Ÿ", 2},
+                 {"kapradi „velka“", -1}, {"Kapradí", -1}, {"", -1}};
+  for (const auto& l : lookups) {
+    const Ifs* found = FindIfsEntry(r.entries, l.asked);
+    EXPECT_EQ(found, l.found < 0 ? nullptr : &r.entries[static_cast<size_t>(l.found)]) << l.asked;
+  }
+  EXPECT_EQ(Utf8OrWindows1252("ok \xc3\xa9"), "ok é");  // UTF-8 stays as it is
+  EXPECT_EQ(Utf8OrWindows1252("\x80\x81 \xc3"), "€\xef\xbf\xbd Ã");
 }
 
 TEST(IfsFileRead, EveryPrefixOfAFileReadsWithoutHarm) {

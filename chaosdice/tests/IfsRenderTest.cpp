@@ -2,6 +2,7 @@
 // runaway points, the map choice, and the fitted window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -120,6 +121,67 @@ TEST(IfsDraw, RunawayPointEndsTheRunAndWindowMustBeUsable) {
 
   r = DrawIfs(t.plane, t.host, Fern(), {1, 1, 0, 10}, {}, t.random);
   EXPECT_EQ(r.plotted, 0);
+}
+
+// Density against hits counted here: the same random sequence replayed
+// step by step, each point rounded to its pixel, on a small picture.
+TEST(IfsDraw, DensityColoursEachPixelByItsCountedHits) {
+  const Ifs fern = Fern();
+  const IfsWindow window{-3, 3, -0.5, 10.5};
+  for (const int64_t points : {int64_t{7}, int64_t{30000}}) {
+    g2d::DrawingPlane plane(40, 30);
+    g2d::HeadlessHost host;
+    ChaosRandom random;
+    IfsDrawOptions options;
+    options.points = points;
+    options.density = true;
+    options.colourByMap = true;  // density wins
+    ASSERT_EQ(DrawIfs(plane, host, fern, window, options, random).plotted, points);
+
+    ChaosRandom replay;
+    const g2d::HPoint start = IfsStartPoint(fern, replay);
+    double x = start.x, y = start.y;
+    const IfsSteps steps(fern);
+    std::vector<uint32_t> hits(40 * 30);
+    for (int64_t i = 0; i < points; ++i) {
+      steps.Step(replay.Uniform(), x, y);
+      const double px = std::nearbyint(plane.ScaleX * x + plane.OffsetX);
+      const double py = std::nearbyint(plane.OffsetY - plane.ScaleY * y);
+      if (px >= 0 && px < 40 && py >= 0 && py < 30) ++hits[static_cast<size_t>(py * 40 + px)];
+    }
+    const uint32_t most = *std::max_element(hits.begin(), hits.end());
+    ASSERT_GT(most, points > 100 ? 100u : 0u);
+    int touched = 0;
+    for (int py = 0; py < 30; ++py) {
+      for (int px = 0; px < 40; ++px) {
+        const uint32_t h = hits[static_cast<size_t>(py * 40 + px)];
+        touched += h > 0;
+        ASSERT_EQ(plane.Image().Pixel(px, py), DensityColour(h, most)) << px << ", " << py << ": " << h << " of " << most;
+      }
+    }
+    EXPECT_GT(touched, points > 100 ? 100 : 1);
+  }
+}
+
+TEST(IfsDraw, DensityPaletteRunsFromLightToDark) {
+  EXPECT_EQ(DensityColour(0, 500), White);
+  EXPECT_EQ(DensityColour(3, 0), White);
+  const auto lightness = [](Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; };
+  for (const uint32_t most : {1u, 2u, 1000u, 4000000000u}) {
+    SCOPED_TRACE(most);
+    EXPECT_EQ(DensityColour(most, most), (Rgb{50, 0, 60}));  // the darkest
+    double previous = 256;
+    for (uint32_t h = 1; h <= most && h < 5000; h = h < 100 ? h + 1 : h * 3) {
+      const double l = lightness(DensityColour(h, most));
+      EXPECT_LE(l, previous) << h;
+      previous = l;
+    }
+  }
+  // One hit among a million is nearly the lightest; a thousand, midway.
+  EXPECT_GT(lightness(DensityColour(1, 1000000)), 200);
+  const double middle = lightness(DensityColour(1000, 1000000));
+  EXPECT_GT(middle, 60);
+  EXPECT_LT(middle, 160);
 }
 
 TEST(IfsDraw, PointCountIsClamped) {

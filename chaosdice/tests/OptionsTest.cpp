@@ -98,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "--show-maps platí jen s --preset, --ifs nebo --gallery"},
         BadCase{"shapes with another value", {{"gallery", "levy"}, {"show-maps", "yes"}},
                 "--show-maps: čeká se 1 nebo 0, ne „yes“"},
+        BadCase{"density with another value", {{"gallery", "levy"}, {"density", "yes"}},
+                "--density: čeká se 1 nebo 0, ne „yes“"},
+        BadCase{"density without a picture", {{"density", ""}}, "--density platí jen s --preset, --ifs nebo --gallery"},
+        BadCase{"density and colour by map", {{"gallery", "levy"}, {"density", "1"}, {"colour-by-map", "1"}},
+                "--colour-by-map a --density nelze kombinovat; zvolte jedno"},
         BadCase{"two pictures", {{"preset", "1"}, {"gallery", "fern"}},
                 "--preset, --ifs a --gallery nelze kombinovat; zvolte jedno"}),
     [](const ::testing::TestParamInfo<BadCase>& info) {
@@ -105,6 +110,22 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+TEST(Options, DensityFlag) {
+  const struct {
+    Pairs pairs;
+    bool density;
+  } cases[] = {{{{"gallery", "levy"}}, false},
+               {{{"gallery", "levy"}, {"density", ""}}, true},
+               {{{"preset", "2"}, {"density", "1"}, {"colour-by-map", "0"}}, true},
+               {{{"preset", "2"}, {"density", "1"}, {"density", "0"}, {"colour-by-map", "1"}}, false}};
+  for (const auto& c : cases) {
+    const OptionReading r = ReadPictureOptions(ValuesOf(c.pairs), OptionSource::Address);
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.request->density, c.density);
+    EXPECT_EQ(r.request->colourByMap, !c.density && c.pairs.size() == 4);
+  }
+}
 
 // Messages whose tail comes from elsewhere (the evaluator, the gallery's
 // list) are checked for their own part.

@@ -74,6 +74,10 @@ class TestCommandLine : public QObject {
     write("broken.ifs", "fern {\n .85 .04 -.04 .85 0 1.6 .85\n .2 -.26 .23 x 0 1.6 .07\n}\n");
     write("unclosed.ifs", "fern {\n .85 .04 -.04 .85 0 1.6 .85\n");
     write("runaway.ifs", "up {\n 2 0 0 2 1 1 .5\n 2 0 0 2 -1 0 .5\n}\n");
+    // A classic collection: a 3D entry, a broken one, a Windows-1252 name
+    // with its brace on the next line and CR line ends, a name twice.
+    write("classic.ifs", "cube(3D) {\n 1 0 0 0 1 0 0 0 1 0 0 0 1\n}\nneg { .5 0 0 .5 0 0 -1 }\n"
+                         "Kaprad\xed\r{\r.5 0 0 .5 0 0 .5\r.5 0 0 .5 .5 .5 .5\r}\rKAPRAD\xcd { 1 0 0 1 0 0 1 }\n");
   }
 
   void presetEqualsTheWindowsPicture_data() {
@@ -95,6 +99,76 @@ class TestCommandLine : public QObject {
     request.preset = n;
     QCOMPARE(chaosdice::RenderPicture(request, plane).status, 0);
     QCOMPARE(testsupport::FirstDifference(testsupport::ImageOf(plane.Image()), shown), QString());
+  }
+
+  // The good entries of a collection are drawn whatever else it holds; the
+  // rest is said on standard error, one line each.  Only an entry asked for
+  // that is broken, or a file with nothing usable, fails.
+  void classicCollection() {
+    const QString file = path("classic.png");
+    const QString prefix = QStringLiteral("chaosdice: ") + path("classic.ifs");
+    const QStringList expected{
+        prefix + QString::fromUtf8(":1: trojrozměrné IFS (3D) „cube(3D)“ vynecháno"),
+        prefix + QString::fromUtf8(":4: položku „neg“ nelze použít: zobrazení 1 má zápornou pravděpodobnost -1"),
+        prefix + QString::fromUtf8(":10: název položky „KAPRADÍ“ už má položka na řádku 5; --entry vybere první použitelnou"),
+        QString()};
+    for (const char* entry : {"", "kapradí", "KAPRADÍ"}) {
+      QStringList arguments{QStringLiteral("--ifs"), path("classic.ifs"), QStringLiteral("--window"),
+                            QStringLiteral("0,1,0,1"), QStringLiteral("--size"), QStringLiteral("50x50"),
+                            QStringLiteral("--output"), file};
+      if (*entry != 0) arguments << QStringLiteral("--entry") << QString::fromUtf8(entry);
+      QFile::remove(file);
+      const testsupport::ProgramRun r = run(arguments);
+      QCOMPARE(r.status, 0);
+      QCOMPARE(r.Err().split(QLatin1Char('\n')), expected);
+      // The first "Kapradí", the diagonal, not the identity's single point.
+      const QImage image(file);
+      int onDiagonal = 0, elsewhere = 0;
+      for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+          if ((image.pixel(x, y) & 0xffffff) == 0) ++(std::abs(x + y - 50) <= 1 ? onDiagonal : elsewhere);
+      QVERIFY2(onDiagonal >= 49, qPrintable(QString::number(onDiagonal)));
+      QCOMPARE(elsewhere, 0);
+    }
+    testsupport::ProgramRun r = run({QStringLiteral("--ifs"), path("classic.ifs"), QStringLiteral("--entry"),
+                                     QStringLiteral("NEG"), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.Err(), prefix + QString::fromUtf8(":4: položku „neg“ nelze použít: zobrazení 1 má zápornou pravděpodobnost -1\n"));
+    r = run({QStringLiteral("--ifs"), path("classic.ifs"), QStringLiteral("--entry"), QStringLiteral("cube(3d)"),
+             QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.Err(), prefix + QString::fromUtf8(":1: trojrozměrné IFS (3D) „cube(3D)“ vynecháno\n"));
+    write("nothing.ifs", "cube(3D) { 1 }\nneg { .5 0 0 .5 0 0 -1 }\n");
+    r = run({QStringLiteral("--ifs"), path("nothing.ifs"), QStringLiteral("--output"), file});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.Err(), QStringLiteral("chaosdice: ") + path("nothing.ifs") +
+                          QString::fromUtf8(":1: trojrozměrné IFS (3D) „cube(3D)“ vynecháno (a další chyby: 1)\n"));
+  }
+
+  // By density: the same pixels as drawn plainly with the same options, in
+  // more than one shade; white stays where no point fell.
+  void density() {
+    for (const QStringList& picture : {QStringList{QStringLiteral("--gallery"), QStringLiteral("sierpinski-carpet")},
+                                       QStringList{QStringLiteral("--preset"), QStringLiteral("2")}}) {
+      const QStringList common = picture + QStringList{QStringLiteral("--size"), QStringLiteral("90x90"),
+                                                       QStringLiteral("--points"), QStringLiteral("200000"),
+                                                       QStringLiteral("--window"), QStringLiteral("-0.5,6.5,-0.5,6.5")};
+      const QString plainFile = path("plain.png"), densityFile = path("density.png");
+      QCOMPARE(run(common + QStringList{QStringLiteral("--output"), plainFile}).status, 0);
+      const testsupport::ProgramRun r = run(common + QStringList{QStringLiteral("--density"), QStringLiteral("--output"), densityFile});
+      QCOMPARE(r.status, 0);
+      QCOMPARE(r.Err(), QString());
+      const QImage plain(plainFile), density(densityFile);
+      QSet<QRgb> shades;
+      for (int y = 0; y < 90; ++y) {
+        for (int x = 0; x < 90; ++x) {
+          const QRgb d = density.pixel(x, y) & 0xffffff;
+          QCOMPARE(d == 0xffffff, (plain.pixel(x, y) & 0xffffff) == 0xffffff);
+          shades.insert(d);
+        }
+      }
+      QVERIFY2(shades.size() > 10, qPrintable(QString::number(shades.size())));
+    }
   }
 
   void filesAndTheGallery() {
@@ -170,6 +244,8 @@ class TestCommandLine : public QObject {
     row("window bound unreadable", {"--gallery", "fern", "--window", "0,1,0,sqrt(", out, png}, 2, "--window: mez Y2 „sqrt(“");
     row("two pictures", {"--preset", "1", "--gallery", "fern", out, png}, 2, "--preset, --ifs a --gallery nelze kombinovat");
     row("entry alone", {"--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
+    row("two colourings", {"--gallery", "fern", "--density", "--colour-by-map", out, png}, 2,
+        "--colour-by-map a --density nelze kombinovat; zvolte jedno");
     row("entry with the gallery", {"--gallery", "fern", "--entry", "fern", out, png}, 2, "--entry platí jen s --ifs");
     row("points alone", {"--points", "5"}, 2, "--points platí jen s --preset, --ifs nebo --gallery");
     row("a picture without a file", {"--preset", "2"}, 2, "přidejte --output SOUBOR");

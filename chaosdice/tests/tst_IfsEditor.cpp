@@ -163,7 +163,7 @@ class TestIfsEditor : public QObject {
     for (int column = 0; column < 8; ++column)
       QCOMPARE(editor().Table->item(3, column)->text(), editor().Table->item(2, column)->text());
     while (editor().AddRowButton->isEnabled()) QTest::mouseClick(editor().AddRowButton, Qt::LeftButton);
-    QCOMPARE(editor().Table->rowCount(), 16);
+    QCOMPARE(editor().Table->rowCount(), chaosdice::MaxIfsMaps);
     QVERIFY(!editor().DuplicateRowButton->isEnabled());
     while (editor().RemoveRowButton->isEnabled()) QTest::mouseClick(editor().RemoveRowButton, Qt::LeftButton);
     QCOMPARE(editor().Table->rowCount(), 1);
@@ -229,6 +229,37 @@ class TestIfsEditor : public QObject {
     QVERIFY(!editor().OpenFile(many, QStringLiteral("missing")));
     QVERIFY(editor().OpenFile(path));
     QCOMPARE(editor().Table->item(0, 3)->text(), QStringLiteral("0.2"));
+  }
+
+  // A classic collection with a 3D entry and a broken one: the good entry
+  // of 22 maps loads, named in any case, and the others are listed in the
+  // message, one line each; the broken one asked for says why.
+  void classicCollectionWithBrokenEntries() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classic.ifs"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QByteArray text = "cube(3D) {\n 1 0 0 0 1 0 0 0 1 0 0 0 1\n}\nbroken { .5 0 0 .5 0 0 -1 }\nWide\n{\n";
+    for (int k = 0; k < 22; ++k) text += " .1 0 0 .1 " + QByteArray::number(k) + " 0\n 1\n";
+    text += "}\n";
+    file.write(text);
+    file.close();
+    QVERIFY(editor().OpenFile(path, QStringLiteral("wIDE")));
+    QCOMPARE(editor().Table->rowCount(), 22);
+    QCOMPARE(editor().Table->item(21, 4)->text(), QStringLiteral("21"));
+    QVERIFY(editor().Read().Ok());
+    const QStringList lines = editor().Messages->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("Wide"));
+    QVERIFY2(lines[1].endsWith(QString::fromUtf8(":1: trojrozměrné IFS (3D) „cube(3D)“ vynecháno")), qPrintable(lines[1]));
+    QVERIFY2(lines[2].endsWith(QString::fromUtf8(":4: položku „broken“ nelze použít: zobrazení 1 má zápornou pravděpodobnost -1")),
+             qPrintable(lines[2]));
+    QTest::mouseClick(editor().DrawButton, Qt::LeftButton);
+    QCOMPARE(editor().LastRun().plotted, 20000);
+
+    QVERIFY(!editor().OpenFile(path, QStringLiteral("Broken")));
+    QVERIFY2(editor().Messages->text().endsWith(QString::fromUtf8("zápornou pravděpodobnost -1")), qPrintable(editor().Messages->text()));
+    QCOMPARE(editor().Table->rowCount(), 22);  // what was loaded stays
   }
 };
 

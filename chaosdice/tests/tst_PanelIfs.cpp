@@ -60,6 +60,35 @@ class TestPanelIfs : public QObject, private chaosdice::testing::PanelFixture {
     QCOMPARE(colours(), (std::set<std::array<int, 3>>{{255, 255, 255}, {0, 150, 0}}));
   }
 
+  // Density and colour by map exclude each other; a preset by density has
+  // more than its one colour and white, and the editor draws by density too.
+  void densityBesideColourByMap() {
+    OfferPresets();
+    QVERIFY(panel_->CheckBoxDensity->isVisible());
+    QCOMPARE(panel_->CheckBoxDensity->text(), QString::fromUtf8("Barvit podle hustoty"));
+    QTest::mouseClick(panel_->CheckBoxColourByMap, Qt::LeftButton, {}, QPoint(8, 12));
+    QTest::mouseClick(panel_->CheckBoxDensity, Qt::LeftButton, {}, QPoint(8, 12));
+    QVERIFY(panel_->CheckBoxDensity->isChecked());
+    QVERIFY(!panel_->CheckBoxColourByMap->isChecked());
+    QTest::mouseClick(panel_->Button6, Qt::LeftButton);  // preset 3
+    const auto byDensity = colours();
+    QVERIFY(byDensity.count({255, 255, 255}) == 1);
+    QVERIFY2(byDensity.size() > 20, qPrintable(QString::number(byDensity.size())));
+    QVERIFY(byDensity.count({0, 150, 0}) == 0);
+    QCOMPARE(panel_->PictureName(), QStringLiteral("kapradi-podle-hustoty"));
+
+    QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);
+    auto* editor = panel_->findChild<chaosdice::IfsEditor*>();
+    editor->PointsBox->setValue(50000);
+    QTest::mouseClick(editor->DrawButton, Qt::LeftButton);
+    QVERIFY(colours().size() > 20);
+
+    QTest::mouseClick(panel_->CheckBoxColourByMap, Qt::LeftButton, {}, QPoint(8, 12));
+    QVERIFY(!panel_->CheckBoxDensity->isChecked());
+    QTest::mouseClick(editor->DrawButton, Qt::LeftButton);
+    QCOMPARE(colours().size(), size_t(5));  // white and the fern's four maps
+  }
+
   void editorDrawsIntoTheDrawingWindow() {
     OfferPresets();
     QTest::mouseClick(panel_->ButtonCustomIfs, Qt::LeftButton);

@@ -140,6 +140,7 @@ struct Page {
   bool busy = false;
   ZoomState zoom;
   ChaosRandom editorRandom;
+  ChaosRandom densityRandom;  // the presets by density, apart from the game's sequence
   g2d::OptionValues address;
   OptionReading addressReading;
   std::vector<Ifs> fileEntries;  // of the .ifs file opened last
@@ -344,19 +345,27 @@ void EnsureGameRan(Page& page) {
   page.gameRan = true;
 }
 
-void DrawPreset(Page& page, int n, int64_t points, bool byMap) {
+void DrawPreset(Page& page, int n, int64_t points, bool byMap, bool density = false) {
   EnsureGameRan(page);
   // Unlike the game's run, a preset's points end at Stop.
   page.host.stop = false;
   page.host.stoppable = true;
-  if (byMap) {
+  const PresetDefinition preset = PresetDefinitionOf(n);
+  if (density) {
+    // The preset's maps by density, as the panel draws them.
+    IfsDrawOptions options;
+    options.points = points;
+    options.density = true;
+    options.stopRequested = [&page] { return page.host.stop; };
+    DrawIfs(page.plane, page.host, PresetIfs(n), preset.window, options, page.densityRandom);
+  } else if (byMap) {
     RunPresetByMap(Game(page), page.plane, page.host, n, points);
   } else {
     Game(page).RunPreset(n, points);
   }
-  const PresetDefinition preset = PresetDefinitionOf(n);
   IfsDrawOptions look;
   look.colourByMap = byMap;
+  look.density = density;
   look.colour = preset.colour;
   SetZoomPicture(page, PresetIfs(n), preset.window, points, look);
 }
@@ -395,7 +404,7 @@ EMSCRIPTEN_KEEPALIVE int chaos_draw_address() {
   const PictureRequest& request = *page.addressReading.request;
   Say(page, {}, false);
   page.host.stop = false;
-  if (request.preset >= 1 && request.preset <= 4 && !request.window) {
+  if (request.preset >= 1 && request.preset <= 4 && !request.window && !request.density) {
     page.gameRan = false;  // an address's picture starts the program
     DrawPreset(page, request.preset, request.points, request.colourByMap);
     return 0;
@@ -412,6 +421,7 @@ EMSCRIPTEN_KEEPALIVE int chaos_draw_address() {
   Ifs ifs;
   IfsDrawOptions look;
   look.colourByMap = request.colourByMap;
+  look.density = request.density;
   if (request.preset != 0) {
     ifs = PresetIfs(request.preset);
     look.colour = PresetDefinitionOf(request.preset).colour;
@@ -495,13 +505,14 @@ EMSCRIPTEN_KEEPALIVE void chaos_mirror(int on) {
   page.web.RepaintNow();
 }
 
-// Preset n = 1..4 as its button draws it, coloured by map or not.  0, Busy.
-EMSCRIPTEN_KEEPALIVE int chaos_preset(int n, int byMap) {
+// Preset n = 1..4 as its button draws it, coloured by map, by density or
+// neither.  0, Busy.
+EMSCRIPTEN_KEEPALIVE int chaos_preset(int n, int byMap, int density) {
   Page& page = ThePage();
   if (page.busy) return Busy;
   if (n < 1 || n > 4) return 1;
   const BusyScope scope(page);
-  DrawPreset(page, n, PresetPoints, byMap != 0);
+  DrawPreset(page, n, PresetPoints, byMap != 0 && density == 0, density != 0);
   return 0;
 }
 
@@ -510,7 +521,7 @@ EMSCRIPTEN_KEEPALIVE int chaos_preset(int n, int byMap) {
 // "Kreslit": the table and the window fields as the page's editor holds
 // them.  0 drawn (chaos_message: notes, warnings, a stop or a runaway
 // point), 1 nothing drawn (chaos_message: every problem), Busy.
-EMSCRIPTEN_KEEPALIVE int chaos_ifs_draw(const char* table, const char* window, int points, int byMap) {
+EMSCRIPTEN_KEEPALIVE int chaos_ifs_draw(const char* table, const char* window, int points, int byMap, int density) {
   Page& page = ThePage();
   if (page.busy) return Busy;
   const IfsReading reading = ReadIfsCells(CellsOf(table));
@@ -526,6 +537,7 @@ EMSCRIPTEN_KEEPALIVE int chaos_ifs_draw(const char* table, const char* window, i
   IfsDrawOptions options;
   options.points = std::clamp(points, 1, MaxIfsPoints);
   options.colourByMap = byMap != 0;
+  options.density = density != 0;
   SetZoomPicture(page, reading.ifs, *w, options.points, options);
   page.host.stop = false;
   page.host.stoppable = true;
@@ -605,15 +617,16 @@ EMSCRIPTEN_KEEPALIVE const char* chaos_gallery_entry(const char* key) {
   return Return(page, entry != nullptr ? EditorText(page, entry->ifs) : std::string());
 }
 
-// Reads an .ifs file's text: the number of its entries (chaos_ifs_names
-// lists them); the errors in chaos_message (the good entries still count).
+// Reads an .ifs file's text: the number of its good entries (chaos_ifs_names
+// lists them); its broken and skipped entries in chaos_message, one line
+// each, an error only when no entry is good.
 EMSCRIPTEN_KEEPALIVE int chaos_ifs_open(const char* text, const char* fileName) {
   Page& page = ThePage();
   const IfsFileReading reading = ParseIfsText(text, fileName);
   page.fileEntries = reading.entries;
-  std::vector<std::string> errors;
-  for (const IfsFileError& e : reading.errors) errors.push_back(e.Text());
-  SayLines(page, errors, !errors.empty());
+  std::vector<std::string> lines;
+  for (const IfsFileError& e : reading.Problems()) lines.push_back(e.Text());
+  SayLines(page, lines, page.fileEntries.empty() && !lines.empty());
   return static_cast<int>(page.fileEntries.size());
 }
 

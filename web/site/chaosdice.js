@@ -22,7 +22,9 @@
 
   let M = null;
   let drawing = null;  // the drawing in progress (a promise), or null
+  const maxMaps = 32;  // as the desktop's editor and the file reader hold them
   let zoomWanted = false;
+  let fileProblems = '';  // the broken and skipped entries of the file opened last
   // What the picture shows: {kind: 'game'|'preset'|'ifs', preset, byMap, query, name, fromEditor}.
   let shown = {kind: 'game', query: '', name: 'hra-chaosu'};
   let editorName = '';
@@ -97,12 +99,20 @@
     }
   }
 
+  // The colourings' options in an address, and their part of a file name.
+  function colouringQuery(byMap, density) {
+    return (byMap ? '&colour-by-map=1' : '') + (density ? '&density=1' : '');
+  }
+  function colouringName(byMap, density) {
+    return (byMap ? '-podle-zobrazeni' : '') + (density ? '-podle-hustoty' : '');
+  }
+
   async function preset(n) {
-    const byMap = $('byMap').checked;
+    const byMap = $('byMap').checked, density = $('density').checked;
     Fractals.clearMessage();
-    if (await run('chaos_preset', ['number', 'number'], [n, byMap ? 1 : 0]) === Busy) return;
-    shown = {kind: 'preset', preset: n, byMap, query: `preset=${n}` + (byMap ? '&colour-by-map=1' : ''),
-             name: presetNames[n - 1] + (byMap ? '-podle-zobrazeni' : '')};
+    if (await run('chaos_preset', ['number', 'number', 'number'], [n, byMap ? 1 : 0, density ? 1 : 0]) === Busy) return;
+    shown = {kind: 'preset', preset: n, byMap, query: `preset=${n}` + colouringQuery(byMap, density),
+             name: presetNames[n - 1] + colouringName(byMap, density)};
   }
 
   // ------------------------------------------------------------- the editor
@@ -149,8 +159,8 @@
       for (const input of tr.querySelectorAll('input[type=text]')) input.setAttribute('aria-label', `Řádek ${i + 1}, ${input.dataset.column}`);
       tr.querySelector('input[type=color]').setAttribute('aria-label', `Řádek ${i + 1}, barva`);
     });
-    $('addRow').disabled = rows.length >= 16;
-    $('duplicateRow').disabled = rows.length >= 16;
+    $('addRow').disabled = rows.length >= maxMaps;
+    $('duplicateRow').disabled = rows.length >= maxMaps;
     $('removeRow').disabled = rows.length <= 1;
   }
 
@@ -209,14 +219,15 @@
     const points = Math.min(100000000, Math.max(1, Math.trunc(Number($('points').value)) || 1));
     $('points').value = String(points);
     const table = tableText();
-    const byMap = $('byMap').checked;
+    const byMap = $('byMap').checked, density = $('density').checked;
     numberRows(call('chaos_ifs_check', 'string', ['string'], [table]).split(',').filter(Boolean).map(Number));
-    const result = await run('chaos_ifs_draw', ['string', 'string', 'number', 'number'], [table, windowText(), points, byMap ? 1 : 0]);
+    const result = await run('chaos_ifs_draw', ['string', 'string', 'number', 'number', 'number'],
+                             [table, windowText(), points, byMap ? 1 : 0, density ? 1 : 0]);
     if (result === Busy) return;
     const said = message();
     editorMessage(said.text, said.error);
     if (result !== 0) return;
-    const query = editorGallery ? `gallery=${editorGallery}` + (byMap ? '&colour-by-map=1' : '') +
+    const query = editorGallery ? `gallery=${editorGallery}` + colouringQuery(byMap, density) +
       (points !== 1000000 ? `&points=${points}` : '') + `&window=${windowText().split('\t').join(',')}` : '';
     shown = {kind: 'ifs', query, name: asciiName(editorName) || 'vlastni-ifs', fromEditor: true};
   }
@@ -235,7 +246,14 @@
       return;
     }
     if (!file) return;
-    const text = new TextDecoder('utf-8').decode(file.bytes);
+    // A file that is not UTF-8 is read as Windows-1252 (the classic
+    // collections' names); the reader takes the text as UTF-8.
+    let text;
+    try {
+      text = new TextDecoder('utf-8', {fatal: true}).decode(file.bytes);
+    } catch (e) {
+      text = new TextDecoder('windows-1252').decode(file.bytes);
+    }
     const count = call('chaos_ifs_open', 'number', ['string', 'string'], [text, file.name]);
     const said = message();
     if (count === 0) {
@@ -243,16 +261,18 @@
       return;
     }
     const names = call('chaos_ifs_names', 'string').split('\n');
+    fileProblems = said.text;
+    // The broken and skipped entries, one line each, under the entry loaded.
     if (count === 1) {
       loadEditor(call('chaos_ifs_entry', 'string', ['number'], [0]));
-      if (said.text) editorMessage(said.text, true);
+      if (said.text) editorMessage(editorName + '\n' + said.text, false);
       return;
     }
     const select = $('entry');
     select.replaceChildren(...names.map((name, i) => new Option(name, String(i))));
     $('entryRow').hidden = false;
     select.focus();
-    if (said.text) editorMessage(said.text, true);
+    if (said.text) editorMessage(said.text, false);
   }
 
   function saveIfs() {
@@ -334,7 +354,7 @@
 
     $('addRow').addEventListener('click', () => {
       const n = $('maps').rows.length;
-      if (n >= 16) return;
+      if (n >= maxMaps) return;
       const palette = ['#0000c8', '#c80000', '#009600', '#e68200', '#8c00b4', '#00a0a0', '#b4b400', '#ff3c96',
                        '#5a5a5a', '#3c78ff', '#963c00', '#00c864', '#c86496', '#506400', '#0050a0', '#a0a0ff'];
       addRow({a: '0.5', b: '0', c: '0', d: '0.5', e: '0', f: '0', p: '0', colour: palette[n % 16]})
@@ -351,7 +371,7 @@
     });
     $('duplicateRow').addEventListener('click', () => {
       const rows = $('maps').rows;
-      if (rows.length >= 16 || !rows.length) return;
+      if (rows.length >= maxMaps || !rows.length) return;
       const row = currentRow();
       const cells = {};
       for (const input of rows[row].querySelectorAll('input[type=text]')) cells[input.dataset.column] = input.value;
@@ -387,8 +407,12 @@
     $('openFile').addEventListener('change', openFile);
     $('entryChosen').addEventListener('click', () => {
       loadEditor(call('chaos_ifs_entry', 'string', ['number'], [Number($('entry').value)]));
+      if (fileProblems) editorMessage(editorName + '\n' + fileProblems, false);
       $('entryRow').hidden = true;
     });
+    // The two colourings exclude each other, as on the desktop's panel.
+    $('byMap').addEventListener('change', () => { if ($('byMap').checked) $('density').checked = false; });
+    $('density').addEventListener('change', () => { if ($('density').checked) $('byMap').checked = false; });
     $('save').addEventListener('click', saveIfs);
     $('savePng').addEventListener('click', async () => {
       Fractals.download(pictureName() + '.png', await Fractals.canvasBlob($('picture')));
@@ -430,7 +454,9 @@
     const pairs = Fractals.addressOptions();
     const last = (name) => { const found = pairs.filter(([n]) => n === name).pop(); return found ? found[1] : null; };
     const byMap = last('colour-by-map') !== null && last('colour-by-map') !== '0';
+    const density = last('density') !== null && last('density') !== '0';
     $('byMap').checked = byMap;
+    $('density').checked = density;
     const result = await run('chaos_draw_address');
     const said = message();
     if (said.text) Fractals.showMessage(said.text, said.error ? 'error' : 'warning');
@@ -438,7 +464,7 @@
     if (result !== 0) return;
     const n = Number(last('preset'));
     if (last('preset') !== null) {
-      shown = {kind: 'preset', preset: n, byMap, query, name: presetNames[n - 1] + (byMap ? '-podle-zobrazeni' : '')};
+      shown = {kind: 'preset', preset: n, byMap, query, name: presetNames[n - 1] + colouringName(byMap, density)};
     } else {
       const key = last('gallery');
       shown = {kind: 'ifs', query, name: key};

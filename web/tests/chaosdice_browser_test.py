@@ -1,8 +1,10 @@
 """chaosdice's page in real headless Chromium, opened from disk: its canvas
 shows the desktop command line's PNG for a table of addresses (presets and
-gallery entries), an .ifs file opens through the file input and draws, a
-bad option shows the command line's message, the wheel zooms, and the page
-needs no horizontal scroll bar at 1280 x 720 and 768 x 1024.
+gallery entries, by map and by density), an .ifs file opens through the file
+input and draws, a classic collection's broken and skipped entries are listed
+in the editor's message, a bad option shows the command line's message, the
+wheel zooms, and the page needs no horizontal scroll bar at 1280 x 720 and
+768 x 1024.
 
     chaosdice_browser_test.py CHAOSDICE PAGE_HTML
 """
@@ -20,8 +22,17 @@ PICTURES = [  # (address, the same on the command line)
     ("preset=3&colour-by-map=1&points=300000", ["--preset", "3", "--colour-by-map", "--points", "300000"]),
     ("gallery=levy&points=200000", ["--gallery", "levy", "--points", "200000"]),
     ("preset=1&window=2,8,-4,8&points=100000", ["--preset", "1", "--window", "2,8,-4,8", "--points", "100000"]),
+    ("gallery=sierpinski-carpet&density&points=300000",
+     ["--gallery", "sierpinski-carpet", "--density", "--points", "300000"]),
+    ("preset=4&density=1&points=200000", ["--preset", "4", "--density", "--points", "200000"]),
 ]
-BAD = [("preset=9", ["--preset", "9"]), ("gallery=fern&window=0,1,0", ["--gallery", "fern", "--window", "0,1,0"])]
+BAD = [("preset=9", ["--preset", "9"]), ("gallery=fern&window=0,1,0", ["--gallery", "fern", "--window", "0,1,0"]),
+       ("gallery=fern&density&colour-by-map", ["--gallery", "fern", "--density", "--colour-by-map"])]
+
+# A classic collection: a 3D entry, a broken one, a Windows-1252 name with
+# its brace on the next line and CR line ends.
+CLASSIC = (b"cube(3D) {\n 1 0 0 0 1 0 0 0 1 0 0 0 1\n}\nneg { .5 0 0 .5 0 0 -1 }\n"
+           b"Kaprad\xed\r{\r.5 0 0 .5 0 0 .5\r.5 0 0 .5 .5 .5 .5\r}\r")
 
 # A PNG (as a data address) decoded by the browser and hashed as the canvas is.
 PNG_HASH = """
@@ -130,6 +141,35 @@ def main(chaosdice, page):
           let n = 0; for (let i = 0; i < d.length; i += 4) n += d[i] < 128 || d[i + 1] < 128 || d[i + 2] < 128;
           return n;""")
         check(dark > 500, f"the file's IFS is drawn ({dark} coloured pixels)")
+
+        # A classic collection: its one good entry loads, the others are
+        # listed under its name, one line each, not as an error.
+        path = os.path.join(folder, "classic.ifs")
+        with open(path, "wb") as f:
+            f.write(CLASSIC)
+        driver.find_element("id", "openFile").send_keys(path)
+        browser.wait_for(driver, "document.getElementById('editorMessage').textContent.startsWith('Kapradí')", 10,
+                         "the classic entry")
+        box = driver.find_element("id", "editorMessage")
+        lines = box.get_attribute("textContent").split("\n")
+        check(lines == ["Kapradí",
+                        "classic.ifs:1: trojrozměrné IFS (3D) „cube(3D)“ vynecháno",
+                        "classic.ifs:4: položku „neg“ nelze použít: zobrazení 1 má zápornou pravděpodobnost -1"],
+              f"the classic collection's message {lines!r}")
+        check("error" not in box.get_attribute("class"), "the message is no error")
+
+        # Density on the page's check box: more than a few shades, and the
+        # colour by map unchecked.
+        driver.find_element("id", "byMap").click()
+        driver.find_element("id", "density").click()
+        check(not driver.find_element("id", "byMap").is_selected(), "density unchecks colour by map")
+        driver.find_element("id", "draw").click()
+        browser.wait_for(driver, "document.body.dataset.state === 'idle'", 60, "the density drawing")
+        shades = driver.execute_script("""
+          const d = document.getElementById('picture').getContext('2d').getImageData(0, 0, 700, 700).data;
+          const seen = new Set(); for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+          return seen.size;""")
+        check(shades > 10, f"the density drawing has shades ({shades})")
 
         for width, height in ((1280, 720), (768, 1024)):
             driver.set_window_size(width, height)

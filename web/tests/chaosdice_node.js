@@ -32,10 +32,10 @@ createChaosdice().then(async (Module) => {
   // the drawing in progress.  (Called directly: ccall, while another call
   // is suspended, waits for that one instead.)
   const fern = Module.ccall('chaos_gallery_entry', 'string', ['string'], ['fern']).split('\n');
-  const drawing = Module.ccall('chaos_ifs_draw', 'number', ['string', 'string', 'number', 'number'],
-                               [fern.slice(2).join('\n'), fern[1], 50000000, 0], {async: true});
+  const drawing = Module.ccall('chaos_ifs_draw', 'number', ['string', 'string', 'number', 'number', 'number'],
+                               [fern.slice(2).join('\n'), fern[1], 50000000, 0, 0], {async: true});
   const busy = Module._chaos_busy();
-  const refused = Module._chaos_preset(1, 0);
+  const refused = Module._chaos_preset(1, 0, 0);
   Module._chaos_stop();
   const status = await drawing;
   console.log(`while a drawing runs: busy ${busy}, preset ${refused}; after Stop: ${status} ` +

@@ -11,6 +11,8 @@ queries=(
   ""
   "preset=5" "x=1&preset=2" "ifs=sbirka.ifs" "gallery=fren" "preset=2&points=" "preset=1&window=0,1,0"
   "gallery=fern&window=0,1,0,sqrt(" "points=5" "preset=2&colour-by-map=ano"
+  "preset=3&density&points=200000" "gallery=sierpinski-carpet&density=1&points=300000" "preset=2&density=ano"
+  "gallery=levy&density&colour-by-map"
 )
 native=$("$1" "${queries[@]}")
 output=$("$2" "$4" "$3" "${queries[@]}")
