@@ -143,7 +143,15 @@ int CommandLineOptions::List() const {
 
 int CommandLineOptions::Save() const {
   std::string error;
-  if (!SaveDefinitionFile(Utf8(saveFile_), setting_.definition, error)) return Failure(FromUtf8(error));
+  PanelSetting saved = setting_;
+  if (saved.fit) {
+    // The file keeps the window fitted for the window's picture.
+    g2d::DrawingPlane plane(WindowPictureSide, WindowPictureSide);
+    LSystemPlotter plotter;
+    if (const std::string message = FitSettingWindow(saved, plane, plotter); !message.empty())
+      return Failure(FromUtf8(message));
+  }
+  if (!SaveDefinitionFile(Utf8(saveFile_), saved.definition, error)) return Failure(FromUtf8(error));
   return 0;
 }
 
