@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <unordered_map>
 
 #include "Graph2d/core/Portable.h"
 #include "growthplot/Fit.h"
@@ -286,6 +287,9 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     body = Body{};
     std::string name(Trim(rawName));
     body.entry.line = line;
+    // Control characters have no place in a name (nor on a field's line).
+    std::erase_if(name, [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; });
+    name = std::string(Trim(name));
     if (!ValidUtf8(name)) name = FromWindows1252(name);
     if (name.empty()) {
       name = "(no name, line " + std::to_string(line) + ")";
@@ -294,14 +298,16 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     body.entry.name = name;
     inside = true;
   };
+  // The line of each name's first entry, by its name in lower case.
+  std::unordered_map<std::string, int> firstLines;
   const auto end = [&](int line) {
     FinishEntry(body, line);
-    for (const ClassicEntry& earlier : c.entries)
-      if (SameIgnoringCase(earlier.name, body.entry.name)) {
-        c.warnings.push_back(At(body.entry.line) + "the name \"" + body.entry.name + "\" is used before, on line " +
-                             std::to_string(earlier.line) + "; --entry and the list find the first.");
-        break;
-      }
+    std::string key = body.entry.name;
+    for (char& ch : key) ch = Lower(ch);
+    const auto [earlier, fresh] = firstLines.emplace(std::move(key), body.entry.line);
+    if (!fresh)
+      c.warnings.push_back(At(body.entry.line) + "the name \"" + body.entry.name + "\" is used before, on line " +
+                           std::to_string(earlier->second) + "; --entry and the list find the first.");
     c.entries.push_back(std::move(body.entry));
     inside = false;
   };

@@ -270,6 +270,12 @@ const ClassicEntry* ControlPanel::ChooseClassicEntry(const ClassicCollection& co
   if (const ClassicEntry* first = collection.FirstUsable())
     list->setCurrentRow(static_cast<int>(first - collection.entries.data()));
   show();
+  // Return in Find opens the entry it leaves selected; the list starts with
+  // the keyboard's focus, so the arrows and Return choose at once.
+  connect(filter, &QLineEdit::returnPressed, &dialog, [&] {
+    if (const ClassicEntry* e = current(); e != nullptr && e->Usable()) dialog.accept();
+  });
+  list->setFocus();
   dialog.resize(420, 480);
   if (dialog.exec() != QDialog::Accepted) return nullptr;
   return current();
