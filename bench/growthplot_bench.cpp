@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "growthplot/ClassicFile.h"
 #include "growthplot/CommandLine.h"
 #include "growthplot/Fit.h"
 #include "Graph2d/qt/DrawingWindow.h"
@@ -198,6 +199,65 @@ void BM_TurtleWalkPlant3_10Random(benchmark::State& state) {
   state.counters["segments_per_second"] = benchmark::Counter(static_cast<double>(segments), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TurtleWalkPlant3_10Random)->Unit(benchmark::kMillisecond);
+
+// The classic symbols' walk of the same Koch Island word (F draws, + and -
+// turn), beside BM_TurtleWalkKochIsland10: the two walks are apart, and the
+// one above must not pay for this one.
+void BM_ClassicWalkKochIsland10(benchmark::State& state) {
+  GenerationBuilder builder;
+  WordBuffer word;
+  builder.Build(KochIsland.axiom, KochIsland.ruleF, KochIsland.ruleG, 10, UINT64_MAX, word);
+  g2d::DrawingPlane plane(700, 700);
+  plane.SetWindow(-0.3, 0.9, -0.6, 0.6);
+  plane.ColourR = 255;
+  g2d::HeadlessHost host;
+  WalkGlobals globals;
+  globals.StepLength = StepLengthFor(1.0 / 3, 10);
+  globals.AngleStep = 60;
+  globals.LineWidth = 1;
+  UniformRandom random;
+  Turtle turtle;
+  PanelState panel{Preset::KochIsland, 10, false, true};
+  uint64_t segments = 0;
+  for (auto _ : state) segments += turtle.DrawWord(word.View(), globals, random, plane, host, panel).segments;
+  state.counters["segments_per_second"] = benchmark::Counter(static_cast<double>(segments), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ClassicWalkKochIsland10)->Unit(benchmark::kMillisecond);
+
+// A classic collection of 2,000 entries (about 300 KB, written here): read
+// entry by entry, and its names listed as --list prints them.
+std::string ClassicCollectionText(int entries) {
+  std::string text = "; a generated collection\n";
+  for (int i = 0; i < entries; ++i) {
+    const std::string n = std::to_string(i);
+    text += "Entry" + n + " { ; entry " + n + "\n  Angle " + std::to_string(3 + i % 20) + "\n  Axiom F" +
+            std::string(static_cast<size_t>(i % 7), '+') + "X\n  X=X+YF" + n + "+\n  Y=-FX-Y\n  F=F[+F]F\n}\n\n";
+  }
+  return text;
+}
+
+void BM_OpenAndListClassicCollection2000(benchmark::State& state) {
+  const std::string text = ClassicCollectionText(2000);
+  const std::string path = (QDir::tempPath() + QStringLiteral("/growthplot_bench_%1.l").arg(QCoreApplication::applicationPid())).toStdString();
+  {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+      state.SkipWithError("cannot write the collection");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    ClassicCollection collection;
+    std::string error;
+    if (!LoadClassicCollection(path, collection, error)) state.SkipWithError(error.c_str());
+    std::string names;
+    for (const ClassicEntry& e : collection.entries) names += e.name + "\n";
+    benchmark::DoNotOptimize(names.data());
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+  QFile::remove(QString::fromStdString(path));
+}
+BENCHMARK(BM_OpenAndListClassicCollection2000)->Unit(benchmark::kMillisecond);
 
 // A whole Draw through the panel: Koch Island, N = 10, in the offscreen
 // drawing window, which is repainted and whose messages run as in use.

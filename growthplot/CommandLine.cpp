@@ -7,11 +7,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "growthplot/ClassicFile.h"
 #include "growthplot/LSystemFile.h"
 
 namespace growthplot {
 
 namespace {
+
+std::string Utf8(const QString& s) { return s.toStdString(); }
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const QString OptPreset = QStringLiteral("preset");
 const QString OptGallery = QStringLiteral("gallery");
@@ -26,9 +30,18 @@ const QString OptWindow = QStringLiteral("window");
 const QString OptSubst = QStringLiteral("subst");
 const QString OptRandom = QStringLiteral("random");
 const QString OptSave = QStringLiteral("save");
+const QString OptEntry = QStringLiteral("entry");
+const QString OptFit = QStringLiteral("fit");
+const QString OptList = QStringLiteral("list");
 
-std::string Utf8(const QString& s) { return s.toStdString(); }
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+void WriteLines(const QString& prefix, std::string_view text, FILE* stream) {
+  for (const QString& line : FromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QByteArray bytes = (prefix + line + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+  }
+  std::fflush(stream);
+}
+
 
 QString PresetCaptions() {
   QStringList captions;
@@ -48,17 +61,29 @@ CommandLineOptions::CommandLineOptions(g2d::CommandLine& commandLine) : commandL
   add(OptGallery, QStringLiteral("NAME"),
       QStringLiteral("Start from an entry of the gallery, by its name. Example: --gallery \"Hilbert curve\""));
   add(OptOpen, QStringLiteral("FILE"),
-      QStringLiteral("Start from a definition file (.lsys). Example: --open plant.lsys"));
+      QStringLiteral("Start from a definition file (.lsys) or an entry of a classic L-system collection (.l, "
+                     "drawn with its classic symbols in a window fitted to it). Example: --open plant.lsys"));
+  add(OptEntry, QStringLiteral("NAME"),
+      QStringLiteral("The entry of the .l collection given with --open, by its name in any case (without it the "
+                     "first entry that can be drawn). Example: --open fractals.l --entry Dragon"));
+  const auto flag = [&commandLine](const QString& name, const QString& description) {
+    commandLine.AddOption(QCommandLineOption(name, description));
+  };
+  flag(OptList, QStringLiteral("Print the names of the entries of the .l collection given with --open, one a line, "
+                               "and end. Example: --open fractals.l --list"));
   add(OptAxiom, QStringLiteral("TEXT"), QStringLiteral("The axiom. Example: --axiom F--F--F"));
   add(OptRuleF, QStringLiteral("TEXT"), QStringLiteral("Production rule F->. Example: --rule-f F+F--F+F"));
   add(OptRuleG, QStringLiteral("TEXT"), QStringLiteral("Production rule G->. Example: --rule-g GG"));
   add(OptRule, QStringLiteral("X=TEXT"),
       QStringLiteral("A rule for another letter (not F, G or f); repeatable, one letter each. "
                      "Example: --rule \"A=+BF-AFA-FB+\" --rule \"B=-AF+BFB+FA-\""));
-  add(OptAngle, QStringLiteral("DEGREES"), QStringLiteral("The angle, a decimal number. Example: --angle 22.5"));
+  add(OptAngle, QStringLiteral("DEGREES"),
+      QStringLiteral("The angle in degrees, a number or an expression. Example: --angle 22.5 or --angle 360/7"));
   add(OptLength, QStringLiteral("EXPR"), QStringLiteral("The length factor, an expression. Example: --length 1/3"));
   add(OptWindow, QStringLiteral("X1,X2,Y1,Y2"),
       QStringLiteral("The world window, four expressions. Example: --window -0.3,0.9,-0.1,1.1"));
+  flag(OptFit, QStringLiteral("Fit the world window to the drawing, as Fit Window does. Example: --gallery "
+                              "\"Hilbert curve\" --subst 6 --fit"));
   add(OptSubst, QStringLiteral("N"), QStringLiteral("Number of substitutions, 0 to 10. Example: --subst 5"));
   add(OptRandom, QStringLiteral("EXPR"), QStringLiteral("The random amplitude, an expression. Example: --random 0.01"));
   add(OptSave, QStringLiteral("FILE"),
@@ -79,16 +104,15 @@ std::optional<int> CommandLineOptions::Read() {
   for (const char* name : SettingOptionNames) once << QString::fromLatin1(name);
   once.removeAll(OptRule);
   once << OptSave;
+  once.removeAll(OptFit);
   for (const QString& name : once)
     if (commandLine_.Parser().values(name).size() > 1)
       return commandLine_.UsageError(QStringLiteral("--%1 is given more than once").arg(name));
+  if (commandLine_.Parser().isSet(OptList)) return List();
   const SettingReading reading = ReadSettingOptions(commandLine_.Values());
   if (!reading.usage.empty()) return commandLine_.UsageError(FromUtf8(reading.usage));
   if (!reading.failure.empty()) return Failure(FromUtf8(reading.failure));
-  if (!reading.warning.empty()) {
-    const QByteArray line = (QStringLiteral("growthplot: warning: ") + FromUtf8(reading.warning) + QLatin1Char('\n')).toUtf8();
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
-  }
+  if (!reading.warning.empty()) WriteLines(QStringLiteral("growthplot: warning: "), reading.warning, stderr);
   setting_ = reading.setting;
   given_ = reading.given;
   if (commandLine_.Parser().isSet(OptSave)) {
@@ -99,9 +123,35 @@ std::optional<int> CommandLineOptions::Read() {
   return std::nullopt;
 }
 
+int CommandLineOptions::List() const {
+  const QString file = commandLine_.Parser().value(OptOpen);
+  if (file.isEmpty() || !IsClassicFileName(Utf8(file)))
+    return commandLine_.UsageError(QStringLiteral("--list lists the entries of the .l collection given with --open"));
+  ClassicCollection collection;
+  std::string error;
+  if (!LoadClassicCollection(Utf8(file), collection, error)) return Failure(FromUtf8(error));
+  std::string names;
+  for (const ClassicEntry& entry : collection.entries) names += entry.name + "\n";
+  WriteLines(QString(), names, stdout);
+  std::string problems;
+  for (const ClassicEntry& entry : collection.entries)
+    if (!entry.Usable()) problems += entry.name + ": " + entry.error + "\n";
+  for (const std::string& w : collection.warnings) problems += w + "\n";
+  WriteLines(QStringLiteral("growthplot: warning: "), problems, stderr);
+  return 0;
+}
+
 int CommandLineOptions::Save() const {
   std::string error;
-  if (!SaveDefinitionFile(Utf8(saveFile_), setting_.definition, error)) return Failure(FromUtf8(error));
+  PanelSetting saved = setting_;
+  if (saved.fit) {
+    // The file keeps the window fitted for the window's picture.
+    g2d::DrawingPlane plane(WindowPictureSide, WindowPictureSide);
+    LSystemPlotter plotter;
+    if (const std::string message = FitSettingWindow(saved, plane, plotter); !message.empty())
+      return Failure(FromUtf8(message));
+  }
+  if (!SaveDefinitionFile(Utf8(saveFile_), saved.definition, error)) return Failure(FromUtf8(error));
   return 0;
 }
 

@@ -33,6 +33,9 @@ class CommandLineOptions {
 
  private:
   [[nodiscard]] int Failure(const QString& message) const;
+  // --list: the names of the --open collection's entries on stdout, the
+  // broken ones' reasons on stderr; 0, 1 (unreadable file) or 2 (no .l file).
+  [[nodiscard]] int List() const;
 
   g2d::CommandLine& commandLine_;
   PanelSetting setting_;

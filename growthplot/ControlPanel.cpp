@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QCheckBox>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -248,6 +249,7 @@ void ControlPanel::FillFields(const Definition& v) {
 void ControlPanel::PresetChecked(Preset preset) {
   panel_.checked = preset;
   panel_.presetChecked = true;
+  CheckClassic->setChecked(false);  // the presets use our own symbols
   FillFields(PresetFor(preset));
 }
 

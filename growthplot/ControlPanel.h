@@ -9,11 +9,13 @@
 #include <memory>
 #include <optional>
 
+#include "growthplot/ClassicFile.h"
 #include "growthplot/LSystemFile.h"
 #include "growthplot/Plotter.h"
 #include "Graph2d/qt/ZoomPan.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -88,6 +90,8 @@ class ControlPanel : public QWidget {
   QPushButton* ButtonFit;          // "Fit Window"
   QPushButton* ButtonOpen;         // "Open…", Ctrl+O
   QPushButton* ButtonSave;         // "Save…", Ctrl+Shift+S
+  QCheckBox* CheckClassic;         // "Classic symbols": the walk of the .l collections
+  QLabel* LabelIgnored;            // with classic symbols: the symbols the walk ignores
   void GalleryClick();
   void FitWindowClick();
   void OpenClick();
@@ -100,8 +104,16 @@ class ControlPanel : public QWidget {
   // The fields as a definition (the name is the last one opened or chosen).
   [[nodiscard]] Definition CurrentDefinition();
   // Open and Save without their dialogs: the text for an error box, empty
-  // on success (a warning of Open is shown, not returned).
+  // on success (a warning of Open is shown, not returned).  A .l collection
+  // asks for its entry in a dialog (ChooseClassicEntry); Cancel opens nothing.
   QString OpenFile(const QString& path, QString* warning = nullptr);
+  // The entry of a collection in the fields, with the classic symbols, and
+  // the window fitted to its drawing; its warnings, one a line, in `warning`.
+  QString ApplyClassicEntry(const ClassicEntry& entry, QString* warning = nullptr);
+  // The dialog that lists a collection's entries: the chosen one, or null.
+  const ClassicEntry* ChooseClassicEntry(const ClassicCollection& collection, const QString& fileName);
+  // The text LabelIgnored shows for the fields as they are.
+  void UpdateIgnoredSymbols();
   QString SaveFile(const QString& path);
 
   // Fills the fields and checks the preset as the command line's options say.

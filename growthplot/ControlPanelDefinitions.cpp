@@ -5,6 +5,10 @@
 #include "growthplot/ControlPanel.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QListWidget>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,12 +54,31 @@ void ControlPanel::BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxL
   fields->addWidget(EditOtherRules, row, 1, 1, 2);
   ++row;
 
+  LabelIgnored = new QLabel;
+  LabelIgnored->setWordWrap(true);
+  LabelIgnored->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  LabelIgnored->hide();
+  fields->addWidget(LabelIgnored, row, 0, 1, 3);
+  ++row;
+
   ButtonGallery = MakeExtraButton(QStringLiteral("Gallery\u2026"), QStringLiteral("Gallery"));
   ButtonFit = MakeExtraButton(QStringLiteral("Fit Window"), QStringLiteral("Fit Window"));
   ButtonOpen = MakeExtraButton(QStringLiteral("Open\u2026"), QStringLiteral("Open"));
   ButtonSave = MakeExtraButton(QStringLiteral("Save\u2026"), QStringLiteral("Save"));
   presetColumn->addSpacing(6);
   for (QPushButton* b : {ButtonGallery, ButtonFit, ButtonOpen, ButtonSave}) presetColumn->addWidget(b);
+  CheckClassic = new QCheckBox(QStringLiteral("Classic symbols"));
+  CheckClassic->setAccessibleName(CheckClassic->text());
+  CheckClassic->setToolTip(QStringLiteral("Walk with the symbols of the classic .l collections: F D draw, G M move, "
+                                          "[ ] branch, | ! @ \\ / C < >"));
+  presetColumn->addWidget(CheckClassic);
+  connect(CheckClassic, &QCheckBox::toggled, this, [this](bool checked) {
+    panel_.classic = checked;
+    UpdateIgnoredSymbols();
+  });
+  for (QLineEdit* edit : {EditAxiom, EditRuleF, EditRuleG})
+    connect(edit, &QLineEdit::textChanged, this, &ControlPanel::UpdateIgnoredSymbols);
+  connect(EditOtherRules, &QPlainTextEdit::textChanged, this, &ControlPanel::UpdateIgnoredSymbols);
 
   connect(ButtonGallery, &QPushButton::clicked, this, &ControlPanel::GalleryClick);
   connect(ButtonFit, &QPushButton::clicked, this, &ControlPanel::FitWindowClick);
@@ -91,6 +114,7 @@ void ControlPanel::ApplyDefinition(const Definition& d) {
   EditOtherRules->setPlainText(QString::fromStdString(d.otherRules));
   EditRandom->setText(QString::fromStdString(d.random));
   style_ = d.style;
+  CheckClassic->setChecked(d.classic);
   if (d.preset) {
     // The preset button without its handler: the fields already hold the
     // definition's values, which need not be the preset's own.
@@ -130,10 +154,142 @@ Definition ControlPanel::CurrentDefinition() {
   d.random = EditRandom->text().toStdString();
   d.style = panel_.presetChecked ? PresetFor(panel_.checked).style : style_;
   if (panel_.presetChecked) d.preset = panel_.checked;
+  d.classic = CheckClassic->isChecked();
   return d;
 }
 
+void ControlPanel::UpdateIgnoredSymbols() {
+  if (!CheckClassic->isChecked()) {
+    LabelIgnored->hide();
+    return;
+  }
+  Definition d;
+  d.axiom = EditAxiom->text().toStdString();
+  d.ruleF = EditRuleF->text().toStdString();
+  d.ruleG = EditRuleG->text().toStdString();
+  d.otherRules = OtherRulesText().toStdString();
+  const std::string ignored = IgnoredSymbols(d);
+  if (ignored.empty()) {
+    LabelIgnored->hide();
+    return;
+  }
+  QString shown;
+  for (const char c : ignored) {
+    if (!shown.isEmpty()) shown += QLatin1Char(' ');
+    shown += static_cast<unsigned char>(c) < 0x80 ? QString(QLatin1Char(c)) : QStringLiteral("?");
+  }
+  LabelIgnored->setText(QStringLiteral("Ignored symbols: ") + shown);
+  LabelIgnored->show();
+}
+
+QString ControlPanel::ApplyClassicEntry(const ClassicEntry& entry, QString* warningOut) {
+  if (!entry.Usable()) return FromUtf8(entry.name + ": " + entry.error);
+  ApplyDefinition(entry.definition);
+  FitWindowClick();
+  if (warningOut != nullptr) {
+    QStringList lines;
+    for (const std::string& line : EntryReport(entry)) lines << FromUtf8(line);
+    *warningOut = lines.join(QLatin1Char('\n'));
+  }
+  return {};
+}
+
+const ClassicEntry* ControlPanel::ChooseClassicEntry(const ClassicCollection& collection, const QString& fileName) {
+  QDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("ClassicEntryDialog"));
+  dialog.setWindowTitle(QStringLiteral("Open an entry of ") + QFileInfo(fileName).fileName());
+  auto* filterLabel = new QLabel(QStringLiteral("Find"));
+  auto* filter = new QLineEdit;
+  filter->setAccessibleName(filterLabel->text());
+  filterLabel->setBuddy(filter);
+  auto* list = new QListWidget;
+  list->setAccessibleName(QStringLiteral("Entries"));
+  int usable = 0;
+  for (size_t i = 0; i < collection.entries.size(); ++i) {
+    const ClassicEntry& e = collection.entries[i];
+    auto* item = new QListWidgetItem(FromUtf8(e.name), list);
+    item->setData(Qt::UserRole, static_cast<int>(i));
+    if (!e.Usable()) item->setForeground(QBrush(Qt::gray));
+    else ++usable;
+  }
+  auto* details = new QLabel;
+  details->setWordWrap(true);
+  details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* count = new QLabel(QStringLiteral("%1 entries, %2 of them can be drawn.")
+                               .arg(collection.entries.size())
+                               .arg(usable));
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
+  QPushButton* open = buttons->button(QDialogButtonBox::Open);
+  const auto current = [&]() -> const ClassicEntry* {
+    const QListWidgetItem* item = list->currentItem();
+    if (item == nullptr || item->isHidden()) return nullptr;
+    return &collection.entries[static_cast<size_t>(item->data(Qt::UserRole).toInt())];
+  };
+  const auto show = [&] {
+    const ClassicEntry* e = current();
+    open->setEnabled(e != nullptr && e->Usable());
+    if (e == nullptr) {
+      details->clear();
+      return;
+    }
+    QStringList lines;
+    if (e->Usable()) {
+      const Definition& d = e->definition;
+      lines << FromUtf8("Axiom " + d.axiom + ", angle " + d.angle + "°, " + std::to_string(d.substCount) +
+                        " substitutions");
+    }
+    for (const std::string& line : EntryReport(*e)) lines << FromUtf8(line);
+    details->setText(lines.join(QLatin1Char('\n')));
+  };
+  connect(list, &QListWidget::currentItemChanged, &dialog, show);
+  connect(list, &QListWidget::itemActivated, &dialog, [&] {
+    if (const ClassicEntry* e = current(); e != nullptr && e->Usable()) dialog.accept();
+  });
+  connect(filter, &QLineEdit::textChanged, &dialog, [&](const QString& text) {
+    QListWidgetItem* first = nullptr;
+    for (int i = 0; i < list->count(); ++i) {
+      QListWidgetItem* item = list->item(i);
+      const bool hidden = !item->text().contains(text, Qt::CaseInsensitive);
+      item->setHidden(hidden);
+      if (!hidden && first == nullptr) first = item;
+    }
+    if (list->currentItem() == nullptr || list->currentItem()->isHidden()) list->setCurrentItem(first);
+    show();
+  });
+  connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* findRow = new QHBoxLayout;
+  findRow->addWidget(filterLabel);
+  findRow->addWidget(filter, 1);
+  layout->addLayout(findRow);
+  layout->addWidget(list, 1);
+  layout->addWidget(count);
+  layout->addWidget(details);
+  layout->addWidget(buttons);
+  if (const ClassicEntry* first = collection.FirstUsable())
+    list->setCurrentRow(static_cast<int>(first - collection.entries.data()));
+  show();
+  // Return in Find opens the entry it leaves selected; the list starts with
+  // the keyboard's focus, so the arrows and Return choose at once.
+  connect(filter, &QLineEdit::returnPressed, &dialog, [&] {
+    if (const ClassicEntry* e = current(); e != nullptr && e->Usable()) dialog.accept();
+  });
+  list->setFocus();
+  dialog.resize(420, 480);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return current();
+}
+
 QString ControlPanel::OpenFile(const QString& path, QString* warningOut) {
+  if (IsClassicFileName(path.toStdString())) {
+    ClassicCollection collection;
+    std::string error;
+    if (!LoadClassicCollection(path.toStdString(), collection, error)) return QString::fromStdString(error);
+    const ClassicEntry* entry = ChooseClassicEntry(collection, path);
+    if (entry == nullptr) return {};
+    return ApplyClassicEntry(*entry, warningOut);
+  }
   Definition d;
   std::string error, warning;
   if (!LoadDefinitionFile(path.toStdString(), d, error, warning)) return QString::fromStdString(error);
@@ -153,7 +309,7 @@ QString ControlPanel::SaveFile(const QString& path) {
 
 void ControlPanel::OpenClick() {
   const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open L-system"), QString(),
-                                                    QStringLiteral("L-systems (*.lsys);;All files (*)"));
+                                                    QStringLiteral("L-systems (*.lsys *.l *.L);;Classic collections (*.l *.L);;All files (*)"));
   if (path.isEmpty()) return;
   QString warning;
   const QString error = OpenFile(path, &warning);
@@ -176,6 +332,7 @@ void ControlPanel::SaveClick() {
 
 void ControlPanel::ApplySetting(const PanelSetting& setting) {
   ApplyDefinition(setting.definition);
+  if (setting.fit) FitWindowClick();
   // A preset's name is its caption, as without a name.
   if (setting.definition.preset && setting.definition.name == PresetFor(*setting.definition.preset).name)
     definitionName_.clear();

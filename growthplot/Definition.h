@@ -43,6 +43,9 @@ struct Definition {
   // segments, the colours and the widths of that preset, as when the button
   // is checked (the fields need not hold the preset's own values).
   std::optional<Preset> preset;
+  // Walked with the classic turtle symbols of the .l collections (F and D
+  // draw, G and M move, [ ] branch, | ! @ \ / C < >) instead of ours.
+  bool classic = false;
 
   bool operator==(const Definition&) const = default;
 };

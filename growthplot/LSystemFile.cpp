@@ -80,16 +80,20 @@ bool ParseCount(std::string_view text, int32_t& value) {
   return true;
 }
 
-enum class Key { Name, Axiom, Angle, Length, N, X1, X2, Y1, Y2, Random, Style, Preset };
+enum class Key { Name, Axiom, Angle, Length, N, X1, X2, Y1, Y2, Random, Style, Preset, Classic };
 
 const std::map<std::string_view, Key> Keys = {
     {"name", Key::Name}, {"axiom", Key::Axiom}, {"angle", Key::Angle}, {"length", Key::Length},
     {"n", Key::N},       {"x1", Key::X1},       {"x2", Key::X2},       {"y1", Key::Y1},
     {"y2", Key::Y2},     {"random", Key::Random}, {"style", Key::Style}, {"preset", Key::Preset},
+    {"classic", Key::Classic},
 };
 
-// The first version that knows the key.
-int KeySince(Key key) { return key == Key::Preset ? 2 : 1; }
+// The first version that knows the key.  "classic" came later than version 2
+// but is read in version 2 files: a program that does not know it refuses
+// such a file ("unknown key") rather than drawing it with the wrong symbols,
+// which a version number of its own would have it do after a warning.
+int KeySince(Key key) { return key == Key::Preset || key == Key::Classic ? 2 : 1; }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
@@ -248,12 +252,22 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
           return fail(lineNumber, "preset: \"" + value + "\" is not one of " + captions + ".");
         }
         break;
+      case Key::Classic:
+        if (value == "yes")
+          d.classic = true;
+        else if (value == "no")
+          d.classic = false;
+        else
+          return fail(lineNumber, "classic: \"" + value + "\" is neither \"yes\" nor \"no\".");
+        break;
     }
   }
   if (version == 0) return fail(std::max(lineNumber, 1), "the file is empty: it holds no definition.");
   std::string missing;
   for (const auto& [name, key] : Keys) {
-    if (key == Key::Name || key == Key::Random || key == Key::Style || key == Key::Preset || seen.count(key)) continue;
+    if (key == Key::Name || key == Key::Random || key == Key::Style || key == Key::Preset || key == Key::Classic ||
+        seen.count(key))
+      continue;
     missing += missing.empty() ? name : ", " + std::string(name);
   }
   if (!missing.empty()) return fail(lineNumber, "the definition ends without " + missing + ".");
@@ -301,6 +315,7 @@ bool WriteDefinition(const Definition& d, std::string& text, std::string& error)
   t += "random = " + d.random + "\n";
   t += "style = " + std::string(StyleName(d.style)) + "\n";
   if (d.preset) t += "preset = " + PresetFor(*d.preset).name + "\n";
+  if (d.classic) t += "classic = yes\n";
   text = std::move(t);
   return true;
 }

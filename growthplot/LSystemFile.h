@@ -29,6 +29,8 @@
 // names the preset button that was checked, by its caption: the drawing takes
 // that preset's rotation, colours and widths instead of the style's.  Version
 // 1 files, which have no preset, still read; files are written as version 2.
+// `classic = yes` (read in version 2 files, written only when true) walks the
+// word with the classic symbols of the .l collections (see Turtle.h).
 // A file of a later version may have keys this version does not know: they
 // are skipped with a warning.
 #pragma once

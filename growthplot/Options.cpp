@@ -97,6 +97,7 @@ PanelState PanelSetting::Panel() const {
   p.checked = definition.preset.value_or(Preset::KochCurve);
   p.presetChecked = definition.preset.has_value();
   p.substValue = definition.substCount;
+  p.classic = definition.classic;
   return p;
 }
 
@@ -113,7 +114,47 @@ PanelSetting StartSetting() {
   return s;
 }
 
-SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAllowed) {
+const ClassicEntry* ChooseEntry(const ClassicCollection& collection, const g2d::OptionValues& options,
+                                std::string_view fileName, SettingReading& reading) {
+  const ClassicEntry* entry = nullptr;
+  if (const auto name = options.Last("entry")) {
+    entry = collection.Find(*name);
+    if (entry == nullptr) {
+      reading.usage = "--entry '" + *name + "': " + std::string(fileName) +
+                      " holds no entry of that name (--list shows the names)";
+      return nullptr;
+    }
+  } else {
+    entry = collection.FirstUsable();
+    if (entry == nullptr) {
+      reading.failure = std::string(fileName) + ": none of its " + std::to_string(collection.entries.size()) +
+                        " entries can be drawn; the first: " + collection.entries.front().error;
+      return nullptr;
+    }
+  }
+  if (!entry->Usable()) {
+    reading.failure = std::string(fileName) + ": entry \"" + entry->name + "\", " + entry->error;
+    return nullptr;
+  }
+  for (const std::string& line : EntryReport(*entry)) reading.warning += (reading.warning.empty() ? "" : "\n") + line;
+  return entry;
+}
+
+std::string FitSettingWindow(PanelSetting& setting, g2d::DrawingPlane& plane, LSystemPlotter& plotter) {
+  FittedWindow window;
+  const std::string message = plotter.FitWindowFor(setting.Fields(), plane, window);
+  if (!message.empty()) return message;
+  Definition& d = setting.definition;
+  d.x1 = FormatBound(window.x1);
+  d.x2 = FormatBound(window.x2);
+  d.y1 = FormatBound(window.y1);
+  d.y2 = FormatBound(window.y2);
+  setting.fit = false;
+  return {};
+}
+
+SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAllowed,
+                                  const ClassicCollection* collection) {
   SettingReading r;
   const auto usage = [&r](std::string message) {
     r.usage = std::move(message);
@@ -126,6 +167,10 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
   r.setting = StartSetting();
   const int bases = int(options.IsSet("preset")) + int(options.IsSet("gallery")) + int(options.IsSet("open"));
   if (bases > 1) return usage("--preset, --gallery and --open exclude one another");
+  const auto openedFile = options.Last("open");
+  const bool classicFile = collection != nullptr || (openedFile && IsClassicFileName(*openedFile));
+  if (options.IsSet("entry") && !classicFile) return usage("--entry names an entry of the .l collection given with --open");
+  if (options.IsSet("fit") && options.IsSet("window")) return usage("--fit and --window exclude one another");
   for (const char* name : SettingOptionNames) r.given = r.given || options.IsSet(name);
   Definition& d = r.setting.definition;
 
@@ -149,8 +194,25 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
     const std::string random = d.random;
     d = entry->definition;
     d.random = random;
+  } else if (collection != nullptr) {
+    const ClassicEntry* entry = ChooseEntry(*collection, options, "the collection", r);
+    if (entry == nullptr) return r;
+    d = entry->definition;
+    r.setting.fit = true;
   } else if (const auto file = options.Last("open")) {
     if (!filesAllowed) return usage("--open: open the file with the page's Open button");
+    if (classicFile) {
+      ClassicCollection opened;
+      std::string error;
+      if (!LoadClassicCollection(*file, opened, error)) {
+        r.failure = error;
+        return r;
+      }
+      const ClassicEntry* entry = ChooseEntry(opened, options, *file, r);
+      if (entry == nullptr) return r;
+      d = entry->definition;
+      r.setting.fit = true;
+    } else {
     Definition opened;
     std::string error, warning;
     if (!LoadDefinitionFile(*file, opened, error, warning)) {
@@ -159,6 +221,7 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
     }
     r.warning = warning;
     d = opened;
+    }
   }
 
   // The single fields over it, in the panel's order.
@@ -198,10 +261,18 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
   }
   if (!ruled.empty()) d.otherRules = RulesText(otherRules);
   if (const auto text = options.Last("angle")) {
+    // A decimal number goes into the field as typed; an expression as its
+    // value, the shortest decimal that reads back exactly.
     double degrees = 0.0;
-    if (!ParseAngle(*text, degrees))
-      return usage("--angle '" + *text + "' is not a decimal number (such as 60 or 22.5)");
-    d.angle = *text;
+    if (ParseAngle(*text, degrees)) {
+      d.angle = *text;
+    } else {
+      std::string reason;
+      if (!Evaluates(*text, reason))
+        return usage("--angle '" + *text + "' cannot be evaluated: " + reason + " (such as 60, 22.5 or 360/7)");
+      std::string error;
+      d.angle = FormatBound(g2d::Evaluate(*text, error));
+    }
   }
   // An expression field: the text must evaluate, as Draw will evaluate it.
   const auto expression = [&](const char* option, std::string Definition::*field) {
@@ -240,7 +311,9 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
     d.x2 = bounds[1];
     d.y1 = bounds[2];
     d.y2 = bounds[3];
+    r.setting.fit = false;
   }
+  if (options.IsSet("fit")) r.setting.fit = true;
   if (const auto text = options.Last("subst")) {
     int n = 0;
     if (!WholeNumber(Trimmed(*text), n) || n < 0 || n > 10)
@@ -257,7 +330,10 @@ std::string RenderSetting(const PanelSetting& setting, g2d::DrawingPlane& plane,
                           g2d::Host& host) {
   LSystemPlotter::Clear(plane);
   plotter.SetWidthScale(std::min(plane.ImageWidth(), plane.ImageHeight()), WindowPictureSide);
-  const DrawFields fields = setting.Fields();
+  PanelSetting fitted = setting;
+  if (setting.fit)
+    if (std::string message = FitSettingWindow(fitted, plane, plotter); !message.empty()) return message;
+  const DrawFields fields = fitted.Fields();
   return plotter.Draw([&fields] { return fields; }, plane, host, setting.Panel());
 }
 

@@ -10,6 +10,7 @@
 
 #include "Graph2d/core/Host.h"
 #include "Graph2d/core/OptionValues.h"
+#include "growthplot/ClassicFile.h"
 #include "growthplot/Plotter.h"
 
 namespace growthplot {
@@ -20,6 +21,9 @@ struct PanelSetting {
   // name: the preset's caption, the entry's or the file's name; preset: the
   // checked button.
   Definition definition;
+  // The window is to be fitted to the drawing before it is drawn (--fit, or
+  // an entry of a .l collection, which has no window of its own).
+  bool fit = false;
 
   // What Draw reads from such a panel.
   [[nodiscard]] DrawFields Fields() const;
@@ -32,8 +36,9 @@ struct PanelSetting {
 [[nodiscard]] PanelSetting StartSetting();
 
 // The names of the options about the L-system, in the order --help lists them.
-inline constexpr const char* SettingOptionNames[] = {"preset", "gallery", "open",  "axiom",  "rule-f", "rule-g",
-                                                     "rule",   "angle",   "length", "window", "subst",  "random"};
+inline constexpr const char* SettingOptionNames[] = {"preset", "gallery", "open",   "entry", "axiom",
+                                                     "rule-f", "rule-g",  "rule",   "angle", "length",
+                                                     "window", "fit",     "subst",  "random"};
 
 struct SettingReading {
   PanelSetting setting;
@@ -51,8 +56,23 @@ struct SettingReading {
 
 // Reads the options in SettingOptionNames (others are left to the caller).
 // Files named by "open" are read only when filesAllowed; otherwise "open" is
-// a usage error (a page's address cannot name a file on the machine).
-[[nodiscard]] SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAllowed = true);
+// a usage error (a page's address cannot name a file on the machine).  A
+// file whose name ends in .l is a classic collection: "entry" names the
+// entry (in any case), the first usable one without it.  `collection`, when
+// given, is used as the opened .l file instead (a page's Open), and "entry"
+// picks from it.
+[[nodiscard]] SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAllowed = true,
+                                                const ClassicCollection* collection = nullptr);
+
+// The entry the options choose from a collection: by "entry" in any case, or
+// the first usable.  On failure returns null with the usage message (no such
+// entry, none usable) or the failure (the entry is broken) filled in.
+const ClassicEntry* ChooseEntry(const ClassicCollection& collection, const g2d::OptionValues& options,
+                                std::string_view fileName, SettingReading& reading);
+
+// A fitted window written into the setting's four bounds, for the plane's
+// picture (the setting's fit then done).  Returns Fit Window's message.
+std::string FitSettingWindow(PanelSetting& setting, g2d::DrawingPlane& plane, LSystemPlotter& plotter);
 
 // Draws the setting on the plane as the window's Draw would (a white image,
 // a fresh generator), with pen widths scaled to the plane's smaller side

@@ -168,6 +168,7 @@ void ApplyPresetValues(const Definition& preset, Definition& fields) {
   fields.y2 = preset.y2;
   fields.style = preset.style;
   fields.preset = preset.preset;
+  fields.classic = preset.classic;
 }
 
 bool ParseAngle(std::string_view text, double& degrees) {
@@ -252,7 +253,7 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, g2d::DrawingP
   walk.stepLength = StepLengthFor(values.length, n);
   walk.angleStep = values.angle;
   walk.randomAmplitude = values.amplitude;
-  walk.panel = {fields.preset.value_or(Preset::KochCurve), n, fields.preset.has_value()};
+  walk.panel = {fields.preset.value_or(Preset::KochCurve), n, fields.preset.has_value(), fields.classic};
   const WalkBounds bounds = MeasureWalk(word.View(), walk, random);
   if (!bounds.complete) return "The brackets of the word nest too deep to measure its walk.";
   window = growthplot::FitWindow(bounds, plane.ImageWidth(), plane.ImageHeight());

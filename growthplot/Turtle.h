@@ -11,11 +11,15 @@
 //   +  -  heading minus / plus the angle step
 //   (  )  save / restore position, heading and width counter
 //   other characters are ignored
+//
+// The classic symbols of the .l collections are a mode of their own
+// (PanelState::classic), chosen when the walk begins; see ClassicWalk.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -35,7 +39,36 @@ struct PanelState {
   // False when no preset button is checked (a gallery entry or an opened
   // file): then no rotation applies and every drawing step thins by 3.
   bool presetChecked = true;
+  // The classic symbols ("Classic symbols" checked): read when a walk begins.
+  bool classic = false;
 };
+
+// --- The classic symbols -----------------------------------------------------
+//
+//   F D      drawing step (six random numbers, as F and G above)
+//   G M      moving step, nothing drawn
+//   + -      heading plus / minus the angle step (to the left / right)
+//   |        turn round: 180 degrees, or the largest whole number of angle
+//            steps below 180 when 180 is not one
+//   !        swaps + with - and \ with /
+//   [ ]      save / restore position, heading, step, colour and the swap
+//   @n       step times n; @In divides, @Qn takes the square root (@IQ2)
+//   \n /n    heading plus / minus n degrees
+//   Cn       colour n of the palette (n modulo 16)
+//   <n >n    colour index up / down by n (modulo 16)
+// Letters in either case; every other character is ignored.  The walk starts
+// at (0, 0) heading along +x, in the colour Draw chose; no rotation, no
+// thinning.  A number is digits with at most one decimal point; a symbol that
+// needs one and has none is ignored.
+
+// The palette of C, < and >: the 16 colours of the IBM CGA/EGA text modes
+// (black, blue, green, cyan, red, magenta, brown, light grey, dark grey,
+// light blue, light green, light cyan, light red, light magenta, yellow, white).
+[[nodiscard]] g2d::Rgb ClassicPaletteColour(int32_t index);
+
+// The characters of `text` that the classic walk does not act on (numbers
+// after @ \ / C < > count as acted on), each once, in the order met.
+[[nodiscard]] std::string IgnoredClassicSymbols(std::string_view text);
 
 // --- Style chosen by Draw before the walk --------------------------------
 
@@ -181,10 +214,21 @@ class Turtle {
   static constexpr size_t KeptStackStates = size_t{1} << 15;
 
   template <typename Draw>
+  WalkResult ClassicWalk(std::string_view word, WalkGlobals& globals, UniformRandom& random, Draw&& draw);
+  template <typename Draw>
   WalkResult Walk(std::string_view word, WalkGlobals& globals, UniformRandom& random, const PanelState& panel,
                   Draw&& draw);
   // Room for one more saved state within stackLimit; false when there is none.
   bool MakeRoomOnStack();
+
+  // The classic walk's saved states; the same budget as stack_, in bytes.
+  struct ClassicState {
+    double X, Y, Heading, Step;
+    int32_t colour;  // palette index, -1: the colour the walk began with
+    bool swapped;
+  };
+  bool MakeRoomOnClassicStack();
+  std::vector<ClassicState> classicStack_;
 
   std::vector<TurtleState> stack_;
   size_t deepest_ = 0;

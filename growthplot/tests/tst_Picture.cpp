@@ -259,7 +259,7 @@ class TestPicture : public QObject {
                                         << "--window '0,1,1,0' is not a usable window";
     QTest::newRow("window too narrow") << QStringList{"--window", "10^9,10^9+1/10000,0,1"} << 2
                                        << "--window '10^9,10^9+1/10000,0,1' is not a usable window";
-    QTest::newRow("angle") << QStringList{"--angle", "1/3"} << 2 << "--angle '1/3' is not a decimal number";
+    QTest::newRow("angle") << QStringList{"--angle", "1/"} << 2 << "--angle '1/' cannot be evaluated";
     QTest::newRow("length") << QStringList{"--length", "1/"} << 2 << "--length '1/' cannot be evaluated";
     QTest::newRow("random") << QStringList{"--random", "sqrt(-1)"} << 2 << "--random 'sqrt(-1)' cannot be evaluated";
     QTest::newRow("rule for F") << QStringList{"--rule", "F=FF"} << 2 << "--rule 'F=FF': give the rule for F with --rule-f";
@@ -372,7 +372,7 @@ class TestPicture : public QObject {
     for (const char* option : {"--preset NAME", "--gallery NAME", "--open FILE", "--axiom TEXT", "--rule-f TEXT",
                                "--rule-g TEXT", "--rule X=TEXT", "--angle DEGREES", "--length EXPR",
                                "--window X1,X2,Y1,Y2", "--subst N", "--random EXPR", "--save FILE", "--output",
-                               "--size"})
+                               "--size", "--entry NAME", "--list", "--fit"})
       QVERIFY2(help.contains(option), option);
     int options = 0;
     for (const QString& line : help.split('\n')) {
@@ -380,7 +380,10 @@ class TestPicture : public QObject {
       ++options;
       QVERIFY2(line.contains("Example: --") || line.contains("e.g. --"), qPrintable(line));
     }
-    QCOMPARE(options, 15);
+    QCOMPARE(options, 18);
+    QVERIFY2(help.contains("The fields start from the start values (the Koch curve) unless --preset, --gallery or "
+                           "--open is given"),
+             qPrintable(help));
   }
 
   // --save writes what the options built; --open reads it back to the same

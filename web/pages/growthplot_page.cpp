@@ -14,6 +14,7 @@
 #include "Graph2d/core/OptionValues.h"
 #include "Graph2d/core/Portable.h"
 #include "Graph2d/core/WorldWindow.h"
+#include "growthplot/ClassicFile.h"
 #include "growthplot/Fit.h"
 #include "growthplot/Gallery.h"
 #include "growthplot/LSystemFile.h"
@@ -34,6 +35,8 @@ struct Page {
   web::WebHost host{plane.Image(), "picture"};
   Definition panel = growthplot::StartSetting().definition;
   g2d::OptionValues options;
+  // The .l collection opened last, whose entries the page lists.
+  std::optional<growthplot::ClassicCollection> collection;
   // A zoom or pan not yet drawn: the next one starts from it.
   std::optional<g2d::WorldWindow> zoomWaiting;
   bool drawing = false;
@@ -71,7 +74,8 @@ std::string DefinitionJson(const Definition& d) {
       .Add("y2", d.y2)
       .Add("random", d.random)
       .Add("style", growthplot::StyleName(d.style))
-      .Add("preset", d.preset ? static_cast<int>(*d.preset) : -1);
+      .Add("preset", d.preset ? static_cast<int>(*d.preset) : -1)
+      .Add("classic", d.classic);
   return o.Text();
 }
 
@@ -80,7 +84,14 @@ growthplot::PanelState PanelOf(const Definition& d) {
   p.checked = d.preset.value_or(Preset::KochCurve);
   p.presetChecked = d.preset.has_value();
   p.substValue = d.substCount;
+  p.classic = d.classic;
   return p;
+}
+
+// A setting that asks for it gets its window fitted to the page's picture.
+std::string Fitted(growthplot::PanelSetting& setting) {
+  if (!setting.fit) return {};
+  return growthplot::FitSettingWindow(setting, P().plane, *P().plotter);
 }
 
 // The window the picture shows (or a zoom waiting to be drawn shows); none
@@ -133,7 +144,8 @@ EMSCRIPTEN_KEEPALIVE const char* Info() {
 
 // One field of the panel, as the page holds it: name, axiom, ruleF, ruleG,
 // otherRules, angle, length, subst, x1, x2, y1, y2, random, style ("curve",
-// "plant"), preset (the checked button's index, -1 for none).
+// "plant"), preset (the checked button's index, -1 for none), classic ("1"
+// for the classic symbols).
 EMSCRIPTEN_KEEPALIVE void SetField(const char* key, const char* value) {
   Definition& d = P().panel;
   const std::string k = key, v = value;
@@ -149,6 +161,7 @@ EMSCRIPTEN_KEEPALIVE void SetField(const char* key, const char* value) {
   else if (k == "y1") d.y1 = v;
   else if (k == "y2") d.y2 = v;
   else if (k == "random") d.random = v;
+  else if (k == "classic") d.classic = v == "1";
   else if (k == "style") d.style = v == "plant" ? growthplot::DrawStyle::Plant : growthplot::DrawStyle::Curve;
   else if (k == "subst" || k == "preset") {
     int n = 0;
@@ -190,17 +203,30 @@ EMSCRIPTEN_KEEPALIVE void ClearOptions() { P().options = {}; }
 EMSCRIPTEN_KEEPALIVE void AddOption(const char* name, const char* value) { P().options.Add(name, value); }
 
 // {"error": the command line's message or "", "definition": the fields}.
-EMSCRIPTEN_KEEPALIVE const char* ReadOptions() {
+// "entry" names an entry of a .l collection: with no collection opened yet
+// the answer is {"error": "", "entry": the name} and the page waits for Open.
+// With `fromCollection` the options are read over the opened collection
+// (its entry by "entry", or the first usable), as --open FILE.l would be.
+EMSCRIPTEN_KEEPALIVE const char* ReadOptions(int fromCollection) {
   Page& p = P();
   for (const auto& [name, value] : p.options.All()) {
     bool known = false;
     for (const char* option : growthplot::SettingOptionNames) known = known || name == option;
     if (!known) return Answer(web::JsonObject().Add("error", "unknown option '--" + name + "'").Text());
   }
-  const growthplot::SettingReading reading = growthplot::ReadSettingOptions(p.options, false);
+  const growthplot::ClassicCollection* collection = fromCollection && p.collection ? &*p.collection : nullptr;
+  if (collection == nullptr && p.options.IsSet("entry"))
+    return Answer(web::JsonObject().Add("error", "").Add("entry", *p.options.Last("entry")).Text());
+  growthplot::SettingReading reading = growthplot::ReadSettingOptions(p.options, false, collection);
   if (!reading.Ok()) return Answer(web::JsonObject().Add("error", reading.usage + reading.failure).Text());
+  if (const std::string message = Fitted(reading.setting); !message.empty())
+    return Answer(web::JsonObject().Add("error", message).Text());
   p.panel = reading.setting.definition;
-  return Answer(web::JsonObject().Add("error", "").Raw("definition", DefinitionJson(p.panel)).Text());
+  return Answer(web::JsonObject()
+                    .Add("error", "")
+                    .Add("warning", reading.warning)
+                    .Raw("definition", DefinitionJson(p.panel))
+                    .Text());
 }
 
 // Draw with the fields handed over.  fresh: with a new generator and on a
@@ -286,6 +312,50 @@ EMSCRIPTEN_KEEPALIVE const char* OpenDefinition(const char* fileName, const char
       web::JsonObject().Add("error", "").Add("warning", warning).Raw("definition", DefinitionJson(d)).Text());
 }
 
+// Open of a .l collection: its text (UTF-8).  {"error"} or {"entries": [{
+// "name", "usable", "report"}], "warnings"}; the entries are then chosen
+// with ChooseEntry.
+EMSCRIPTEN_KEEPALIVE const char* OpenCollection(const char* fileName, const char* text) {
+  growthplot::ClassicCollection c;
+  std::string error;
+  if (!growthplot::ReadClassicCollection(text, fileName, c, error))
+    return Answer(web::JsonObject().Add("error", error).Text());
+  std::string entries = "[";
+  for (const growthplot::ClassicEntry& e : c.entries) {
+    std::string report;
+    for (const std::string& line : growthplot::EntryReport(e)) report += (report.empty() ? "" : "\n") + line;
+    entries += entries.size() > 1 ? "," : "";
+    entries += web::JsonObject().Add("name", e.name).Add("usable", e.Usable()).Add("report", report).Text();
+  }
+  entries += "]";
+  std::string warnings;
+  for (const std::string& w : c.warnings) warnings += (warnings.empty() ? "" : "\n") + w;
+  P().collection = std::move(c);
+  return Answer(web::JsonObject().Add("error", "").Raw("entries", entries).Add("warnings", warnings).Text());
+}
+
+// An entry of the opened collection into the fields, its window fitted:
+// {"error"} or {"warning", "definition"}.
+EMSCRIPTEN_KEEPALIVE const char* ChooseEntry(int index) {
+  Page& p = P();
+  if (!p.collection || index < 0 || static_cast<size_t>(index) >= p.collection->entries.size())
+    return Answer(web::JsonObject().Add("error", "No collection is open.").Text());
+  const growthplot::ClassicEntry& e = p.collection->entries[static_cast<size_t>(index)];
+  if (!e.Usable()) return Answer(web::JsonObject().Add("error", e.name + ": " + e.error).Text());
+  growthplot::PanelSetting setting;
+  setting.definition = e.definition;
+  setting.fit = true;
+  if (const std::string message = Fitted(setting); !message.empty())
+    return Answer(web::JsonObject().Add("error", message).Text());
+  p.panel = setting.definition;
+  std::string warning;
+  for (const std::string& line : growthplot::EntryReport(e)) warning += (warning.empty() ? "" : "\n") + line;
+  return Answer(web::JsonObject().Add("error", "").Add("warning", warning).Raw("definition", DefinitionJson(p.panel)).Text());
+}
+
+// The symbols the classic walk would ignore in the fields handed over.
+EMSCRIPTEN_KEEPALIVE const char* IgnoredSymbols() { return Answer(growthplot::IgnoredSymbols(P().panel)); }
+
 // Save: the definition file's text of the fields handed over, or the error.
 EMSCRIPTEN_KEEPALIVE const char* SaveDefinition() {
   std::vector<growthplot::LetterRule> rules;
@@ -318,7 +388,8 @@ EMSCRIPTEN_KEEPALIVE const char* PictureSvg(const char* title) {
 }
 
 // The address options that give the fields handed over: the checked preset
-// (or the gallery entry of that name, for its style), then every field.
+// (or the gallery entry of that name, for its style, or the entry of the
+// opened collection, for its symbols), then every field.
 EMSCRIPTEN_KEEPALIVE const char* ShareQuery() {
   const Definition& d = P().panel;
   std::string q;
@@ -332,6 +403,8 @@ EMSCRIPTEN_KEEPALIVE const char* ShareQuery() {
     add("preset", growthplot::PresetFor(*d.preset).name);
   else if (!d.name.empty() && growthplot::FindGalleryEntry(d.name) != nullptr)
     add("gallery", d.name);
+  else if (d.classic && P().collection && P().collection->Find(d.name) != nullptr)
+    add("entry", d.name);  // the classic symbols come with the entry, once its collection is opened
   add("axiom", d.axiom);
   add("rule-f", d.ruleF);
   add("rule-g", d.ruleG);

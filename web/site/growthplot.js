@@ -10,6 +10,8 @@
     copied: 'The link to this picture is on the clipboard:',
     failed: 'The browser did not let the page copy the link; copy it from here:',
     tooLarge: '%1 is larger than a definition file can be (1 MB).',
+    tooLargeCollection: '%1 is larger than a collection can be (16 MB).',
+    waitingEntry: 'Open the .l collection that holds the entry "%1" (Open…).',
     noCopy: 'The browser did not let the page put the picture on the clipboard.',
     copiedPicture: 'The picture is on the clipboard.',
     bigSvg: 'The drawing has %1 segments; the SVG file will be large and slow to open. Write it anyway?',
@@ -25,13 +27,30 @@
   let homeWindow = null;
   let drawing = null;
   let redrawWanted = false;
+  // An entry named by the address (entry=), drawn once its collection is opened.
+  let pendingEntry = null;
 
   function fill(d) {
     for (const id of fieldIds) $(id).value = d[id];
     if (d.subst >= 0) $('subst').value = d.subst;
     name = d.name;
     style = d.style;
+    $('classic').checked = d.classic;
     setPreset(d.preset);
+    showIgnored();
+  }
+
+  // With the classic symbols, the symbols the walk ignores in the fields.
+  function showIgnored() {
+    const box = $('ignored');
+    if (!$('classic').checked) {
+      box.hidden = true;
+      return;
+    }
+    handOver();
+    const ignored = Fractals.call('IgnoredSymbols', 'string');
+    box.textContent = 'Ignored symbols: ' + Array.from(ignored).join(' ');
+    box.hidden = ignored === '';
   }
 
   function setPreset(index) {
@@ -51,12 +70,13 @@
     Fractals.call('SetField', null, ['string', 'string'], ['name', name]);
     Fractals.call('SetField', null, ['string', 'string'], ['style', style]);
     Fractals.call('SetField', null, ['string', 'string'], ['preset', String(preset)]);
+    Fractals.call('SetField', null, ['string', 'string'], ['classic', $('classic').checked ? '1' : '0']);
   }
 
   function setBusy(busy) {
     document.body.dataset.state = busy ? 'drawing' : 'idle';
     $('stop').disabled = !busy;
-    for (const id of ['draw', 'clear', 'fit', 'open', 'gallery', 'saveSvg']) $(id).disabled = busy;
+    for (const id of ['draw', 'clear', 'fit', 'open', 'gallery', 'saveSvg', 'openEntry']) $(id).disabled = busy;
   }
 
   // Draws with the fields; kind: 'draw' (Draw pressed), 'fresh' (a page
@@ -135,15 +155,91 @@
     },
   };
 
+  // A .l collection opened: its entries listed, the address's entry or the
+  // first usable one selected.
+  async function openCollection(file) {
+    let text;
+    try {
+      text = new TextDecoder('utf-8', { fatal: true }).decode(file.bytes);
+    } catch (e) {
+      text = new TextDecoder('windows-1252').decode(file.bytes);  // names in the old code page
+    }
+    const answer = Fractals.call('OpenCollection', 'json', ['string', 'string'], [file.name, text]);
+    if (answer.error) {
+      Fractals.showMessage(answer.error);
+      return;
+    }
+    const list = $('entries');
+    list.replaceChildren();
+    answer.entries.forEach((entry, i) => {
+      const option = document.createElement('option');
+      option.value = String(i);
+      option.textContent = entry.usable ? entry.name : entry.name + ' (cannot be drawn)';
+      option.dataset.report = entry.report;
+      option.dataset.usable = entry.usable ? '1' : '';
+      list.append(option);
+    });
+    const usable = answer.entries.filter((e) => e.usable).length;
+    $('collectionName').textContent = 'Entries of ' + file.name;
+    $('entryCount').textContent = `${answer.entries.length} entries, ${usable} of them can be drawn`;
+    $('collection').hidden = false;
+    const first = answer.entries.findIndex((e) => e.usable);
+    list.value = String(first >= 0 ? first : 0);
+    showEntryReport();
+    Fractals.setStatus(file.name);
+    if (answer.warnings) Fractals.showMessage(answer.warnings, 'warning');
+    else Fractals.clearMessage();
+    if (pendingEntry !== null) {
+      pendingEntry = null;
+      const read = Fractals.call('ReadOptions', 'json', ['number'], [1]);
+      if (read.error) {
+        Fractals.showMessage(read.error);
+        return;
+      }
+      fill(read.definition);
+      if (read.warning) Fractals.showMessage(read.warning, 'warning');
+      await draw('fresh');
+    }
+  }
+
+  function showEntryReport() {
+    const option = $('entries').selectedOptions[0];
+    const box = $('entryReport');
+    box.textContent = option ? option.dataset.report : '';
+    box.hidden = !box.textContent;
+    $('openEntry').disabled = !option || !option.dataset.usable || drawing !== null;
+  }
+
+  function openEntry() {
+    const option = $('entries').selectedOptions[0];
+    if (!option || !option.dataset.usable) return;
+    handOver();
+    const answer = Fractals.call('ChooseEntry', 'json', ['number'], [Number(option.value)]);
+    if (answer.error) {
+      Fractals.showMessage(answer.error);
+      return;
+    }
+    fill(answer.definition);
+    if (answer.warning) Fractals.showMessage(answer.warning, 'warning');
+    else Fractals.clearMessage();
+  }
+
   async function openChosen() {
+    const chosen = $('openFile').files[0];
+    const classic = chosen && /\.l$/i.test(chosen.name);
     let file;
     try {
-      file = await Fractals.readChosenFile($('openFile'), 1 << 20, texts.tooLarge);
+      file = await Fractals.readChosenFile($('openFile'), classic ? 16 << 20 : 1 << 20,
+                                          classic ? texts.tooLargeCollection : texts.tooLarge);
     } catch (e) {
       Fractals.showMessage(e.message);
       return;
     }
     if (!file) return;
+    if (classic) {
+      await openCollection(file);
+      return;
+    }
     const text = new TextDecoder('utf-8').decode(file.bytes);
     const answer = Fractals.call('OpenDefinition', 'json', ['string', 'string'], [file.name, text]);
     if (answer.error) {
@@ -230,6 +326,17 @@
     });
     $('open').addEventListener('click', () => $('openFile').click());
     $('openFile').addEventListener('change', openChosen);
+    $('entries').addEventListener('change', showEntryReport);
+    $('entries').addEventListener('dblclick', openEntry);
+    $('entries').addEventListener('keydown', (e) => {
+      if (e.key === 'Enter') {
+        e.preventDefault();
+        openEntry();
+      }
+    });
+    $('openEntry').addEventListener('click', openEntry);
+    $('classic').addEventListener('change', showIgnored);
+    for (const id of ['axiom', 'ruleF', 'ruleG', 'otherRules']) $(id).addEventListener('input', showIgnored);
     $('save').addEventListener('click', save);
     $('savePng').addEventListener('click', savePng);
     $('saveSvg').addEventListener('click', saveSvg);
@@ -265,13 +372,20 @@
     }
     Fractals.call('ClearOptions', null);
     for (const [key, value] of options) Fractals.call('AddOption', null, ['string', 'string'], [key, value]);
-    const answer = Fractals.call('ReadOptions', 'json');
+    const answer = Fractals.call('ReadOptions', 'json', ['number'], [0]);
     if (answer.error) {
       Fractals.showMessage(answer.error);
       Fractals.setStatus('');
       return;
     }
+    if (answer.entry !== undefined) {
+      pendingEntry = answer.entry;
+      Fractals.showMessage(texts.waitingEntry.replace('%1', answer.entry), 'info');
+      Fractals.setStatus('');
+      return;
+    }
     fill(answer.definition);
+    if (answer.warning) Fractals.showMessage(answer.warning, 'warning');
     await draw('fresh');
   }
 

@@ -213,6 +213,60 @@ def layouts(driver, site):
     browser.set_viewport(driver, 1280, 1024)
 
 
+CORPUS = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "growthplot", "tests", "classic"))
+
+
+def classic_collections(driver, program, site, scratch):
+    # Open… of a .l file lists its entries; Open Entry fills the fields with
+    # the classic symbols and a fitted window; Draw draws what --entry draws.
+    shapes = os.path.join(CORPUS, "shapes.l")
+    open_page(driver, site)
+    check(driver.find_element(By.ID, "collection").get_attribute("hidden") is not None,
+          "the entry list shows before a collection is opened")
+    driver.find_element(By.ID, "openFile").send_keys(shapes)
+    browser.wait_for(driver, "!document.getElementById('collection').hidden", 10, what="the entry list")
+    names = [o.text for o in Select(driver.find_element(By.ID, "entries")).options]
+    check(names == ["KochCurve", "dragon", "Hilbert", "Plant", "Symbols"], f"the listed entries: {names}")
+    Select(driver.find_element(By.ID, "entries")).select_by_visible_text("Hilbert")
+    driver.find_element(By.ID, "openEntry").click()
+    check(field(driver, "axiom") == "X", f"Hilbert's axiom: {field(driver, 'axiom')!r}")
+    check(driver.find_element(By.ID, "classic").is_selected(), "an entry of a .l file without Classic symbols")
+    check(field(driver, "x1") != "-1", "the window was not fitted to the entry")
+    driver.find_element(By.ID, "clear").click()
+    before = draws(driver)
+    driver.find_element(By.ID, "draw").click()
+    wait_drawn(driver, before)
+    same_as_command_line(driver, program, ["--open", shapes, "--entry", "Hilbert"], scratch, "Hilbert from shapes.l")
+    # The symbols the classic walk ignores are named under the fields.
+    set_field(driver, "axiom", "X&F")
+    ignored = driver.find_element(By.ID, "ignored")
+    check(ignored.get_attribute("hidden") is None and ignored.text == "Ignored symbols: &",
+          f"the ignored symbols: {ignored.text!r}")
+    driver.find_element(By.ID, "classic").click()
+    check(ignored.get_attribute("hidden") is not None, "ignored symbols shown without Classic symbols")
+
+    # A broken entry cannot be opened; its reason is shown.
+    driver.find_element(By.ID, "openFile").send_keys(os.path.join(CORPUS, "layouts.l"))
+    browser.wait_for(driver, "document.getElementById('entries').options.length === 8", 10, what="layouts.l's list")
+    Select(driver.find_element(By.ID, "entries")).select_by_visible_text("NoAngle (cannot be drawn)")
+    check(not driver.find_element(By.ID, "openEntry").is_enabled(), "Open Entry on a broken entry")
+    report = driver.find_element(By.ID, "entryReport").text
+    check("NoAngle: line 16: the entry has no Angle." in report, f"the broken entry's reason: {report!r}")
+
+    # entry= in the address: the page asks for the collection, then draws
+    # that entry (named in any case) as the command line does.
+    open_page(driver, site, "entry=DRAGON")
+    check("Open the .l collection that holds the entry \"DRAGON\"" in message(driver), f"{message(driver)!r}")
+    before = draws(driver)
+    driver.find_element(By.ID, "openFile").send_keys(shapes)
+    wait_drawn(driver, before)
+    check(field(driver, "axiom") == "FX", f"the dragon's axiom: {field(driver, 'axiom')!r}")
+    same_as_command_line(driver, program, ["--open", shapes, "--entry", "dragon"], scratch, "entry=DRAGON")
+    # fit= as --fit.
+    open_page(driver, site, "gallery=Hilbert%20curve&subst=3&fit")
+    same_as_command_line(driver, program, ["--gallery", "Hilbert curve", "--subst", "3", "--fit"], scratch, "fit")
+
+
 def main(program, site):
     driver = browser.start()
     try:
@@ -221,6 +275,7 @@ def main(program, site):
             bad_options(driver, program, site)
             panel(driver, program, site, scratch)
             zoom(driver, program, site, scratch)
+            classic_collections(driver, program, site, scratch)
             layouts(driver, site)
     finally:
         browser.stop(driver)
