@@ -1,11 +1,13 @@
 #include "binomgrid/CellSection.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "Graph2d/qt/DrawingWindow.h"
@@ -87,22 +89,24 @@ CellSection::CellSection(QWidget* panel, g2d::TDraw2D* draw) : QObject(panel), p
     l->hide();
     return l;
   };
-  const auto text = [&](const char* name, const QString& accessible, int top, int height) {
+  // Three whole lines of digits, no part of a fourth.
+  const auto text = [&](const char* name, const QString& accessible, int top) {
     auto* t = new QPlainTextEdit(panel);
     t->setObjectName(QLatin1String(name));
     t->setAccessibleName(accessible);
     t->setReadOnly(true);
     t->setFont(digits);
     t->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    t->setGeometry(Left, top, Width, height);
+    const int margins = 2 * (t->frameWidth() + static_cast<int>(t->document()->documentMargin()));
+    t->setGeometry(Left, top, Width, 3 * QFontMetrics(digits).lineSpacing() + margins);
     t->hide();
     return t;
   };
   Place = label("CellPlace", SectionTop);
   Name = label("CellName", SectionTop + 22);
-  Value = text("CellValue", QStringLiteral("hodnota C(q, j)"), SectionTop + 44, 62);
+  Value = text("CellValue", QStringLiteral("hodnota C(q, j)"), SectionTop + 44);
   Residue = label("CellResidue", SectionTop + 110);
-  Reason = text("CellReason", QStringLiteral("Lucasova věta"), SectionTop + 132, 62);
+  Reason = text("CellReason", QStringLiteral("Lucasova věta"), SectionTop + 132);
 
   marker_ = new CellMarker(draw_->Image1);
   draw_->Image1->installEventFilter(this);
