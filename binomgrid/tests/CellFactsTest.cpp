@@ -1,7 +1,8 @@
 // What a cell holds, against computations that share nothing with the
 // code: Pascal's rule on decimal strings for the exact values, Pascal's
 // rows modulo n and long division of the exact value for the residues, and
-// the digits of Lucas's theorem multiplied back.
+// the digits of Lucas's theorem multiplied back, its product against
+// Pascal's rows modulo p.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,12 +67,14 @@ TEST(CellFacts, KnownValuesAndTheLargestRow) {
   EXPECT_EQ(ExactBinomial(5, -1), "0");
 }
 
+// Rows 0..130: three digits in base 5 (125), two in base 11 and 13.
 TEST(CellFacts, ResiduesFollowPascalsRowsModuloN) {
+  constexpr int Rows = 130;
   for (int n = 2; n <= 16; ++n) {
-    PascalRows<uint8_t> rows(300, n);
-    for (int q = 0; q <= 300; ++q) {
+    PascalRows<uint8_t> rows(Rows, n);
+    for (int q = 0; q <= Rows; ++q) {
       for (int j = 0; j <= q; ++j) ASSERT_EQ(BinomialResidue(q, j, n), rows[j]) << "C(" << q << ", " << j << ") mod " << n;
-      if (q < 300) rows.Next();
+      if (q < Rows) rows.Next();
     }
   }
 }
@@ -87,8 +90,10 @@ TEST(CellFacts, ResiduesOfLargeCellsAreThoseOfTheExactValue) {
 }
 
 TEST(CellFacts, LucasDigitsAndProductForSmallPrimes) {
+  constexpr int Rows = 200;
   for (const int p : {2, 3, 5, 7, 11, 13}) {
-    for (int q = 0; q <= 200; ++q)
+    PascalRows<uint8_t> rows(Rows, p);
+    for (int q = 0; q <= Rows; ++q) {
       for (int j = 0; j <= q; ++j) {
         const LucasReason reason = Lucas(q, j, p);
         ASSERT_EQ(reason.qDigits.size(), reason.jDigits.size());
@@ -102,8 +107,10 @@ TEST(CellFacts, LucasDigitsAndProductForSmallPrimes) {
         }
         ASSERT_EQ(qBack, q);
         ASSERT_EQ(jBack, j);
-        ASSERT_EQ(reason.residue, Remainder(ExactBinomial(q, j), p)) << "C(" << q << ", " << j << ") mod " << p;
+        ASSERT_EQ(reason.residue, rows[j]) << "C(" << q << ", " << j << ") mod " << p;
       }
+      if (q < Rows) rows.Next();
+    }
   }
 }
 

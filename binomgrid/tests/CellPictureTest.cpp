@@ -2,12 +2,30 @@
 // as drawn, the arrow keys' steps, and the picture with chosen residues.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "binomgrid/CellPicture.h"
 #include "binomgrid/PascalRows.h"
 #include "binomgrid/ResidueTriangle.h"
 #include "binomgrid/TrianglePicture.h"
 
 using namespace binomgrid;
+
+namespace {
+
+// Residues of rows 0..rows modulo n: [q][j].
+std::vector<std::vector<int>> ResidueTable(int rows, int n) {
+  std::vector<std::vector<int>> table;
+  PascalRows<uint8_t> row(rows, n);
+  for (int q = 0; q <= rows; ++q) {
+    if (q > 0) row.Next();
+    table.emplace_back();
+    for (int j = 0; j <= q; ++j) table.back().push_back(row[j]);
+  }
+  return table;
+}
+
+}  // namespace
 
 // Every coloured pixel of the drawn pictures is a cell of the right residue,
 // and every cell's pixel has its colour; white pixels off the triangle are
@@ -18,16 +36,17 @@ TEST(CellPicture, PixelsAndCellsOfTheDrawnPictures) {
       g2d::Surface picture(w, 700);
       DrawTrianglePicture(picture, choice);
       const ShownTriangle shown = choice.parity ? ParityPictureShown(w) : ResiduePictureShown(w, 7, ResidueRows);
+      const auto residues = ResidueTable(shown.rows, shown.modulus);
       for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < w; ++x) {
           const std::optional<Cell> cell = CellAtPixel(shown, x, y);
           if (picture.Pixel(x, y) != g2d::White) {
             ASSERT_TRUE(cell) << x << ", " << y;
             ASSERT_EQ(PixelOfCell(shown, *cell), (g2d::PixelPoint{x, y}));
-            const int r = BinomialResidue(cell->q, cell->j, shown.modulus);
+            const int r = residues[cell->q][cell->j];
             ASSERT_EQ(picture.Pixel(x, y), choice.parity ? ParityColour : ResidueColours[r]) << *cell;
           } else if (cell) {
-            ASSERT_EQ(BinomialResidue(cell->q, cell->j, shown.modulus), 0) << *cell;
+            ASSERT_EQ(residues[cell->q][cell->j], 0) << *cell;
           }
         }
       // The triangle's corners.
@@ -95,6 +114,7 @@ TEST(CellPicture, ChosenResidues) {
 
   // Residues 0 and 3 of 5: cells of 1, 2 and 4 grey, the rest as drawn.
   const ShownTriangle shown = ResiduePictureShown(700, 5, ResidueRows);
+  const auto residues = ResidueTable(ResidueRows, 5);
   g2d::Surface picture(700, 700);
   DrawChosenResidues(picture, shown, (1u << 0) | (1u << 3));
   int grey = 0, three = 0;
@@ -106,7 +126,7 @@ TEST(CellPicture, ChosenResidues) {
         ASSERT_EQ(p, g2d::White);
         continue;
       }
-      const int r = BinomialResidue(cell->q, cell->j, 5);
+      const int r = residues[cell->q][cell->j];
       ASSERT_EQ(p, r == 0 ? g2d::White : r == 3 ? ResidueColours[3] : HiddenCellColour) << *cell;
       grey += p == HiddenCellColour;
       three += r == 3;

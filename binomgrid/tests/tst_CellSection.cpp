@@ -18,6 +18,7 @@
 #include "binomgrid/CellPicture.h"
 #include "binomgrid/CellSection.h"
 #include "binomgrid/ControlPanel.h"
+#include "binomgrid/PascalRows.h"
 #include "binomgrid/ResidueTriangle.h"
 #include "binomgrid/TrianglePicture.h"
 #include "binomgrid/tests/PanelTest.h"
@@ -173,14 +174,17 @@ class TestCellSection : public binomgrid::testing::PanelTest {
     for (int r : {1, 2, 4}) cells->ResidueBox[r]->click();
     const binomgrid::ShownTriangle& shown = cells->Shown();
     int grey = 0;
-    for (int q = 1; q <= 689; ++q)
+    binomgrid::PascalRows<uint8_t> residues(689, 5);
+    for (int q = 1; q <= 689; ++q) {
+      residues.Next();
       for (int j = 0; j <= q; ++j) {
         const QPoint p = PixelOf({q, j});
-        const int r = binomgrid::BinomialResidue(q, j, 5);
+        const int r = residues[j];
         const g2d::Rgb expected = r == 0 ? g2d::White : r == 3 ? binomgrid::ResidueColours[3] : binomgrid::HiddenCellColour;
         QCOMPARE(Draw2D->Image().Pixel(p.x(), p.y()), expected);
         grey += r != 0 && r != 3;
       }
+    }
     QVERIFY(grey > 10000);
     QVERIFY(shown.Shown());
     // Clicks still name every cell, grey ones too.
