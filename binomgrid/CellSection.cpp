@@ -109,15 +109,15 @@ CellSection::CellSection(QWidget* panel, g2d::TDraw2D* draw) : QObject(panel), p
   Reason = text("CellReason", QStringLiteral("Lucasova věta"), SectionTop + 132);
 
   marker_ = new CellMarker(draw_->Image1);
-  draw_->Image1->installEventFilter(this);
-  draw_->installEventFilter(this);
+  image_ = draw_->Image1;
+  window_ = draw_;
+  image_->installEventFilter(this);
+  window_->installEventFilter(this);
 }
 
 CellSection::~CellSection() {
-  if (::Draw2D == draw_) {
-    draw_->Image1->removeEventFilter(this);
-    draw_->removeEventFilter(this);
-  }
+  if (image_) image_->removeEventFilter(this);
+  if (window_) window_->removeEventFilter(this);
 }
 
 void CellSection::ShowPicture(const ShownTriangle& shown) {
@@ -178,13 +178,14 @@ void CellSection::ResidueBoxToggled() {
 
 bool CellSection::eventFilter(QObject* watched, QEvent* event) {
   // Watching only: the window gets every click and key as before.
-  if (drawings_ > 0 || !shown_.Shown()) return false;
-  if (watched == draw_->Image1 && event->type() == QEvent::MouseButtonPress) {
+  const QEvent::Type type = event->type();
+  if ((type != QEvent::MouseButtonPress && type != QEvent::KeyPress) || drawings_ > 0 || !shown_.Shown()) return false;
+  if (watched == image_ && type == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
     const QPoint at = mouse->position().toPoint();
     if (const std::optional<Cell> cell = CellAtPixel(shown_, at.x(), at.y())) Choose(*cell);
-  } else if (watched == draw_ && event->type() == QEvent::KeyPress) {
+  } else if (watched == window_ && type == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     std::optional<Step> step;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <optional>
 
@@ -84,6 +85,9 @@ class CellSection : public QObject {
 
   QWidget* panel_;
   g2d::TDraw2D* draw_;
+  // What the filter watches, compared with and never used once gone: the
+  // drawing window may pass on events while it is being destroyed.
+  QPointer<QWidget> image_, window_;
   CellMarker* marker_;
   int drawings_ = 0;
   ShownTriangle shown_;
