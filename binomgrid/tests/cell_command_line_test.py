@@ -10,7 +10,8 @@ import re
 import subprocess
 import sys
 
-sys.set_int_max_str_digits(0)
+if hasattr(sys, "set_int_max_str_digits"):
+    sys.set_int_max_str_digits(0)  # C(100000, 50000) has 30,101 digits
 
 CELLS = [(0, 0), (1, 1), (10, 4), (52, 5), (689, 344), (1000, 500), (4096, 1365), (59049, 29524),
          (65535, 32767), (99991, 12345), (100000, 1), (100000, 99999), (100000, 50000), (100000, 100000)]
