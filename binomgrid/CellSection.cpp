@@ -130,9 +130,10 @@ void CellSection::ShowPicture(const ShownTriangle& shown) {
     box->setChecked(true);
     box->setVisible(shown_.Shown() && r < shown_.modulus);
   }
-  Place->setText(shown_.Shown() ? QStringLiteral("Buňku vyberte klepnutím do obrázku.") : QString());
+  Place->setText(shown_.Shown() ? QStringLiteral("Klepněte na buňku obrázku.") : QString());
   Name->clear();
   Value->clear();
+  Value->setVisible(false);
   Residue->clear();
   Reason->clear();
   Reason->setVisible(false);
@@ -150,6 +151,7 @@ void CellSection::Choose(const Cell& cell) {
   Place->setText(Text(texts.place));
   Name->setText(Text(texts.name));
   Value->setPlainText(Text(texts.value));
+  Value->setVisible(true);
   Residue->setText(Text(texts.residue));
   Reason->setPlainText(Text(texts.lucas));
   Reason->setVisible(!texts.lucas.empty());
@@ -158,8 +160,7 @@ void CellSection::Choose(const Cell& cell) {
 void CellSection::ShowSection() {
   if (sectionShown_) return;
   sectionShown_ = true;
-  for (QWidget* w : {static_cast<QWidget*>(Place), static_cast<QWidget*>(Name), static_cast<QWidget*>(Value),
-                     static_cast<QWidget*>(Residue)})
+  for (QWidget* w : {static_cast<QWidget*>(Place), static_cast<QWidget*>(Name), static_cast<QWidget*>(Residue)})
     w->show();
   g2d::KeepControlsShown(panel_, false);
   g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(panel_);

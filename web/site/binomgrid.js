@@ -20,7 +20,7 @@
     waiting: 'Prezentace – pokračujte kliknutím nebo klávesou',
     drawing: 'Kreslí se…',
     parity: 'Parita',
-    chooseCell: 'Buňku vyberte klepnutím do obrázku.',
+    chooseCell: 'Klepněte na buňku obrázku.',
   };
   // Keys that are not a key press of the picture: a modifier alone (as on
   // the desktop) and Tab, which moves on to the page's controls.
