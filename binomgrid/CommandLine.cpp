@@ -2,10 +2,12 @@
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
+#include <cstdio>
 #include <new>
 
 #include "Graph2d/qt/CommandLine.h"
 #include "Graph2d/qt/PictureExport.h"
+#include "binomgrid/CellFacts.h"
 #include "binomgrid/Options.h"
 #include "binomgrid/Presentation.h"
 #include "binomgrid/ResidueTriangle.h"
@@ -17,6 +19,7 @@ namespace {
 
 const QString ParityName = QStringLiteral("parity");
 const QString ModulusName = QStringLiteral("modulus");
+const QString CellName = QStringLiteral("cell");
 
 // Adds the choice of picture, so that --help lists it before --output and
 // --size.
@@ -32,6 +35,12 @@ g2d::CommandLine& WithPictureChoice(g2d::CommandLine& commandLine) {
                      "legendy, řádky 1 až 689 jako v okně, na větším obrázku tolik řádků, kolik se vejde "
                      "(např. --modulus 5 --output pascal-mod-5.png --size 2000x2000)."),
       QStringLiteral("N")));
+  commandLine.AddOption(QCommandLineOption(
+      CellName,
+      QStringLiteral("Vypíše, co obsahuje buňka v řádku Q (0 až 100000) na pozici J (0 až Q): přesnou hodnotu "
+                     "C(Q,J), s volbou --modulus N i její zbytek modulo N a pro prvočíslo N zdůvodnění "
+                     "Lucasovou větou (např. --cell 10,4 --modulus 3)."),
+      QStringLiteral("Q,J")));
   return commandLine;
 }
 
@@ -56,6 +65,23 @@ int WritePicture(const g2d::PictureOutput& output, const TriangleChoice& choice)
   return output.Write(picture);
 }
 
+// --cell Q,J: the cell's lines on standard output; a modulus from
+// --modulus (read by ReadChoice), no picture.
+int PrintCell(const g2d::CommandLine& commandLine, const TriangleChoice& choice) {
+  const QCommandLineParser& parser = commandLine.Parser();
+  if (parser.values(CellName).size() > 1) return commandLine.UsageError(QStringLiteral("volba --cell je zadána víckrát"));
+  if (parser.isSet(ParityName))
+    return commandLine.UsageError(QStringLiteral("volby --cell a --parity nelze zadat zároveň"));
+  if (parser.isSet(QStringLiteral("output")) || parser.isSet(QStringLiteral("size")))
+    return commandLine.UsageError(QStringLiteral("volba --cell nic nekreslí: --output ani --size s ní nelze zadat"));
+  const CellReading reading = ReadCell(parser.value(CellName).toStdString());
+  if (!reading.Ok()) return commandLine.UsageError(QString::fromStdString(reading.error));
+  const std::optional<int> modulus = parser.isSet(ModulusName) ? std::optional<int>(choice.modulus) : std::nullopt;
+  const std::string report = CellReport(*reading.cell, modulus);
+  std::fwrite(report.data(), 1, report.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
@@ -67,6 +93,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
   if (const auto status = commandLine.Parse(argc, argv)) return status;
   TriangleChoice choice;
   if (const auto status = ReadChoice(commandLine, choice)) return status;
+  if (commandLine.Parser().isSet(CellName)) return PrintCell(commandLine, choice);
   if (const auto status = output.Read()) return status;
   const bool chosen = commandLine.Parser().isSet(ParityName) || commandLine.Parser().isSet(ModulusName);
   if (output.Requested() && !chosen)

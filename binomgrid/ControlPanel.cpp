@@ -10,6 +10,7 @@
 #include "Graph2d/qt/DrawingWindow.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "Graph2d/qt/WindowPlacement.h"
+#include "binomgrid/CellSection.h"
 #include "binomgrid/PictureFolder.h"
 #include "binomgrid/Presentation.h"
 #include "binomgrid/ResidueTriangle.h"
@@ -119,6 +120,7 @@ void ControlPanel::FormCreate() {
   ::Draw2D = draw2D_.get();
   Draw2D->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return pictureName_; }, {}});
   Draw2D->show();
+  Cells = new CellSection(this, Draw2D);
 
   g2d::KeepControlsShown(this, false);
   g2d::WindowPlacement& placement = g2d::WindowPlacement::Of(this);
@@ -141,16 +143,20 @@ void ControlPanel::Button6Click() {
   // "Trojúhelník" again.
   Draw2D->raise();
   Draw2D->activateWindow();
+  CellSection::Drawing drawing(*Cells);
   if (RunPresentation(Draw2D->Plane(), Draw2D->WindowHost(),
                                 PictureFolder(ProgramFolder.toStdString()),
-                                [this](const std::string& name) { pictureName_ = QString::fromStdString(name); }))
+                                [this](const std::string& name) { pictureName_ = QString::fromStdString(name); })) {
     OpenPanel();
+    drawing.Leaves(ParityPictureShown(Draw2D->Plane().ImageWidth()));
+  }
 }
 
 void ControlPanel::Button1Click() {
   Draw2D->Plane().FillBackground(255, 255, 255);
   Draw2D->WindowHost().Repaint();
   pictureName_.clear();
+  Cells->Forget();
 }
 
 void ControlPanel::Button2Click() { HaltFlag = true; }
@@ -162,7 +168,9 @@ void ControlPanel::Button5Click() {
 
 void ControlPanel::RadioButton17Click(int n) {
   pictureName_ = QStringLiteral("pascal-mod-%1").arg(n);
-  DrawResidueTriangle(Draw2D->Plane(), Draw2D->WindowHost(), n);
+  CellSection::Drawing drawing(*Cells);
+  const int rows = DrawResidueTriangle(Draw2D->Plane(), Draw2D->WindowHost(), n);
+  drawing.Leaves(ResiduePictureShown(Draw2D->Plane().ImageWidth(), n, rows));
 }
 
 void ControlPanel::OpenPanel() {

@@ -19,6 +19,8 @@ class QRadioButton;
 
 namespace binomgrid {
 
+class CellSection;
+
 class ControlPanel : public QWidget {
   Q_OBJECT
 
@@ -43,6 +45,8 @@ class ControlPanel : public QWidget {
   std::array<QFrame*, 17> Shape{};              // [1..16]: residue 0..15
   QLabel* StaticText1;                        // " zbytek"
   std::array<QLabel*, 19> StaticText{};         // [3..18]: " 0" .. "15"
+  // What a cell of the finished picture holds, and the residues' check boxes.
+  CellSection* Cells = nullptr;
 
   void FormCreate();
   void Button6Click();

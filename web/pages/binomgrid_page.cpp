@@ -13,6 +13,11 @@
 // animation's pauses) is held and delivered at the next wait, as the
 // desktop's event queue does.
 //
+// Once a picture of residues is on the page (the presentation's end, a
+// modulus drawn to its end, the address's picture), a click or an arrow key
+// chooses one of its cells, whose facts the page shows; check boxes show
+// only the cells of chosen residues.  Nothing is chosen while a call draws.
+//
 // Strings go in and out as UTF-8; a returned string stays valid until the
 // next call.
 #include <emscripten.h>
@@ -26,11 +31,14 @@
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/Host.h"
 #include "Graph2d/core/OptionValues.h"
+#include "binomgrid/CellFacts.h"
+#include "binomgrid/CellPicture.h"
 #include "binomgrid/Options.h"
 #include "binomgrid/Presentation.h"
 #include "binomgrid/ResidueTriangle.h"
 #include "binomgrid/TrianglePicture.h"
 #include "web/host/CanvasText.h"
+#include "web/pages/Json.h"
 #include "web/host/WebHost.h"
 
 namespace {
@@ -91,6 +99,8 @@ struct Page {
   g2d::OptionValues address;
   ChoiceReading addressReading;
   bool waitingForUser = false;  // in one of the presentation's waits
+  ShownTriangle shown;          // the picture whose cells can be chosen
+  std::optional<Cell> chosen;
   std::string pictureName;      // what the picture shows, as a saved file's name
   std::string message;
   std::string text;
@@ -123,6 +133,12 @@ const char* Return(Page& page, std::string text) {
 }
 
 std::string ModulusName(int n) { return "pascal-mod-" + std::to_string(n); }
+
+// The picture on the page, whose cells can be chosen; none while drawing.
+void Shows(Page& page, const ShownTriangle& shown) {
+  page.shown = shown;
+  page.chosen.reset();
+}
 
 // The user's waits as the presentation makes them, seen from the page.
 class UserWaitHost final : public g2d::Host {
@@ -182,6 +198,8 @@ EMSCRIPTEN_KEEPALIVE int binom_draw_address() {
     page.plane.ResizeImage(PictureSide, PictureSide);
   DrawTrianglePicture(page.plane.Image(), choice);
   page.pictureName = choice.parity ? "pascal-parity" : ModulusName(choice.modulus);
+  Shows(page, choice.parity ? ParityPictureShown(PictureSide)
+                            : ResiduePictureShown(PictureSide, choice.modulus, PictureRows(PictureSide, PictureSide, choice)));
   page.web.RepaintNow();
   return 0;
 }
@@ -196,9 +214,11 @@ EMSCRIPTEN_KEEPALIVE int binom_present() {
   if (page.host.drawing) return Busy;
   const DrawingScope scope(page);
   page.message.clear();
+  Shows(page, {});
   UserWaitHost host(page);
   try {
     const bool ran = RunPresentation(page.plane, host, "", [&page](const std::string& name) { page.pictureName = name; });
+    if (ran) Shows(page, ParityPictureShown(page.plane.ImageWidth()));
     page.web.RepaintNow();
     return ran ? 1 : 0;
   } catch (const g2d::PlatformError& e) {
@@ -215,7 +235,10 @@ EMSCRIPTEN_KEEPALIVE int binom_residue(int n) {
   if (page.host.drawing) return Busy;
   const DrawingScope scope(page);
   page.pictureName = ModulusName(n);
-  return DrawResidueTriangle(page.plane, page.host, n);
+  Shows(page, {});
+  const int rows = DrawResidueTriangle(page.plane, page.host, n);
+  Shows(page, ResiduePictureShown(page.plane.ImageWidth(), n, rows));
+  return rows;
 }
 
 // "Vymaž": the image white.  Returns at once, also during a drawing.
@@ -224,6 +247,7 @@ EMSCRIPTEN_KEEPALIVE void binom_clear() {
   page.plane.FillBackground(255, 255, 255);
   page.web.RepaintNow();
   page.pictureName.clear();
+  Shows(page, {});
 }
 
 // "Stop": a residue picture ends after its next tenth row.
@@ -232,6 +256,60 @@ EMSCRIPTEN_KEEPALIVE void binom_stop() { g2d::HaltFlag = true; }
 // A click into the picture or a key on it (the page leaves out what the
 // desktop's window leaves out: other buttons, modifier keys alone).
 EMSCRIPTEN_KEEPALIVE void binom_input() { ThePage().host.Input(); }
+
+// ---------------------------------------------------------------- the cells
+
+// The modulus of the picture whose cells can be chosen; 0 for none (also
+// while a call draws).
+EMSCRIPTEN_KEEPALIVE int binom_cell_modulus() {
+  const Page& page = ThePage();
+  return page.host.drawing || !page.shown.Shown() ? 0 : page.shown.modulus;
+}
+// Chooses the cell under pixel (x, y) of the picture: 1 when there is one.
+EMSCRIPTEN_KEEPALIVE int binom_cell_at(int x, int y) {
+  Page& page = ThePage();
+  if (binom_cell_modulus() == 0) return 0;
+  const std::optional<Cell> cell = CellAtPixel(page.shown, x, y);
+  if (!cell) return 0;
+  page.chosen = cell;
+  return 1;
+}
+// An arrow key: 0 left, 1 right, 2 up, 3 down.  1 when a cell is chosen.
+EMSCRIPTEN_KEEPALIVE int binom_cell_step(int step) {
+  Page& page = ThePage();
+  if (binom_cell_modulus() == 0 || step < 0 || step > 3) return 0;
+  page.chosen = Neighbour(page.shown, page.chosen, static_cast<Step>(step));
+  return 1;
+}
+// The chosen cell as JSON: {"q", "j", "x", "y" (its pixel), "place", "name",
+// "value", "residue", "lucas"}; "" when none is chosen.
+EMSCRIPTEN_KEEPALIVE const char* binom_cell_facts() {
+  Page& page = ThePage();
+  if (binom_cell_modulus() == 0 || !page.chosen) return Return(page, "");
+  const Cell cell = *page.chosen;
+  const g2d::PixelPoint p = PixelOfCell(page.shown, cell);
+  const CellTexts texts = DescribeCell(cell, page.shown.modulus);
+  return Return(page, web::JsonObject()
+                          .Add("q", cell.q)
+                          .Add("j", cell.j)
+                          .Add("x", p.x)
+                          .Add("y", p.y)
+                          .Add("place", texts.place)
+                          .Add("name", texts.name)
+                          .Add("value", texts.value)
+                          .Add("residue", texts.residue)
+                          .Add("lucas", texts.lucas)
+                          .Text());
+}
+
+// The check boxes: residue r shown when bit r of `chosen` is set, the other
+// cells grey.  The picture is drawn again on white.
+EMSCRIPTEN_KEEPALIVE void binom_cell_residues(int chosen) {
+  Page& page = ThePage();
+  if (binom_cell_modulus() == 0) return;
+  DrawChosenResidues(page.plane.Image(), page.shown, static_cast<ResidueMask>(chosen));
+  page.web.RepaintNow();
+}
 
 // --------------------------------------------------------------- the rest
 

@@ -1,7 +1,10 @@
 // binomgrid's page: the desktop's panel over the program's own logic
 // (binomgrid_page.cpp): "Trojúhelník" runs the presentation, which goes on
 // at a click into the picture or a key; once it has ended the panel opens
-// with the residue pictures modulo 2..16 and their legend.
+// with the residue pictures modulo 2..16 and their legend.  A finished
+// picture's cells are then chosen by a click or the arrow keys: the panel
+// shows what the cell holds, and a check box beside each residue of the
+// legend shows only the cells of the residues ticked.
 'use strict';
 
 (() => {
@@ -17,6 +20,7 @@
     waiting: 'Prezentace – pokračujte kliknutím nebo klávesou',
     drawing: 'Kreslí se…',
     parity: 'Parita',
+    chooseCell: 'Klepněte na buňku obrázku.',
   };
   // Keys that are not a key press of the picture: a modifier alone (as on
   // the desktop) and Tab, which moves on to the page's controls.
@@ -32,7 +36,8 @@
     drawing = state;
     document.body.dataset.state = state || 'idle';
     $('present').disabled = state !== null;
-    for (const radio of document.querySelectorAll('#legend input')) radio.disabled = state === 'present';
+    for (const radio of document.querySelectorAll('#legend input[name=modulus]')) radio.disabled = state === 'present';
+    showPicture(state === null ? call('binom_cell_modulus') : 0);
     watch();
   }
 
@@ -115,6 +120,18 @@
         label.append(radio, ` mod ${n}`);
         cell.appendChild(label);
       }
+      const show = document.createElement('input');
+      show.type = 'checkbox';
+      show.className = 'show';
+      show.value = String(r);
+      show.checked = true;
+      show.hidden = true;
+      show.title = `Ukázat buňky se zbytkem ${r}`;
+      show.setAttribute('aria-label', `ukázat zbytek ${r}`);
+      show.addEventListener('change', residuesChosen);
+      // The box hides inside its own grid cell, so that the rows stay.
+      const showCell = document.createElement('span');
+      showCell.appendChild(show);
       const swatch = document.createElement('span');
       swatch.className = 'swatch';
       swatch.style.background = colours[r];
@@ -123,12 +140,72 @@
       const number = document.createElement('span');
       number.className = 'residue';
       number.textContent = String(r);
-      legend.append(cell, swatch, number);
+      legend.append(cell, swatch, number, showCell);
     }
   }
 
   function checkRadio(n) {
-    for (const radio of document.querySelectorAll('#legend input')) radio.checked = Number(radio.value) === n;
+    for (const radio of document.querySelectorAll('#legend input[name=modulus]')) radio.checked = Number(radio.value) === n;
+  }
+
+  // ------------------------------------------------------------- the cells
+
+  const arrowSteps = {ArrowLeft: 0, ArrowRight: 1, ArrowUp: 2, ArrowDown: 3};
+  let cellModulus = 0;  // of the finished picture whose cells can be chosen
+
+  // A picture has ended (its modulus) or gone (0): its check boxes, no
+  // cell chosen.
+  function showPicture(modulus) {
+    cellModulus = modulus;
+    for (const box of document.querySelectorAll('#legend input.show')) {
+      box.checked = true;
+      box.hidden = Number(box.value) >= cellModulus;
+    }
+    $('marker').hidden = true;
+    $('cellPlace').textContent = modulus ? texts.chooseCell : '';
+    $('cellName').textContent = $('cellResidue').textContent = '';
+    $('cellValue').value = $('cellReason').value = '';
+    $('cellReason').hidden = true;
+  }
+
+  function residuesChosen() {
+    let chosen = 0;
+    for (const box of document.querySelectorAll('#legend input.show')) if (box.checked) chosen |= 1 << Number(box.value);
+    call('binom_cell_residues', null, ['number'], [chosen]);
+  }
+
+  // The chosen cell's facts in the panel, the ring around its pixel.
+  function showCell() {
+    const text = call('binom_cell_facts', 'string');
+    if (!text) return;
+    const facts = JSON.parse(text);
+    $('cell').hidden = false;
+    $('cellPlace').textContent = facts.place;
+    $('cellName').textContent = facts.name;
+    $('cellValue').value = facts.value;
+    $('cellResidue').textContent = facts.residue;
+    $('cellReason').value = facts.lucas;
+    $('cellReason').hidden = !facts.lucas;
+    const canvas = $('picture');
+    const scale = canvas.clientWidth / canvas.width;
+    const marker = $('marker');
+    marker.style.left = `${canvas.offsetLeft + canvas.clientLeft + (facts.x - 4) * scale}px`;
+    marker.style.top = `${canvas.offsetTop + canvas.clientTop + (facts.y - 4) * scale}px`;
+    marker.style.width = marker.style.height = `${9 * scale}px`;
+    marker.hidden = false;
+  }
+
+  // The picture's pixel under a mouse or pointer event.
+  function pixelAt(e) {
+    const canvas = $('picture');
+    const box = canvas.getBoundingClientRect();
+    return [Math.floor((e.clientX - box.left) * canvas.width / box.width),
+            Math.floor((e.clientY - box.top) * canvas.height / box.height)];
+  }
+
+  function chooseAt(e) {
+    if (drawing || !cellModulus) return;
+    if (call('binom_cell_at', 'number', ['number', 'number'], pixelAt(e)) === 1) showCell();
   }
 
   // ------------------------------------------------------- clicks and keys
@@ -140,6 +217,7 @@
     canvas.addEventListener('mousedown', (e) => {
       if (e.button !== 0) return;
       canvas.focus();
+      chooseAt(e);
       if (e.detail % 2 === 0) return;
       call('binom_input');
     });
@@ -148,6 +226,7 @@
       if (e.pointerType === 'mouse' || !e.isPrimary) return;
       e.preventDefault();
       canvas.focus();
+      chooseAt(e);
       call('binom_input');
     });
     document.addEventListener('keydown', (e) => {
@@ -158,6 +237,8 @@
       const onControl = e.target instanceof Element && e.target.closest('button, input, select, textarea, a');
       if (!onPicture && (drawing !== 'present' || onControl)) return;
       e.preventDefault();  // Space would scroll the page
+      if (onPicture && !drawing && cellModulus && e.key in arrowSteps &&
+          call('binom_cell_step', 'number', ['number'], [arrowSteps[e.key]]) === 1) showCell();
       call('binom_input');
     });
   }
@@ -175,7 +256,10 @@
     $('share').addEventListener('click', () => Fractals.shareLink(shareQuery(), texts));
     $('fullscreen').addEventListener('click', () => Fractals.toggleFullScreen());
     $('present').addEventListener('click', present);
-    $('clear').addEventListener('click', () => call('binom_clear'));
+    $('clear').addEventListener('click', () => {
+      call('binom_clear');
+      if (!drawing) showPicture(0);
+    });
     $('stop').addEventListener('click', () => {
       wantedModulus = 0;
       call('binom_stop');
@@ -204,6 +288,7 @@
     const choice = call('binom_options_choice');
     if (choice === 0) return;
     call('binom_draw_address');
+    showPicture(call('binom_cell_modulus'));
     openPanel();
     if (choice > 100) checkRadio(choice - 100);
   }

@@ -4,10 +4,14 @@ shows the command line's message, the presentation walked by 166 clicks
 shows the desktop's decoded pictures and ends in the desktop's parity
 picture with the panel open, a double click is one click and only real
 key presses go on, and the page needs no horizontal scroll bar at
-1280 x 720 and 768 x 1024.
+1280 x 720 and 768 x 1024.  Once a picture has ended, a click or an arrow
+key on a cell shows its exact value (against Python's integers), residue
+and Lucas line (the command line's), and the residues' check boxes grey the
+cells of residues left out.
 
     binomgrid_browser_test.py BINOMGRID BINOMGRID_PACK PROGRAM_FOLDER PAGE_HTML
 """
+import math
 import os
 import struct
 import subprocess
@@ -16,6 +20,7 @@ import tempfile
 import time
 
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 import browser
@@ -120,6 +125,116 @@ def next_wait(driver, waits, what):
         time.sleep(0.01)
 
 
+CELL_TEXTS = ["cellPlace", "cellName", "cellValue", "cellResidue", "cellReason"]
+RESIDUE_3 = (0, 0, 255)
+HIDDEN = (222, 222, 222)
+
+
+def cell_pixel(q, j):
+    """The picture's pixel of entry j of row q (700 wide: the parity and the
+    residue pictures both centred on column 350)."""
+    return 350 - q // 2 + j, q + 10
+
+
+def click_pixel(driver, x, y):
+    """A left click on pixel (x, y) of the picture, at the point of the
+    window that shows it (the picture in view, not scaled down)."""
+    left, top, scale = driver.execute_script(
+        "const c = document.getElementById('picture').getBoundingClientRect();"
+        " return [c.left, c.top, c.width / 700]")
+    actions = ActionBuilder(driver)
+    actions.pointer_action.move_to_location(math.ceil(left + x * scale), math.ceil(top + y * scale))
+    actions.pointer_action.click()
+    actions.perform()
+
+
+def cell_texts(driver):
+    return driver.execute_script(
+        "return arguments[0].map((id) => { const e = document.getElementById(id);"
+        " return e.hidden ? null : (e.tagName === 'TEXTAREA' ? e.value : e.textContent); })", CELL_TEXTS)
+
+
+def grouped(n):
+    return f"{n:,}".replace(",", " ")
+
+
+def expected_texts(binomgrid, q, j, n):
+    """The panel's texts for C(q, j) modulo n: the value from Python, the
+    Lucas line from the command line."""
+    value = math.comb(q, j)
+    lines = subprocess.run([binomgrid, "--cell", f"{q},{j}", "--modulus", str(n)], check=True,
+                           capture_output=True, text=True).stdout.splitlines()
+    lucas = "Lucasova věta: " + lines[2].removeprefix("Lucas: ") if len(lines) == 3 else None
+    return [f"řádek q = {q}, pozice j = {j}", f"C({q}, {j}) =", grouped(value), f"C({q}, {j}) mod {n} = {value % n}",
+            lucas]
+
+
+def shown_boxes(driver):
+    return driver.execute_script(
+        "return [...document.querySelectorAll('#legend input.show')].filter((b) => !b.hidden).map((b) => b.value)")
+
+
+def check_cells(driver, page, binomgrid, folder):
+    """Cells of the address's picture modulo 5, then a drawn modulus 16."""
+    open_page(driver, page, "modulus=5")
+    check(driver.execute_script("return document.getElementById('cell').hidden"), "modulus=5: no cell section yet")
+    check(shown_boxes(driver) == ["0", "1", "2", "3", "4"], f"modulus=5: check boxes {shown_boxes(driver)}")
+    for q, j in ((100, 37), (689, 344), (1, 0), (25, 10)):
+        x, y = cell_pixel(q, j)
+        click_pixel(driver, x, y)
+        shown = cell_texts(driver)
+        check(shown == expected_texts(binomgrid, q, j, 5), f"a click on ({x}, {y}): cell ({q}, {j}) {shown[:1]}")
+    marker = driver.execute_script(
+        "const m = document.getElementById('marker').getBoundingClientRect();"
+        " const c = document.getElementById('picture').getBoundingClientRect();"
+        " return [m.left - c.left, m.top - c.top, m.width]")
+    x, y = cell_pixel(25, 10)
+    check([round(v) for v in marker] == [x - 4, y - 4, 9], f"the ring around cell (25, 10): {marker}")
+
+    # Arrow keys from (100, 37): up keeps the pixel column, then left.
+    click_pixel(driver, *cell_pixel(100, 37))
+    scrolled = driver.execute_script("return window.scrollY")
+    for key, (q, j) in ((Keys.ARROW_UP, (99, 36)), (Keys.ARROW_LEFT, (99, 35)), (Keys.ARROW_DOWN, (100, 36))):
+        ActionChains(driver).send_keys(key).perform()
+        shown = cell_texts(driver)
+        check(shown == expected_texts(binomgrid, q, j, 5), f"arrow key to ({q}, {j}): {shown[:1]}")
+    check(driver.execute_script("return window.scrollY") == scrolled, "arrow keys do not scroll the page")
+
+    # Only residue 3 (and the white 0): the others grey, cell by cell.
+    for r in (1, 2, 4):
+        driver.find_element("css selector", f"#legend input.show[value='{r}']").click()
+    width, height, rgb = browser.canvas_rgb(driver)
+    row, wrong = [1], []
+    for q in range(1, 690):
+        row = [1] + [(row[k - 1] + row[k]) % 5 for k in range(1, q)] + [1]
+        for j, r in enumerate(row):
+            x, y = cell_pixel(q, j)
+            want = (255, 255, 255) if r == 0 else RESIDUE_3 if r == 3 else HIDDEN
+            i = 3 * (y * width + x)
+            if tuple(rgb[i:i + 3]) != want and len(wrong) < 3:
+                wrong.append((q, j, tuple(rgb[i:i + 3]), want))
+    check(not wrong, f"residues 0 and 3 shown, the rest grey {wrong}")
+    for r in (1, 2, 4):
+        driver.find_element("css selector", f"#legend input.show[value='{r}']").click()
+    ok, where = same_picture(browser.canvas_rgb(driver), command_line_png(binomgrid, ["--modulus", "5"], folder))
+    check(ok, f"all residues ticked again: the command line's picture ({where})")
+
+    # A modulus drawn by its radio button; 16 is no prime.
+    driver.find_element("css selector", "#legend input[name=modulus][value='16']").click()
+    browser.wait_for(driver, "document.body.dataset.state === 'idle'", 60, "mod 16 drawn")
+    check(len(shown_boxes(driver)) == 16 and driver.execute_script("return document.getElementById('marker').hidden"),
+          "mod 16: sixteen check boxes, no cell chosen")
+    click_pixel(driver, *cell_pixel(300, 150))
+    shown = cell_texts(driver)
+    check(shown == expected_texts(binomgrid, 300, 150, 16), f"mod 16: cell (300, 150) {shown[2:4]}, no Lucas line")
+
+    # "Vymaž": nothing left to choose.
+    driver.find_element("id", "clear").click()
+    click_pixel(driver, *cell_pixel(300, 150))
+    check(shown_boxes(driver) == [] and cell_texts(driver)[:4] == ["", "", "", ""],
+          "after \"Vymaž\" no check boxes and no cell")
+
+
 def main(binomgrid, pack_tool, program_folder, page):
     folder = tempfile.mkdtemp(prefix="binomgrid-page-")
     data = os.path.join(program_folder, "Data")
@@ -190,6 +305,17 @@ def main(binomgrid, pack_tool, program_folder, page):
         check(ok, f"after {clicks} clicks: the desktop's parity picture, the panel open ({where})")
         check(driver.execute_script("return !document.getElementById('residues').hidden"), "the panel opens")
         check(call(driver, "binom_busy") == 0, "the presentation has ended")
+        # The clicks of the presentation chose no cell; now one does, on a
+        # screen where the picture shows whole and one pixel per pixel.
+        browser.set_viewport(driver, 1280, 1024)
+        check(driver.execute_script("return document.getElementById('cell').hidden"), "no cell chosen by the presentation")
+        click_pixel(driver, *cell_pixel(10, 4))
+        shown = cell_texts(driver)
+        check(shown == expected_texts(binomgrid, 10, 4, 2), f"parity picture: cell (10, 4) {shown}")
+        ok, where = same_picture(browser.canvas_rgb(driver), parity)
+        check(ok, f"a cell chosen leaves the picture as it was ({where})")
+
+        check_cells(driver, page, binomgrid, folder)
 
         for width, height in ((1280, 720), (768, 1024)):
             browser.set_viewport(driver, width, height)
