@@ -110,10 +110,15 @@ std::string FormatCount(uint64_t n) {
   return out;
 }
 
-// The segments a walk of the word draws: one per F or G.
-uint64_t DrawnSegments(std::string_view word) {
+// The segments a walk of the word draws: one per F or G, or with the
+// classic symbols one per F or D in either case.
+uint64_t DrawnSegments(std::string_view word, bool classic) {
   uint64_t count = 0;
-  for (const char c : word) count += static_cast<uint64_t>(c == 'F' || c == 'G');
+  if (classic) {
+    for (const char c : word) count += static_cast<uint64_t>((c | 0x20) == 'f' || (c | 0x20) == 'd');
+  } else {
+    for (const char c : word) count += static_cast<uint64_t>(c == 'F' || c == 'G');
+  }
   return count;
 }
 
@@ -384,7 +389,7 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   last_.widthNumerator = widthNumerator_;
   last_.widthDenominator = widthDenominator_;
   if (host.WantsProgress()) {
-    WalkProgress progress(host, DrawnSegments(CurrentWord.View()));
+    WalkProgress progress(host, DrawnSegments(CurrentWord.View(), panel.classic));
     lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, progress, panel);
   } else {
     lastWalk_ = turtle_.DrawWord(CurrentWord.View(), *this, random, plane, host, panel);
