@@ -36,6 +36,7 @@
 #include "chaosdice/IfsGallery.h"
 #include "chaosdice/IfsRender.h"
 #include "chaosdice/IfsZoom.h"
+#include "chaosdice/MapShapes.h"
 #include "chaosdice/Options.h"
 #include "chaosdice/PresetByMap.h"
 #include "web/host/CanvasText.h"
@@ -130,7 +131,20 @@ struct ZoomState {
   [[nodiscard]] std::optional<IfsWindow> Window() const { return pending ? pending : target; }
 };
 
+// The editor's view of the maps as shapes, on a canvas of its own.
+struct ShapesState {
+  g2d::DrawingPlane plane{360, 360};
+  web::WebHost web{plane.Image(), "shapes"};
+  Ifs ifs;
+  std::optional<MapSquare> square;
+  IfsWindow window{0, 1, 0, 1};
+  MapHold hold;
+  IfsMap held;
+  MapPoint pressed;
+};
+
 struct Page {
+  ShapesState shapes;
   g2d::DrawingPlane plane{Side, Side};
   web::WebHost web{plane.Image(), "picture"};
   PageHost host{web};
@@ -372,6 +386,34 @@ void DrawPreset(Page& page, int n, int64_t points, bool byMap, bool density = fa
 
 }  // namespace
 
+// The editor's shapes: the pixel of the canvas as a world point, and
+// the picture drawn.
+namespace {
+
+MapPoint ShapesWorld(const ShapesState& v, double px, double py) {
+  const double w = std::max(1, v.plane.ImageWidth()), h = std::max(1, v.plane.ImageHeight());
+  return {v.window.xmin + px * (v.window.xmax - v.window.xmin) / w,
+          v.window.ymax - py * (v.window.ymax - v.window.ymin) / h};
+}
+
+// The attractor in grey with the shapes over it, onto the shapes' canvas.
+void RenderShapes(ShapesState& v, int points) {
+  if (!v.square) {
+    v.plane.FillBackground(255, 255, 255);
+  } else {
+    g2d::HeadlessHost quiet;
+    IfsDrawOptions options;
+    options.points = points;
+    options.colour = {110, 110, 110};
+    ChaosRandom random;
+    DrawIfs(v.plane, quiet, v.ifs, v.window, options, random);
+    DrawMapShapes(v.plane, v.ifs, *v.square, 1);
+  }
+  v.web.RepaintNow();
+}
+
+}  // namespace
+
 extern "C" {
 
 // ------------------------------------------------------------- the address
@@ -548,6 +590,89 @@ EMSCRIPTEN_KEEPALIVE int chaos_ifs_draw(const char* table, const char* window, i
     lines.push_back("Bod utekl do nekonečna po " + CzechCount(result.plotted) + " bodech; obrázek je neúplný.");
   SayLines(page, lines, false);
   return 0;
+}
+
+// ------------------------------------------------------ the maps as shapes
+
+
+// The shapes of the table's maps on a canvas of width x height, drawn with
+// `points` points; the square about the attractor and the window measured
+// again unless a drag is under way.  0 shown, 1 not (chaos_message: why).
+EMSCRIPTEN_KEEPALIVE int chaos_shapes_show(const char* table, int width, int height, int points) {
+  Page& page = ThePage();
+  ShapesState& v = page.shapes;
+  const IfsReading reading = ReadIfsCells(CellsOf(table));
+  if (!reading.Ok()) {
+    SayLines(page, reading.errors, true);
+    return 1;
+  }
+  width = std::clamp(width, 16, 2048);
+  height = std::clamp(height, 16, 2048);
+  if (v.plane.ImageWidth() != width || v.plane.ImageHeight() != height) v.plane.ResizeImage(width, height);
+  v.ifs = reading.ifs;
+  if (v.hold.map < 0) {
+    v.square = AttractorSquare(v.ifs);
+    if (v.square) v.window = ShapesWindow(v.ifs, *v.square, static_cast<double>(width) / height);
+  }
+  RenderShapes(v, std::clamp(points, 1, 4'000'000));
+  if (!v.square) {
+    SayLines(page, {"Body utíkají do nekonečna: zobrazení nelze ukázat."}, true);
+    return 1;
+  }
+  SayLines(page, {}, false);
+  return 0;
+}
+
+// A press on the shapes' canvas at pixel (x, y): 1 when it takes a corner
+// or the inside of a map.
+EMSCRIPTEN_KEEPALIVE int chaos_shapes_press(double x, double y) {
+  ShapesState& v = ThePage().shapes;
+  v.hold = {};
+  if (!v.square) return 0;
+  const MapPoint at = ShapesWorld(v, x, y);
+  const double reach = 7.0 * (v.window.xmax - v.window.xmin) / std::max(1, v.plane.ImageWidth());
+  v.hold = HoldAt(v.ifs, *v.square, at.x, at.y, reach);
+  if (v.hold.map < 0) return 0;
+  v.held = v.ifs.maps[static_cast<size_t>(v.hold.map)];
+  v.pressed = at;
+  return 1;
+}
+
+// The held map dragged to pixel (x, y): the shapes drawn again with 50,000
+// points, and the row's new cells "row<TAB>a<TAB>b<TAB>c<TAB>d<TAB>e<TAB>f"
+// (row from 0), or "" when nothing changed.
+EMSCRIPTEN_KEEPALIVE const char* chaos_shapes_drag(double x, double y) {
+  Page& page = ThePage();
+  ShapesState& v = page.shapes;
+  if (v.hold.map < 0 || !v.square) return Return(page, {});
+  const MapPoint at = ShapesWorld(v, x, y);
+  const IfsMap moved =
+      RoundedForTable(Dragged(v.held, *v.square, v.hold.handle, at.x - v.pressed.x, at.y - v.pressed.y), *v.square);
+  IfsMap& now = v.ifs.maps[static_cast<size_t>(v.hold.map)];
+  if (moved == now) return Return(page, {});
+  now = moved;
+  RenderShapes(v, 50'000);
+  const int shift = ShiftDecimals(*v.square);
+  std::string row = std::to_string(v.hold.map);
+  const std::array<double, 6> values{moved.a, moved.b, moved.c, moved.d, moved.e, moved.f};
+  for (size_t k = 0; k < values.size(); ++k) row += "\t" + TableNumber(values[k], k < 4 ? 4 : shift);
+  return Return(page, row);
+}
+
+EMSCRIPTEN_KEEPALIVE void chaos_shapes_release() { ThePage().shapes.hold = {}; }
+
+// The pixel of corner c (0..3) of map k's shape, "x,y", or "" (for tests
+// and for the keyboard's way in).
+EMSCRIPTEN_KEEPALIVE const char* chaos_shapes_corner(int k, int c) {
+  Page& page = ThePage();
+  const ShapesState& v = page.shapes;
+  if (!v.square || k < 0 || k >= static_cast<int>(v.ifs.maps.size()) || c < 0 || c > 3) return Return(page, {});
+  const MapPoint p = ImageOfSquare(v.ifs.maps[static_cast<size_t>(k)], *v.square)[static_cast<size_t>(c)];
+  const double x = (p.x - v.window.xmin) / (v.window.xmax - v.window.xmin) * v.plane.ImageWidth();
+  const double y = (v.window.ymax - p.y) / (v.window.ymax - v.window.ymin) * v.plane.ImageHeight();
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f,%.3f", x, y);
+  return Return(page, text);
 }
 
 // The rows of the table that do not contract, from 1, separated by commas

@@ -200,6 +200,124 @@
     editorMessage(editorName, false);
   }
 
+  // ----------------------------------------------- the maps as shapes
+
+  const shapes = {dragging: false, rest: 0, refresh: 0, undo: [], redo: [], current: ''};
+
+  // The shapes of the table's maps, drawn with so many points.
+  function showShapes(points = 400000) {
+    if (!$('shapesBox').checked) return;
+    const canvas = $('shapes');
+    const result = call('chaos_shapes_show', 'number', ['string', 'number', 'number', 'number'],
+                        [tableText(), canvas.width, canvas.height, points]);
+    if (result !== 0) editorMessage(message().text, true);
+  }
+
+  // The pixel of the shapes' canvas under a pointer event.
+  function shapesPixel(e) {
+    const canvas = $('shapes');
+    const box = canvas.getBoundingClientRect();
+    return [(e.clientX - box.left) * canvas.width / box.width, (e.clientY - box.top) * canvas.height / box.height];
+  }
+
+  // The table as it is now becomes a step of the history, if it changed.
+  function recordTable() {
+    const now = tableText();
+    if (shapes.dragging || now === shapes.current) return;
+    // The first table of all is where the history begins.
+    if (shapes.current) shapes.undo.push(shapes.current);
+    if (shapes.undo.length > 500) shapes.undo.shift();
+    shapes.redo = [];
+    shapes.current = now;
+  }
+
+  // After any change of the table: the shapes follow, the history takes it.
+  function tableChanged() {
+    clearTimeout(shapes.refresh);
+    shapes.refresh = setTimeout(() => {
+      recordTable();
+      if (!shapes.dragging) showShapes();
+    }, 150);
+  }
+
+  function restoreTable(text) {
+    $('maps').replaceChildren();
+    delete $('maps').dataset.current;
+    for (const line of text ? text.split('\n') : []) {
+      const c = line.split('\t');
+      addRow({a: c[0], b: c[1], c: c[2], d: c[3], e: c[4], f: c[5], p: c[6], colour: c[7]});
+    }
+    shapes.current = text;
+    editorGallery = '';
+    showShapes();
+  }
+
+  function undoTable(redo) {
+    if (shapes.dragging) return;
+    clearTimeout(shapes.refresh);
+    recordTable();
+    const from = redo ? shapes.redo : shapes.undo, to = redo ? shapes.undo : shapes.redo;
+    if (!from.length) return;
+    to.push(shapes.current);
+    restoreTable(from.pop());
+  }
+
+  function wireShapes() {
+    const canvas = $('shapes');
+    shapes.current = tableText();
+    new MutationObserver(tableChanged).observe($('maps'), {childList: true});
+    $('maps').addEventListener('input', tableChanged);
+    $('shapesBox').addEventListener('change', () => {
+      canvas.hidden = !$('shapesBox').checked;
+      showShapes();
+    });
+    canvas.addEventListener('pointerdown', (e) => {
+      if (e.button !== 0) return;
+      const [x, y] = shapesPixel(e);
+      clearTimeout(shapes.refresh);
+      recordTable();
+      if (call('chaos_shapes_press', 'number', ['number', 'number'], [x, y]) !== 1) return;
+      shapes.dragging = true;
+      try {
+        canvas.setPointerCapture(e.pointerId);
+      } catch (error) {
+        // a pointer the browser no longer knows: the drag goes on without capture
+      }
+      canvas.focus({preventScroll: true});  // the canvas must not move under the pointer
+      e.preventDefault();
+    });
+    canvas.addEventListener('pointermove', (e) => {
+      if (!shapes.dragging) return;
+      const [x, y] = shapesPixel(e);
+      const row = call('chaos_shapes_drag', 'string', ['number', 'number'], [x, y]);
+      if (!row) return;
+      const [k, ...values] = row.split('\t');
+      const inputs = $('maps').rows[Number(k)].querySelectorAll('input[type=text]');
+      values.forEach((value, i) => { inputs[i].value = value; });
+      editorGallery = '';
+      clearTimeout(shapes.rest);
+      shapes.rest = setTimeout(() => showShapes(), 120);
+    });
+    const release = () => {
+      if (!shapes.dragging) return;
+      call('chaos_shapes_release');
+      shapes.dragging = false;
+      clearTimeout(shapes.rest);
+      recordTable();
+      showShapes();
+    };
+    canvas.addEventListener('pointerup', release);
+    canvas.addEventListener('pointercancel', release);
+    // Ctrl+Z and Ctrl+Shift+Z step through the table's changes; in a cell
+    // being typed into, the browser's own undo of that cell comes first.
+    $('editor').addEventListener('keydown', (e) => {
+      if (!(e.ctrlKey || e.metaKey) || e.altKey || (e.key !== 'z' && e.key !== 'Z')) return;
+      if (e.target instanceof HTMLInputElement && e.target.type === 'text') return;
+      e.preventDefault();
+      undoTable(e.shiftKey);
+    });
+  }
+
   function editorMessage(text, error) {
     const box = $('editorMessage');
     box.textContent = text;
@@ -386,8 +504,10 @@
       if (!probabilities) return;
       probabilities.split('\n').forEach((p, i) => { $('maps').rows[i].querySelector('[data-column=p]').value = p; });
       editorGallery = '';
+      tableChanged();
     });
     $('draw').addEventListener('click', drawIfs);
+    wireShapes();
     $('editor').addEventListener('keydown', (e) => {
       if (e.key === 'Enter' && e.ctrlKey && !$('draw').disabled) drawIfs();
     });

@@ -16,6 +16,7 @@ import time
 import tempfile
 
 import browser
+from selenium.webdriver.common.keys import Keys
 
 PICTURES = [  # (address, the same on the command line)
     ("preset=2", ["--preset", "2"]),
@@ -170,6 +171,59 @@ def main(chaosdice, page):
           const seen = new Set(); for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
           return seen.size;""")
         check(shades > 10, f"the density drawing has shades ({shades})")
+
+        # The maps as shapes: the triangle's three squares beside the table;
+        # dragging the inside of the top one moves its e and f by the drag,
+        # rounded as the table shows them; Ctrl+Z takes the drag back and
+        # Ctrl+Shift+Z brings it again.
+        open_page(driver, page, "preset=1&points=1000")
+        driver.find_element("id", "customIfs").click()
+        driver.execute_script("""const g = document.getElementById('gallery');
+          g.value = 'sierpinski-triangle'; g.dispatchEvent(new Event('change'));""")
+        driver.find_element("id", "shapesBox").click()
+        browser.wait_for(driver, "!document.getElementById('shapes').hidden", 10, "the shapes")
+        # The triangle's three maps, not the fern's four.
+        browser.wait_for(driver, "Fractals.call('chaos_shapes_corner', 'string', ['number', 'number'], [2, 0]) !== '' && "
+                         "Fractals.call('chaos_shapes_corner', 'string', ['number', 'number'], [3, 0]) === ''",
+                         10, "the triangle's shapes drawn")
+        colours = driver.execute_script("""
+          const c = document.getElementById('shapes'), d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+          const seen = new Set(); for (let i = 0; i < d.length; i += 4) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+          return [...seen];""")
+        check(all(c in colours for c in (0x0000c8, 0xc80000, 0x009600)),
+              f"the shapes in the maps' colours ({len(colours)} colours)")
+        def row(k):
+            return driver.execute_script(
+                "return [...document.getElementById('maps').rows[arguments[0]].querySelectorAll('input[type=text]')]"
+                ".map((i) => i.value)", k)
+        before = row(2)
+        corners = [tuple(map(float, driver.execute_script(
+            "return Fractals.call('chaos_shapes_corner', 'string', ['number', 'number'], [2, arguments[0]])", c).split(",")))
+            for c in range(4)]
+        inside = (sum(x for x, _ in corners) / 4, sum(y for _, y in corners) / 4)
+        dragged = driver.execute_script("""
+          const c = document.getElementById('shapes'), r = c.getBoundingClientRect(), k = r.width / c.width;
+          const at = (x, y, type, buttons) => c.dispatchEvent(new PointerEvent(type, {
+            clientX: r.left + x * k, clientY: r.top + y * k, button: 0, buttons, pointerId: 1, bubbles: true}));
+          const [x, y] = arguments[0];
+          at(x, y, 'pointerdown', 1); at(x + 18, y, 'pointermove', 1); at(x + 36, y, 'pointermove', 1);
+          at(x + 36, y, 'pointerup', 0);
+          return [...document.getElementById('maps').rows[2].querySelectorAll('input[type=text]')].map((i) => i.value);""",
+          list(inside))
+        # f is written again rounded to the table's digits, its value kept.
+        check(dragged[:4] == before[:4] and abs(float(dragged[5]) - float(before[5])) < 5e-4,
+              f"the inside moves only e ({before} -> {dragged})")
+        moved = float(dragged[4]) - float(before[4])
+        check(moved > 0, f"e grew by the drag ({moved})")
+        # The shapes' own window: the drag of 36 pixels in world units is
+        # 36 * (its width) / 360, which the square about the triangle (side
+        # about 1) and the shapes' margin put between 0.08 and 0.12.
+        check(0.08 < moved < 0.12, f"e moved by about 36 pixels' worth ({moved})")
+        canvas = driver.find_element("id", "shapes")
+        canvas.send_keys(Keys.CONTROL, "z")
+        check(row(2) == before, f"Ctrl+Z takes the drag back ({row(2)})")
+        canvas.send_keys(Keys.CONTROL, Keys.SHIFT, "z")
+        check(row(2) == dragged, f"Ctrl+Shift+Z brings it again ({row(2)})")
 
         for width, height in ((1280, 720), (768, 1024)):
             driver.set_window_size(width, height)
