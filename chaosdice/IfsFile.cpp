@@ -1,5 +1,6 @@
 // Reading and writing IFS collections.
 #include "chaosdice/IfsFile.h"
+#include "Graph2d/core/TextEncoding.h"
 #include "Graph2d/core/Portable.h"
 
 #include <algorithm>
@@ -66,66 +67,6 @@ std::optional<g2d::Rgb> Colour(std::string_view token) {
 
 std::string Quoted(std::string_view s) { return "„" + std::string(s) + "“"; }
 
-// The length of the UTF-8 sequence at text[i], or 0 when none starts there
-// (overlong forms, surrogates and code points past U+10FFFF included).
-size_t Utf8Length(std::string_view text, size_t i, char32_t* codePoint = nullptr) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(i);
-  size_t n = 0;
-  char32_t c = 0;
-  if (b0 < 0x80) {
-    n = 1;
-    c = b0;
-  } else if (b0 >= 0xc2 && b0 <= 0xdf) {
-    n = 2;
-    c = b0 & 0x1f;
-  } else if (b0 >= 0xe0 && b0 <= 0xef) {
-    n = 3;
-    c = b0 & 0x0f;
-  } else if (b0 >= 0xf0 && b0 <= 0xf4) {
-    n = 4;
-    c = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + n > text.size()) return 0;
-  for (size_t k = 1; k < n; ++k) {
-    if ((byte(i + k) & 0xc0) != 0x80) return 0;
-    c = (c << 6) | (byte(i + k) & 0x3f);
-  }
-  if ((n == 3 && (c < 0x800 || (c >= 0xd800 && c <= 0xdfff))) || (n == 4 && (c < 0x10000 || c > 0x10ffff))) return 0;
-  if (codePoint != nullptr) *codePoint = c;
-  return n;
-}
-
-bool IsUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    const size_t n = Utf8Length(text, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xc0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  } else {
-    out += static_cast<char>(0xe0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (c & 0x3f));
-  }
-}
-
-// Windows-1252's bytes 0x80..0x9f; the five it leaves free read as U+FFFD.
-constexpr std::array<char16_t, 32> Windows1252High{
-    0x20ac, 0xfffd, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xfffd, 0x017d, 0xfffd, 0xfffd, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0xfffd, 0x017e, 0x0178};
-
 // The lower-case letter of c among ASCII, Latin-1 and Latin Extended-A.
 char32_t LowerLatin(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 0x20;
@@ -140,7 +81,7 @@ std::u32string Folded(std::string_view utf8) {
   std::u32string out;
   for (size_t i = 0; i < utf8.size();) {
     char32_t c = 0;
-    const size_t n = Utf8Length(utf8, i, &c);
+    const size_t n = g2d::Utf8SequenceAt(utf8, i, &c);
     if (n == 0) {
       out += static_cast<char32_t>(0xdc00 + static_cast<unsigned char>(utf8[i]));  // keeps a stray byte apart
       ++i;
@@ -514,16 +455,7 @@ const IfsFileError* FindIfsEntryProblem(const IfsFileReading& reading, std::stri
   return found;
 }
 
-std::string Utf8OrWindows1252(std::string_view text) {
-  if (IsUtf8(text)) return std::string(text);
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(out, byte >= 0x80 && byte < 0xa0 ? Windows1252High[byte - 0x80] : byte);
-  }
-  return out;
-}
+std::string Utf8OrWindows1252(std::string_view text) { return g2d::Utf8OrWindows1252(text); }
 
 IfsFileReading ParseIfsText(std::string_view text, std::string_view fileName) {
   return Parser(fileName).Run(text);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "Graph2d/core/TextEncoding.h"
 #include "Graph2d/core/Portable.h"
 #include "growthplot/Fit.h"
 #include "growthplot/LSystem.h"
@@ -33,68 +34,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   for (size_t i = 0; i < a.size(); ++i)
     if (Lower(a[i]) != Lower(b[i])) return false;
   return true;
-}
-
-bool ValidUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    size_t length;
-    uint32_t min;
-    if (b0 < 0x80) {
-      ++i;
-      continue;
-    }
-    if (b0 >= 0xc2 && b0 <= 0xdf) {
-      length = 2;
-      min = 0x80;
-    } else if (b0 >= 0xe0 && b0 <= 0xef) {
-      length = 3;
-      min = 0x800;
-    } else if (b0 >= 0xf0 && b0 <= 0xf4) {
-      length = 4;
-      min = 0x10000;
-    } else {
-      return false;
-    }
-    if (s.size() - i < length) return false;
-    uint32_t code = b0 & (0x7f >> length);
-    for (size_t k = 1; k < length; ++k) {
-      const auto b = static_cast<unsigned char>(s[i + k]);
-      if ((b & 0xc0) != 0x80) return false;
-      code = (code << 6) | (b & 0x3f);
-    }
-    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
-    i += length;
-  }
-  return true;
-}
-
-void AppendUtf8(std::string& out, uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xc0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  } else {
-    out += static_cast<char>(0xe0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (code & 0x3f));
-  }
-}
-
-// Windows-1252, which agrees with Latin-1 except for 0x80 to 0x9f; the five
-// bytes it leaves undefined are taken as Latin-1's control characters.
-std::string FromWindows1252(std::string_view s) {
-  static constexpr std::array<uint16_t, 32> High{
-      0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-      0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178};
-  std::string out;
-  for (const char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    AppendUtf8(out, b >= 0x80 && b < 0xa0 ? High[b - 0x80] : b);
-  }
-  return out;
 }
 
 std::string Shown(char c) {
@@ -290,7 +229,7 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     // Control characters have no place in a name (nor on a field's line).
     std::erase_if(name, [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f; });
     name = std::string(Trim(name));
-    if (!ValidUtf8(name)) name = FromWindows1252(name);
+    name = g2d::Utf8OrWindows1252(name);
     if (name.empty()) {
       name = "(no name, line " + std::to_string(line) + ")";
       body.entry.warnings.push_back(At(line) + "the entry has no name.");

@@ -261,7 +261,9 @@ TEST(IfsFileRead, NamesInAnyCaseAndNotUtf8) {
     EXPECT_EQ(found, l.found < 0 ? nullptr : &r.entries[static_cast<size_t>(l.found)]) << l.asked;
   }
   EXPECT_EQ(Utf8OrWindows1252("ok \xc3\xa9"), "ok é");  // UTF-8 stays as it is
-  EXPECT_EQ(Utf8OrWindows1252("\x80\x81 \xc3"), "€\xef\xbf\xbd Ã");
+  // A byte the code page leaves free as the control character of its number,
+  // as browsers read it.
+  EXPECT_EQ(Utf8OrWindows1252("\x80\x81 \xc3"), "€\xc2\x81 Ã");
 }
 
 TEST(IfsFileRead, EveryPrefixOfAFileReadsWithoutHarm) {
