@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <csignal>
 #include <cstdlib>
@@ -326,33 +329,22 @@ class TestCommandLine : public QObject {
   // On a terminal a long drawing shows its progress in one line rewritten
   // in place, taken off again before the program ends; the picture is whole.
   void aLongDrawingShowsProgressOnATerminal() {
-    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
-    if (script.isEmpty()) QSKIP("no script(1) to give the program a terminal");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("long.png"));
-    const QString command = QStringLiteral("'%1' --gallery fern --points 300000000 --size 200x200 --output '%2'")
-                                .arg(QStringLiteral(CHAOSDICE_BINARY), file);
-    QProcess terminal;
-    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
-    QVERIFY(terminal.waitForStarted());
-    QVERIFY(terminal.waitForFinished(300000));
-    QCOMPARE(terminal.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(terminal.exitCode(), 0);
-    QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    const std::optional<QString> terminal = testsupport::OnTerminal(
+        QStringLiteral("'%1' --gallery fern --points 300000000 --size 200x200 --output '%2'")
+            .arg(QStringLiteral(CHAOSDICE_BINARY), file),
+        300000);
+    if (!terminal) QSKIP("no script(1) to give the program a terminal");
+    QString shown = *terminal;
     // A slow build may take minutes, which the program says first, once.
     static const QRegularExpression minutes(QString::fromUtf8("^chaosdice: obrázek bude hotov asi za [^\\n]*\\n"));
     shown.remove(minutes);
-    static const QRegularExpression line(QString::fromUtf8("\\rchaosdice: (\\d+) %, zbývá asi \\d+ (min \\d\\d )?s"));
-    QRegularExpressionMatchIterator lines = line.globalMatch(shown);
-    int count = 0, last = -1;
-    while (lines.hasNext()) {
-      const int percent = lines.next().captured(1).toInt();
-      QVERIFY2(percent >= last && percent < 100, qPrintable(shown));
-      last = percent;
-      ++count;
-    }
-    QVERIFY2(count >= 2, qPrintable(shown));
+    const std::vector<int> percents = testsupport::ProgressPercents(
+        shown, QRegularExpression(QString::fromUtf8("\\rchaosdice: (\\d+) %, zbývá asi \\d+ (min \\d\\d )?s")));
+    QVERIFY2(percents.size() >= 2, qPrintable(shown));
+    QVERIFY2(std::is_sorted(percents.begin(), percents.end()) && percents.back() < 100, qPrintable(shown));
     QVERIFY2(!shown.contains(QLatin1Char('\n')), qPrintable(shown));  // one line, rewritten
     QVERIFY2(QRegularExpression(QStringLiteral("\\r +\\r$")).match(shown).hasMatch(), qPrintable(shown));
     QCOMPARE(QImage(file).size(), QSize(200, 200));
@@ -362,20 +354,14 @@ class TestCommandLine : public QObject {
   // estimate, before the progress line goes on below it; Ctrl+C (here from
   // timeout(1) after three seconds) still leaves no file.
   void aDrawingOfMinutesSaysSoFirst() {
-    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
-    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
-    if (script.isEmpty() || timeout.isEmpty()) QSKIP("no script(1) or timeout(1)");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("long.png"));
-    const QString command =
-        QStringLiteral("'%1' -s INT 3 '%2' --gallery fern --points 10000000000 --size 200x200 --output '%3'")
-            .arg(timeout, QStringLiteral(CHAOSDICE_BINARY), file);
-    QProcess terminal;
-    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
-    QVERIFY(terminal.waitForStarted());
-    QVERIFY(terminal.waitForFinished(60000));
-    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
+    const std::optional<QString> terminal = testsupport::OnTerminal(
+        QStringLiteral("timeout -s INT 3 '%1' --gallery fern --points 10000000000 --size 200x200 --output '%2'")
+            .arg(QStringLiteral(CHAOSDICE_BINARY), file));
+    if (!terminal) QSKIP("no script(1) or timeout(1)");
+    const QString& shown = *terminal;
     static const QRegularExpression notice(QString::fromUtf8(
         "^chaosdice: obrázek bude hotov asi za (\\d+ h \\d\\d min|\\d+ min \\d\\d s); Ctrl\\+C kreslení ukončí\\r?\\n"));
     QVERIFY2(notice.match(shown).hasMatch(), qPrintable(shown));

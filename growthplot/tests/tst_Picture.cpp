@@ -20,7 +20,9 @@
 #include <QWheelEvent>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
+#include <optional>
 #include <functional>
 
 #include "growthplot/CommandLine.h"
@@ -332,30 +334,18 @@ class TestPicture : public QObject {
   // finished on a fast machine): percentages that only grow, and a file
   // only when the picture is whole.
   void aLongDrawingShowsProgressOnATerminal() {
-    const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
-    const QString timeout = QStandardPaths::findExecutable(QStringLiteral("timeout"));
-    if (script.isEmpty() || timeout.isEmpty()) QSKIP("no script(1) or timeout(1)");
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("long.png"));
-    const QString command =
-        QStringLiteral("'%1' -s INT 5 '%2' --rule-f 'F+F-F-FF+F+F-F' --subst 9 --size 300x300 --output '%3'")
-            .arg(timeout, QStringLiteral(GROWTHPLOT_BINARY), file);
-    QProcess terminal;
-    terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
-    QVERIFY(terminal.waitForStarted());
-    QVERIFY(terminal.waitForFinished(60000));
-    const QString shown = QString::fromUtf8(terminal.readAllStandardOutput());
-    static const QRegularExpression line(QStringLiteral("\\rgrowthplot: (\\d+) %, about \\d+ s left"));
-    QRegularExpressionMatchIterator lines = line.globalMatch(shown);
-    int count = 0, last = -1;
-    while (lines.hasNext()) {
-      const int percent = lines.next().captured(1).toInt();
-      QVERIFY2(percent >= last && percent < 100, qPrintable(shown));
-      last = percent;
-      ++count;
-    }
-    QVERIFY2(count >= 2, qPrintable(shown));
+    const std::optional<QString> terminal = testsupport::OnTerminal(
+        QStringLiteral("timeout -s INT 5 '%1' --rule-f 'F+F-F-FF+F+F-F' --subst 9 --size 300x300 --output '%2'")
+            .arg(QStringLiteral(GROWTHPLOT_BINARY), file));
+    if (!terminal) QSKIP("no script(1) or timeout(1) to give the program a terminal");
+    const QString& shown = *terminal;
+    const std::vector<int> percents =
+        testsupport::ProgressPercents(shown, QRegularExpression(QStringLiteral("\\rgrowthplot: (\\d+) %, about \\d+ s left")));
+    QVERIFY2(percents.size() >= 2, qPrintable(shown));
+    QVERIFY2(std::is_sorted(percents.begin(), percents.end()) && percents.back() < 100, qPrintable(shown));
     QVERIFY2(QRegularExpression(QStringLiteral("\\r +\\r$")).match(shown).hasMatch(), qPrintable(shown));
     const QStringList written = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     QVERIFY2(written.isEmpty() || (written == QStringList{"long.png"} && QImage(file).size() == QSize(300, 300)),

@@ -9,9 +9,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <optional>
+#include <vector>
 
 #include "Graph2d/core/Surface.h"
 
@@ -134,6 +138,27 @@ inline QString UnwritablePath(const QString& folder, const QString& name) {
   QFile file(plainFile);
   if (!file.open(QIODevice::WriteOnly)) return {};
   return plainFile + QLatin1Char('/') + name;
+}
+
+// What a shell command writes on a terminal (script(1) gives it a pseudo-
+// terminal; its line ends come back as "\r\n"); none when script(1) or
+// timeout(1) is missing or the command does not end within timeoutMs.
+inline std::optional<QString> OnTerminal(const QString& command, int timeoutMs = 60000) {
+  const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+  if (script.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("timeout")).isEmpty()) return std::nullopt;
+  QProcess terminal;
+  terminal.start(script, {QStringLiteral("-qec"), command, QStringLiteral("/dev/null")});
+  if (!terminal.waitForStarted() || !terminal.waitForFinished(timeoutMs)) return std::nullopt;
+  return QString::fromUtf8(terminal.readAllStandardOutput());
+}
+
+// The percentages of the progress lines in what a terminal showed, each
+// line matching `line` with the percentage as its first capture.
+inline std::vector<int> ProgressPercents(const QString& shown, const QRegularExpression& line) {
+  std::vector<int> percents;
+  for (QRegularExpressionMatchIterator it = line.globalMatch(shown); it.hasNext();)
+    percents.push_back(it.next().captured(1).toInt());
+  return percents;
 }
 
 }  // namespace testsupport
