@@ -127,7 +127,9 @@ uint64_t DrawnSegments(std::string_view word, bool classic) {
 // counted there, and the fraction reported every so many of them.
 class WalkProgress : public g2d::Host {
  public:
-  WalkProgress(g2d::Host& host, uint64_t segments) : host_(host), segments_(segments) {}
+  // The walk is what the fraction measures: the rewriting and the counting
+  // before it stay out of the estimate.
+  WalkProgress(g2d::Host& host, uint64_t segments) : host_(host), segments_(segments) { host_.ProgressStarts(); }
   void Repaint() override {
     host_.Repaint();
     if (++drawn_ % Every == 0 && segments_ > 0)
@@ -141,6 +143,7 @@ class WalkProgress : public g2d::Host {
   [[nodiscard]] bool Quitting() const override { return host_.Quitting(); }
   void Progress(double fraction) override { host_.Progress(fraction); }
   [[nodiscard]] bool WantsProgress() const override { return host_.WantsProgress(); }
+  void ProgressStarts() override { host_.ProgressStarts(); }
 
  private:
   static constexpr uint64_t Every = 1 << 16;

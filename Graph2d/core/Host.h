@@ -42,6 +42,9 @@ class Host {
   // Whether Progress is shown at all: a drawing whose progress costs work
   // to measure (counting ahead) asks first.
   [[nodiscard]] virtual bool WantsProgress() const { return false; }
+  // The part of the work that Progress measures begins now: what came
+  // before it (reading, rewriting) does not count in the estimate.
+  virtual void ProgressStarts() {}
 };
 
 // A host without a window.  Waits call onWait (which should make done()

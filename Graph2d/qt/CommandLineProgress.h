@@ -28,6 +28,10 @@ class CommandLineProgress : public HeadlessHost {
 
   void Progress(double fraction) override;
   [[nodiscard]] bool WantsProgress() const override { return show_ && out_ != nullptr; }
+  // The estimate's clock starts again, unless a line is already shown.
+  void ProgressStarts() override {
+    if (!shown_ && !noticeDecided_) start_ = std::chrono::steady_clock::now();
+  }
   [[nodiscard]] bool Quitting() const override;
   // Whether Ctrl+C was pressed.
   [[nodiscard]] static bool Interrupted();

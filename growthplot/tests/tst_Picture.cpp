@@ -341,9 +341,13 @@ class TestPicture : public QObject {
         QStringLiteral("timeout -s INT 5 '%1' --rule-f 'F+F-F-FF+F+F-F' --subst 9 --size 300x300 --output '%2'")
             .arg(QStringLiteral(GROWTHPLOT_BINARY), file));
     if (!terminal) QSKIP("no script(1) or timeout(1) to give the program a terminal");
-    const QString& shown = *terminal;
-    const std::vector<int> percents =
-        testsupport::ProgressPercents(shown, QRegularExpression(QStringLiteral("\\rgrowthplot: (\\d+) %, about \\d+ s left")));
+    QString shown = *terminal;
+    // A slow build takes minutes, which the program says first, once.
+    static const QRegularExpression minutes(QStringLiteral("^growthplot: this picture will take about [^\\n]*\\n"));
+    shown.remove(minutes);
+    const std::vector<int> percents = testsupport::ProgressPercents(
+        shown,
+        QRegularExpression(QStringLiteral("\\rgrowthplot: (\\d+) %, about (\\d+ h \\d\\d min|\\d+ min \\d\\d s|\\d+ s) left")));
     QVERIFY2(percents.size() >= 2, qPrintable(shown));
     QVERIFY2(std::is_sorted(percents.begin(), percents.end()) && percents.back() < 100, qPrintable(shown));
     QVERIFY2(QRegularExpression(QStringLiteral("\\r +\\r$")).match(shown).hasMatch(), qPrintable(shown));
