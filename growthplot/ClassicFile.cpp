@@ -2,17 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <unordered_map>
 
 #include "Graph2d/core/TextEncoding.h"
 #include "Graph2d/core/Portable.h"
 #include "growthplot/Fit.h"
 #include "growthplot/LSystem.h"
+#include "growthplot/LSystemFile.h"
 #include "growthplot/Turtle.h"
 
 namespace growthplot {
@@ -316,21 +315,8 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
 }
 
 bool LoadClassicCollection(const std::string& path, ClassicCollection& out, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be opened: " + std::strerror(errno) + ".";
-    return false;
-  }
   std::string text;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<size_t>(in.gcount()));
-    if (text.size() > ClassicFileMaxBytes) break;  // ReadClassicCollection refuses it
-  }
-  if (in.bad()) {
-    error = path + ": cannot be read.";
-    return false;
-  }
+  if (!ReadFileBytes(path, ClassicFileMaxBytes, text, error)) return false;
   return ReadClassicCollection(text, path, out, error);
 }
 

@@ -320,22 +320,28 @@ bool WriteDefinition(const Definition& d, std::string& text, std::string& error)
   return true;
 }
 
-bool LoadDefinitionFile(const std::string& path, Definition& out, std::string& error, std::string& warning) {
+bool ReadFileBytes(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be opened: " + std::strerror(errno) + ".";
     return false;
   }
-  std::string text;
+  text.clear();
   char buffer[65536];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     text.append(buffer, static_cast<size_t>(in.gcount()));
-    if (text.size() > DefinitionFileMaxBytes) break;  // ReadDefinition refuses it
+    if (text.size() > maxBytes) break;  // the reader refuses it
   }
   if (in.bad()) {
     error = path + ": cannot be read.";
     return false;
   }
+  return true;
+}
+
+bool LoadDefinitionFile(const std::string& path, Definition& out, std::string& error, std::string& warning) {
+  std::string text;
+  if (!ReadFileBytes(path, DefinitionFileMaxBytes, text, error)) return false;
   return ReadDefinition(text, path, out, error, warning);
 }
 

@@ -61,6 +61,11 @@ bool WriteDefinition(const Definition& definition, std::string& text, std::strin
 // The same through files: errors name the file; nothing is changed on error
 // (the file is written under a temporary name first and then renamed).
 bool LoadDefinitionFile(const std::string& path, Definition& out, std::string& error, std::string& warning);
+
+// The bytes of a file, read up to a little past maxBytes (so that the
+// reader behind can refuse a file that is too long by its size); false with
+// the message "PATH: cannot be opened: REASON." or "PATH: cannot be read."
+bool ReadFileBytes(const std::string& path, size_t maxBytes, std::string& text, std::string& error);
 bool SaveDefinitionFile(const std::string& path, const Definition& definition, std::string& error);
 
 }  // namespace growthplot
