@@ -3,11 +3,13 @@
 // parity or a residue picture into a file instead.
 #include <QApplication>
 
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "binomgrid/CommandLine.h"
 #include "binomgrid/ControlPanel.h"
 
 int main(int argc, char* argv[]) {
+  g2d::ChooseLanguage(g2d::CommandLine::Language::Czech, QStringLiteral("binomgrid"), argc, argv);
   if (const auto status = binomgrid::RunCommandLine(argc, argv)) return *status;
 
   g2d::PreferX11WhereAvailable();

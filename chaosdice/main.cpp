@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/CommandLine.h"
 #include "Graph2d/qt/CommandLineProgress.h"
 #include "Graph2d/qt/PictureExport.h"
@@ -49,6 +50,7 @@ int DrawToFile(const PictureRequest& request, const g2d::PictureOutput& output) 
 }  // namespace chaosdice
 
 int main(int argc, char** argv) {
+  g2d::ChooseLanguage(g2d::CommandLine::Language::Czech, QStringLiteral("chaosdice"), argc, argv);
   g2d::UseOffscreenPlatformForOutput(argc, argv);
   g2d::CommandLine commandLine(QStringLiteral("chaosdice"),
                                QStringLiteral("Hra chaosu na trojúhelníku a čtyři systémy iterovaných funkcí."),

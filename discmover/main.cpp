@@ -1,9 +1,11 @@
 #include <QApplication>
 
+#include "Graph2d/qt/Language.h"
 #include "discmover/CommandLine.h"
 #include "discmover/MainWindow.h"
 
 int main(int argc, char* argv[]) {
+  g2d::ChooseLanguage(g2d::CommandLine::Language::Czech, QStringLiteral("discmover"), argc, argv);
   // Any argument asks for the command line: text on standard output, no
   // window and no display.
   if (argc > 1) return discmover::RunCommandLine(argc, argv);

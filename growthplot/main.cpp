@@ -7,6 +7,7 @@
 // its picture rendered to a file with no window (--output, --size).
 #include <QApplication>
 
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/CommandLine.h"
 #include "Graph2d/qt/CommandLineProgress.h"
 #include "growthplot/CommandLine.h"
@@ -40,6 +41,7 @@ int RenderToFile(const CommandLineOptions& options, const g2d::PictureOutput& ou
 }  // namespace growthplot
 
 int main(int argc, char* argv[]) {
+  g2d::ChooseLanguage(g2d::CommandLine::Language::English, QStringLiteral("growthplot"), argc, argv);
   g2d::UseOffscreenPlatformForOutput(argc, argv);
   g2d::CommandLine commandLine(QStringLiteral("growthplot"),
                                QStringLiteral("L-systems drawn by a turtle: the Koch curve and island, plants, Sierpinski curves.\n"

@@ -3,12 +3,14 @@
 // draws the figure M into a file instead.
 #include <QApplication>
 
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "halvings/CommandLine.h"
 #include "halvings/ControlPanel.h"
 #include "halvings/Program.h"
 
 int main(int argc, char** argv) {
+  g2d::ChooseLanguage(g2d::CommandLine::Language::Czech, QStringLiteral("halvings"), argc, argv);
   if (const auto status = halvings::RunCommandLine(argc, argv)) return *status;
 
   g2d::PreferX11WhereAvailable();

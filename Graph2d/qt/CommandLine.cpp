@@ -1,5 +1,7 @@
 #include "Graph2d/qt/CommandLine.h"
 
+#include "Graph2d/qt/Language.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -11,8 +13,6 @@
 namespace g2d {
 
 namespace {
-
-bool Czech(CommandLine::Language language) { return language == CommandLine::Language::Czech; }
 
 void Print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
@@ -27,15 +27,21 @@ CommandLine::CommandLine(QString program, QString summary, Language language)
       summary_(std::move(summary)),
       language_(language),
       help_({QStringLiteral("h"), QStringLiteral("help")},
-            Czech(language) ? QStringLiteral("Vypíše tuto nápovědu a skončí.")
-                            : QStringLiteral("Print this help and exit.")),
+            Say(language, LibraryText("g2d::CommandLine", "Print this help and exit.", "Vypíše tuto nápovědu a skončí."))),
       version_({QStringLiteral("v"), QStringLiteral("version")},
-               Czech(language) ? QStringLiteral("Vypíše verzi programu a skončí.")
-                               : QStringLiteral("Print the program's version and exit.")) {
+               Say(language, LibraryText("g2d::CommandLine", "Print the program's version and exit.",
+                                         "Vypíše verzi programu a skončí."))),
+      lang_(QStringLiteral("lang"),
+            Say(language, LibraryText("g2d::CommandLine", "Language of the texts, the messages and the pictures: %1.",
+                                      "Jazyk textů, hlášení a obrázků: %1."))
+                .arg(AvailableLanguages().join(QStringLiteral(", "))),
+            QStringLiteral("CODE")) {
   // Qt's own compacted short options would read "-help" as "-h -e -l -p".
   parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   AddOption(help_);
   AddOption(version_);
+  // Read by ChooseLanguage before anything else; listed and checked here.
+  AddOption(lang_);
 }
 
 void CommandLine::AddOption(const QCommandLineOption& option) {
@@ -44,11 +50,10 @@ void CommandLine::AddOption(const QCommandLineOption& option) {
 }
 
 QString CommandLine::HelpText() const {
-  const bool cs = Czech(language_);
-  QString text = (cs ? QStringLiteral("Použití: %1 [VOLBA]\n") : QStringLiteral("Usage: %1 [OPTION]\n")).arg(program_);
+  QString text = Say(language_, LibraryText("g2d::CommandLine", "Usage: %1 [OPTION]\n", "Použití: %1 [VOLBA]\n")).arg(program_);
   text += summary_ + QLatin1Char('\n');
-  text += cs ? QStringLiteral("Bez voleb otevře okna programu.\n\nVolby:\n")
-             : QStringLiteral("Without options the program opens its windows.\n\nOptions:\n");
+  text += Say(language_, LibraryText("g2d::CommandLine", "Without options the program opens its windows.\n\nOptions:\n",
+                                     "Bez voleb otevře okna programu.\n\nVolby:\n"));
   QStringList heads;
   qsizetype width = 0;
   for (const QCommandLineOption& option : options_) {
@@ -66,7 +71,7 @@ QString CommandLine::HelpText() const {
 }
 
 int CommandLine::UsageError(const QString& message) const {
-  const QString hint = Czech(language_) ? QStringLiteral("Nápověda: %1 --help\n") : QStringLiteral("Try: %1 --help\n");
+  const QString hint = Say(language_, LibraryText("g2d::CommandLine", "Try: %1 --help\n", "Nápověda: %1 --help\n"));
   Print(stderr, program_ + QStringLiteral(": ") + message + QLatin1Char('\n') + hint.arg(program_));
   return 2;
 }
@@ -92,7 +97,6 @@ const QCommandLineOption* CommandLine::OptionNamed(const QString& name) const {
 }
 
 std::optional<int> CommandLine::ValueError(const QStringList& arguments) const {
-  const bool cs = Czech(language_);
   for (qsizetype i = 1; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (argument == QStringLiteral("--")) break;
@@ -103,24 +107,25 @@ std::optional<int> CommandLine::ValueError(const QStringList& arguments) const {
     if (option == nullptr) continue;  // the parser names unknown options
     const QString& valueName = option->valueName();
     if (!valueName.isEmpty() && equals < 0 && ++i == arguments.size())
-      return UsageError((cs ? QStringLiteral("volbě %1 chybí hodnota %2") : QStringLiteral("option %1 needs a value %2"))
-                            .arg(shown, valueName));
+      return UsageError(
+          Say(language_, LibraryText("g2d::CommandLine", "option %1 needs a value %2", "volbě %1 chybí hodnota %2"))
+              .arg(shown, valueName));
     if (valueName.isEmpty() && equals >= 0)
-      return UsageError((cs ? QStringLiteral("volba %1 nemá hodnotu") : QStringLiteral("option %1 takes no value"))
-                            .arg(shown));
+      return UsageError(
+          Say(language_, LibraryText("g2d::CommandLine", "option %1 takes no value", "volba %1 nemá hodnotu")).arg(shown));
   }
   return std::nullopt;
 }
 
 std::optional<int> CommandLine::Parse(const QStringList& arguments) {
-  const bool cs = Czech(language_);
   if (const auto status = ValueError(arguments)) return status;
   if (!parser_.parse(arguments)) {
     const QStringList unknown = parser_.unknownOptionNames();
     if (!unknown.isEmpty()) {
       const QString& name = unknown.constFirst();
       const QString shown = (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-      return UsageError((cs ? QStringLiteral("neznámá volba „%1“") : QStringLiteral("unknown option '%1'")).arg(shown));
+      return UsageError(
+          Say(language_, LibraryText("g2d::CommandLine", "unknown option '%1'", "neznámá volba „%1“")).arg(shown));
     }
     return UsageError(parser_.errorText());
   }
@@ -133,8 +138,16 @@ std::optional<int> CommandLine::Parse(const QStringList& arguments) {
     return 0;
   }
   if (!parser_.positionalArguments().isEmpty())
-    return UsageError((cs ? QStringLiteral("nečekaný argument „%1“") : QStringLiteral("unexpected argument '%1'"))
-                    .arg(parser_.positionalArguments().constFirst()));
+    return UsageError(Say(language_, LibraryText("g2d::CommandLine", "unexpected argument '%1'", "nečekaný argument „%1“"))
+                          .arg(parser_.positionalArguments().constFirst()));
+  if (parser_.isSet(lang_)) {
+    const QStringList languages = AvailableLanguages();
+    const QString asked = parser_.value(lang_).toLower();
+    if (!languages.contains(asked))
+      return UsageError(Say(language_, LibraryText("g2d::CommandLine", "unknown language '%1' (languages: %2)",
+                                                   "neznámý jazyk „%1“ (jazyky: %2)"))
+                            .arg(parser_.value(lang_), languages.join(QStringLiteral(", "))));
+  }
   return std::nullopt;
 }
 

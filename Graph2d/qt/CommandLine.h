@@ -60,6 +60,7 @@ class CommandLine {
   QCommandLineParser parser_;
   QCommandLineOption help_;
   QCommandLineOption version_;
+  QCommandLineOption lang_;
 };
 
 }  // namespace g2d

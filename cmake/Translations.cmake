@@ -1,0 +1,64 @@
+# The catalogues of the texts a person reads: translations/NAME_LANG.ts, one
+# per catalogue and language (Qt Linguist's format).  Every build reads the
+# sources again with lupdate into a copy of each catalogue and fails when the
+# copy holds an unfinished text (new in the code, not yet translated) or an
+# obsolete one (gone from the code); the checked copy is then compiled
+# (lrelease) and built into the program as :/i18n/NAME_LANG.qm.
+#
+#   fractals_translations(TARGET target NAME name SOURCES file...)
+#
+# A third language is a new translations/NAME_LANG.ts for each NAME (copy the
+# English ones and translate them); nothing else changes.  The target
+# fractals_update_translations writes what the sources hold into the .ts
+# files (new texts unfinished), for a translator to finish.
+
+# Debian's qt6-l10n-tools: the tools alone, without Qt's CMake package for them.
+find_program(FRACTALS_LUPDATE NAMES lupdate lupdate-qt6 HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}
+             /usr/lib/qt6/bin REQUIRED)
+find_program(FRACTALS_LRELEASE NAMES lrelease lrelease-qt6 HINTS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_LIBEXECS}
+             /usr/lib/qt6/bin REQUIRED)
+
+set(FRACTALS_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
+# The calls that mark a text, besides Qt's tr() and translate(): the Qt-free
+# core's g2d::Translate, the Qt layer's g2d::QtTranslate before the
+# application exists and the library's bilingual g2d::LibraryText.
+set(FRACTALS_LUPDATE_OPTIONS -locations none -tr-function-alias translate+=Translate,translate+=QtTranslate,translate+=LibraryText)
+if(NOT TARGET fractals_update_translations)
+  add_custom_target(fractals_update_translations)
+endif()
+
+function(fractals_translations)
+  cmake_parse_arguments(TR "" "TARGET;NAME" "SOURCES" ${ARGN})
+  file(GLOB ts_files CONFIGURE_DEPENDS ${FRACTALS_TRANSLATIONS_DIR}/${TR_NAME}_*.ts)
+  if(NOT ts_files)
+    message(FATAL_ERROR "no catalogue translations/${TR_NAME}_*.ts")
+  endif()
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/i18n)
+  file(MAKE_DIRECTORY ${work})
+  # lupdate reads its source list from a file: the list may be long.
+  set(list_file ${work}/${TR_NAME}_sources.lst)
+  string(REPLACE ";" "\n" list_text "${TR_SOURCES}")
+  file(GENERATE OUTPUT ${list_file} CONTENT "${list_text}\n")
+  set(qm_files)
+  foreach(ts IN LISTS ts_files)
+    get_filename_component(base ${ts} NAME_WE)
+    set(copy ${work}/${base}.ts)
+    set(qm ${work}/${base}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E copy ${ts} ${copy}
+      COMMAND ${FRACTALS_LUPDATE} -silent ${FRACTALS_LUPDATE_OPTIONS} @${list_file} -ts ${copy}
+      COMMAND ${CMAKE_COMMAND} -DCATALOGUE=${copy} -DSOURCE=${ts} -P ${PROJECT_SOURCE_DIR}/cmake/CheckCatalogue.cmake
+      COMMAND ${FRACTALS_LRELEASE} -silent ${copy} -qm ${qm}
+      DEPENDS ${ts} ${TR_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/CheckCatalogue.cmake
+      COMMENT "Checking and compiling the catalogue ${base}"
+      VERBATIM)
+    list(APPEND qm_files ${qm})
+  endforeach()
+  add_custom_target(fractals_update_translations_${TR_NAME}
+    COMMAND ${FRACTALS_LUPDATE} -silent ${FRACTALS_LUPDATE_OPTIONS} @${list_file} -ts ${ts_files}
+    VERBATIM)
+  add_dependencies(fractals_update_translations fractals_update_translations_${TR_NAME})
+  set_source_files_properties(${qm_files} PROPERTIES GENERATED TRUE)
+  qt_add_resources(${TR_TARGET} ${TR_NAME}_catalogues PREFIX /i18n BASE ${work} FILES ${qm_files})
+  set_property(GLOBAL APPEND PROPERTY FRACTALS_CATALOGUES ${qm_files})
+endfunction()
