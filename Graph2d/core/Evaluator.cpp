@@ -506,9 +506,14 @@ double EvaluatePostfix(const PostfixSequence& sequence, std::string& error, cons
 double Evaluate(std::string_view text, std::string& error, const EvalVariables& vars) {
   PostfixSequence sequence;
   ToPostfix(text, error, sequence);
-  if (!error.empty()) return 0.0;
+  if (!error.empty()) {
+    error = TranslateKey("g2d::Evaluator", error);
+    return 0.0;
+  }
   const double value = EvaluatePostfix(sequence, error, vars);
-  return error.empty() || error == evalmsg::MissingOperator ? value : 0.0;
+  const double result = error.empty() || error == evalmsg::MissingOperator ? value : 0.0;
+  if (!error.empty()) error = TranslateKey("g2d::Evaluator", error);
+  return result;
 }
 
 double Factorial(int64_t n) {

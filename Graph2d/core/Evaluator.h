@@ -11,22 +11,25 @@
 #include <string>
 #include <string_view>
 
+#include "Graph2d/core/Translate.h"
+
 namespace g2d {
 
 // The exact message texts.  The first two are raised before computing and
-// are written without diacritics; the rest come from the computation.
+// are written without diacritics; the rest come from the computation.  They
+// are the keys compared in the code; Evaluate gives them translated.
 namespace evalmsg {
-inline constexpr std::string_view BadExpression = "Chybny vyraz";
-inline constexpr std::string_view BadNumber = "Chybne cislo";
-inline constexpr std::string_view DivisionByZero = "Dělení nulou";
-inline constexpr std::string_view BadPowerBase = "Nepřípustný základ reálné mocniny";
-inline constexpr std::string_view BadLogArgument = "Nepřípustný argument logaritmu";
-inline constexpr std::string_view UndefinedTangent = "Nedefinovaný tangens";
-inline constexpr std::string_view NegativeRoot = "Záporný argument odmocniny";
-inline constexpr std::string_view BadArcsin = "Nepřípustný argument arcsin";
-inline constexpr std::string_view BadArccos = "Nepřípustný argument arccos";
-inline constexpr std::string_view BadFactorial = "Nepřípustný argument faktoriálu";
-inline constexpr std::string_view MissingOperator = "Chybný výraz";
+inline constexpr std::string_view BadExpression = G2D_TEXT_NOOP("g2d::Evaluator", "Chybny vyraz");
+inline constexpr std::string_view BadNumber = G2D_TEXT_NOOP("g2d::Evaluator", "Chybne cislo");
+inline constexpr std::string_view DivisionByZero = G2D_TEXT_NOOP("g2d::Evaluator", "Dělení nulou");
+inline constexpr std::string_view BadPowerBase = G2D_TEXT_NOOP("g2d::Evaluator", "Nepřípustný základ reálné mocniny");
+inline constexpr std::string_view BadLogArgument = G2D_TEXT_NOOP("g2d::Evaluator", "Nepřípustný argument logaritmu");
+inline constexpr std::string_view UndefinedTangent = G2D_TEXT_NOOP("g2d::Evaluator", "Nedefinovaný tangens");
+inline constexpr std::string_view NegativeRoot = G2D_TEXT_NOOP("g2d::Evaluator", "Záporný argument odmocniny");
+inline constexpr std::string_view BadArcsin = G2D_TEXT_NOOP("g2d::Evaluator", "Nepřípustný argument arcsin");
+inline constexpr std::string_view BadArccos = G2D_TEXT_NOOP("g2d::Evaluator", "Nepřípustný argument arccos");
+inline constexpr std::string_view BadFactorial = G2D_TEXT_NOOP("g2d::Evaluator", "Nepřípustný argument faktoriálu");
+inline constexpr std::string_view MissingOperator = G2D_TEXT_NOOP("g2d::Evaluator", "Chybný výraz");
 }  // namespace evalmsg
 
 // Token codes of the rewritten text (all above 127).

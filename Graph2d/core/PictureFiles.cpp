@@ -16,6 +16,8 @@
 #include <new>
 #include <vector>
 
+#include "Graph2d/core/Translate.h"
+
 namespace g2d {
 
 namespace {
@@ -27,7 +29,7 @@ std::string FullPath(const std::string& path) {
 }
 
 [[noreturn]] void CannotOpen(const std::string& path) {
-  throw PlatformError("Cannot open file " + FullPath(path));
+  throw PlatformError(FormatText(Translate("g2d::PictureFiles", "Cannot open file %1"), {FullPath(path)}));
 }
 
 void PutLe16(std::vector<uint8_t>& out, uint32_t v) {
@@ -45,8 +47,8 @@ uint32_t Le32(const uint8_t* p) { return Le16(p) | (Le16(p + 2) << 16); }
 // size is allocated.
 void CheckPictureSize(int64_t width, int64_t height, const std::string& fullPath) {
   if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPictureArea)
-    throw PlatformError("Picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
-                        " pixels): " + fullPath);
+    throw PlatformError(FormatText(Translate("g2d::PictureFiles", "Picture is too large (%1 x %2 pixels): %3"),
+                                   {std::to_string(width), std::to_string(height), fullPath}));
 }
 
 // Runs load; running out of memory on the way is a failed load.
@@ -55,7 +57,8 @@ Surface LoadWithinMemory(const std::string& fullPath, Load&& load) {
   try {
     return load();
   } catch (const std::bad_alloc&) {
-    throw PlatformError("Not enough memory to load the picture: " + fullPath);
+    throw PlatformError(
+        FormatText(Translate("g2d::PictureFiles", "Not enough memory to load the picture: %1"), {fullPath}));
   }
 }
 
@@ -86,7 +89,7 @@ void SaveBmp(const Surface& s, const std::string& path) {
   PutLe32(header, 0);
 
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) throw PlatformError("Cannot create file " + FullPath(path));
+  if (!out) throw PlatformError(FormatText(Translate("g2d::PictureFiles", "Cannot create file %1"), {FullPath(path)}));
   out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
   std::vector<uint8_t> row(rowBytes, 0);
   for (int y = s.Height() - 1; y >= 0; --y) {
@@ -94,16 +97,16 @@ void SaveBmp(const Surface& s, const std::string& path) {
     out.write(reinterpret_cast<const char*>(row.data()), rowBytes);
   }
   out.flush();
-  if (!out) throw PlatformError("Cannot write file " + FullPath(path));
+  if (!out) throw PlatformError(FormatText(Translate("g2d::PictureFiles", "Cannot write file %1"), {FullPath(path)}));
 }
 
 Surface LoadBmp(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) CannotOpen(path);
   const std::string full = FullPath(path);
-  const std::string bad = "Bitmap image is not valid: " + full;
+  const std::string bad = FormatText(Translate("g2d::PictureFiles", "Bitmap image is not valid: %1"), {full});
   const std::streamoff size = in.tellg();
-  if (size < 0) throw PlatformError("Cannot read file " + full);
+  if (size < 0) throw PlatformError(FormatText(Translate("g2d::PictureFiles", "Cannot read file %1"), {full}));
   const uint64_t fileSize = static_cast<uint64_t>(size);
   // File header (14 bytes) and the part of the info header read here (40).
   constexpr uint32_t FileHeader = 14, InfoHeader = 40;
@@ -123,7 +126,8 @@ Surface LoadBmp(const std::string& path) {
   const uint32_t compression = Le32(&head[30]);
   if (planes != 1) throw PlatformError(bad);
   if (bits != 24 || compression != 0)
-    throw PlatformError("Unsupported bitmap format (24-bit uncompressed expected): " + full);
+    throw PlatformError(FormatText(
+        Translate("g2d::PictureFiles", "Unsupported bitmap format (24-bit uncompressed expected): %1"), {full}));
   if (width <= 0 || rawHeight == 0 || rawHeight == INT32_MIN) throw PlatformError(bad);
   const bool bottomUp = rawHeight > 0;
   const int height = std::abs(rawHeight);
@@ -136,7 +140,7 @@ Surface LoadBmp(const std::string& path) {
     std::vector<uint8_t> rows(rowBytes * height);
     in.seekg(offset);
     if (!in.read(reinterpret_cast<char*>(rows.data()), static_cast<std::streamsize>(rows.size())))
-      throw PlatformError("Cannot read file " + full);
+      throw PlatformError(FormatText(Translate("g2d::PictureFiles", "Cannot read file %1"), {full}));
     Surface s(width, height);
     for (int y = 0; y < height; ++y) {
       const int fileRow = bottomUp ? height - 1 - y : y;
@@ -263,10 +267,13 @@ Surface DecodeJpegFile(std::FILE* file, const std::string& full) {
     if (info.progressive_mode)
       for (int k = 0; k < DCTSIZE2; ++k) complete = complete && info.coef_bits[c][k] >= 0;
     if (!complete)
-      throw PlatformError("Corrupt JPEG data: no scan data for component " + std::to_string(c + 1) + ": " + full);
+      throw PlatformError(
+          FormatText(Translate("g2d::PictureFiles", "Corrupt JPEG data: no scan data for component %1: %2"),
+                     {std::to_string(c + 1), full}));
   }
   const int w = static_cast<int>(info.output_width), h = static_cast<int>(info.output_height);
-  if (info.output_components != 3) throw PlatformError("Unsupported JPEG picture: " + full);
+  if (info.output_components != 3)
+    throw PlatformError(FormatText(Translate("g2d::PictureFiles", "Unsupported JPEG picture: %1"), {full}));
   Surface result(w, h);
   std::vector<uint8_t> line(3 * static_cast<size_t>(w));
   if (!DecoderStep(d, [&] {
@@ -298,7 +305,8 @@ Surface LoadPicture(const std::string& path) {
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   if (ext == ".bmp") return LoadBmp(path);
   if (ext == ".jpg" || ext == ".jpeg") return DecodeJpeg(path);
-  throw PlatformError("Unknown picture file extension: " + FullPath(path));
+  throw PlatformError(
+      FormatText(Translate("g2d::PictureFiles", "Unknown picture file extension: %1"), {FullPath(path)}));
 }
 
 }  // namespace g2d

@@ -16,12 +16,22 @@
 #include <string>
 #include <string_view>
 
+// Marks a text for the catalogues where it is defined and looked up later
+// (a key compared in code, a table's entry): the text itself.
+#define G2D_TEXT_NOOP(context, text) text
+
 namespace g2d {
 
 // The translation of source (UTF-8) in context; comment tells two texts with
 // the same source apart; n >= 0 chooses a plural form and replaces %n by n.
 [[nodiscard]] std::string Translate(const char* context, const char* source, const char* comment = nullptr,
                                     int n = -1);
+
+// The same lookup for a key held in a variable (a text defined elsewhere
+// with G2D_TEXT_NOOP).
+[[nodiscard]] inline std::string TranslateKey(const char* context, const std::string& key) {
+  return Translate(context, key.c_str());
+}
 
 // Replaces %1..%9 by the arguments in order (a %k with no argument stays);
 // "%%" is not special.  The arguments are inserted as they are: a %1 inside

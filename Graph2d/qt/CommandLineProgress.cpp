@@ -4,6 +4,8 @@
 #include <cmath>
 #include <csignal>
 
+#include "Graph2d/qt/Language.h"
+
 #ifdef Q_OS_UNIX
 #include <signal.h>
 #include <unistd.h>
@@ -76,16 +78,18 @@ std::string CommandLineProgress::Text(double fraction, double elapsed, CommandLi
   const double f = std::clamp(fraction, 0.0, 1.0);
   const int percent = static_cast<int>(std::floor(f * 100));
   const std::string left = f > 0 ? Duration(elapsed / f - elapsed) : std::string("?");
-  if (language == CommandLine::Language::Czech)
-    return std::to_string(percent) + " %, zbývá asi " + left;
-  return std::to_string(percent) + " %, about " + left + " left";
+  return Say(language, LibraryText("g2d::CommandLineProgress", "%1 %, about %2 left", "%1 %, zbývá asi %2"))
+      .arg(percent)
+      .arg(QString::fromStdString(left))
+      .toStdString();
 }
 
 std::string CommandLineProgress::LongRunNotice(double total, CommandLine::Language language) {
   if (!(total > LongRunSeconds) || !std::isfinite(total)) return {};
-  if (language == CommandLine::Language::Czech)
-    return "obrázek bude hotov asi za " + Duration(total) + "; Ctrl+C kreslení ukončí";
-  return "this picture will take about " + Duration(total) + "; Ctrl+C stops it";
+  return Say(language, LibraryText("g2d::CommandLineProgress", "this picture will take about %1; Ctrl+C stops it",
+                                   "obrázek bude hotov asi za %1; Ctrl+C kreslení ukončí"))
+      .arg(QString::fromStdString(Duration(total)))
+      .toStdString();
 }
 
 void CommandLineProgress::Progress(double fraction) {

@@ -1,7 +1,5 @@
 #include "Graph2d/qt/DrawingWindow.h"
 
-#include "Graph2d/qt/ZoomPan.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,19 +13,21 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
-#include <QVBoxLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
-#include <ctime>
-#include <utility>
-#include <vector>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
+#include <utility>
+#include <vector>
 
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureMenu.h"
 #include "Graph2d/qt/WindowPlacement.h"
+#include "Graph2d/qt/ZoomPan.h"
 
 g2d::TDraw2D* Draw2D = nullptr;
 
@@ -173,7 +173,7 @@ void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 Draw2DLayout Draw2DLayout::Growthplot() {
   Draw2DLayout l;
-  l.caption = "2D Graphic Plane";
+  l.caption = QtTranslate("g2d::Draw2DLayout", "2D Graphic Plane");
   l.formSize = {508, 527};
   l.panel = {0, 0, 500, 500};
   l.image = {1, 1, 498, 498};
@@ -183,7 +183,7 @@ Draw2DLayout Draw2DLayout::Growthplot() {
 
 Draw2DLayout Draw2DLayout::Binomgrid() {
   Draw2DLayout l;
-  l.caption = QString::fromUtf8("Pascalův trojúhelník");
+  l.caption = QtTranslate("g2d::Draw2DLayout", "Pascalův trojúhelník");
   l.formSize = {713, 740};
   l.panel = {0, 0, 702, 702};
   l.image = {1, 1, 700, 700};
@@ -194,7 +194,7 @@ Draw2DLayout Draw2DLayout::Binomgrid() {
 
 Draw2DLayout Draw2DLayout::Chaosdice() {
   Draw2DLayout l;
-  l.caption = "2D Graphic Window";
+  l.caption = QtTranslate("g2d::Draw2DLayout", "2D Graphic Window");
   l.formSize = {721, 744};
   l.panel = {0, 0, 702, 702};
   l.image = {1, 1, 700, 700};
@@ -204,7 +204,7 @@ Draw2DLayout Draw2DLayout::Chaosdice() {
 
 Draw2DLayout Draw2DLayout::Halvings() {
   Draw2DLayout l;
-  l.caption = "2D - Curves";
+  l.caption = QtTranslate("g2d::Draw2DLayout", "2D - Curves");
   l.formSize = {846, 676};
   l.panel = {23, 0, 799, 649};
   l.image = {1, 1, 797, 647};
@@ -438,7 +438,7 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
   } catch (const std::exception& e) {
     ShowErrorBox(parent, QString::fromUtf8(e.what()));
   } catch (...) {
-    ShowErrorBox(parent, QStringLiteral("Unexpected failure"));
+    ShowErrorBox(parent, QtTranslate("g2d::RunGuarded", "Unexpected failure"));
   }
 }
 

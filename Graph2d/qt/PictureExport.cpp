@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Graph2d/qt/Language.h"
+
 namespace g2d {
 
 namespace {
@@ -21,8 +23,6 @@ namespace {
 // Qt's JPEG writer (libjpeg) refuses larger pictures.
 constexpr int MaxJpegSide = 65500;
 constexpr int JpegQuality = 95;
-
-bool Czech(CommandLine::Language language) { return language == CommandLine::Language::Czech; }
 
 void PrintError(const QString& line) {
   const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
@@ -32,25 +32,26 @@ void PrintError(const QString& line) {
 
 // Why a file operation failed, from the system's error number where it is
 // one that people meet; otherwise Qt's own text of the failure.
-QString ReasonOfFileError(int error, const QString& qtText, bool cs) {
+QString ReasonOfFileError(int error, const QString& qtText, CommandLine::Language lang) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return cs ? QStringLiteral("chybí oprávnění k zápisu") : QStringLiteral("no permission to write there");
+      return Say(lang, LibraryText("g2d::PictureExport", "no permission to write there", "chybí oprávnění k zápisu"));
     case EROFS:
-      return cs ? QStringLiteral("disk je jen pro čtení") : QStringLiteral("the disk is read-only");
+      return Say(lang, LibraryText("g2d::PictureExport", "the disk is read-only", "disk je jen pro čtení"));
     case ENOSPC:
     case EDQUOT:
-      return cs ? QStringLiteral("disk je plný") : QStringLiteral("the disk is full");
+      return Say(lang, LibraryText("g2d::PictureExport", "the disk is full", "disk je plný"));
     case ENOENT:
     case ENOTDIR:
-      return cs ? QStringLiteral("složka neexistuje") : QStringLiteral("the folder does not exist");
+      return Say(lang, LibraryText("g2d::PictureExport", "the folder does not exist", "složka neexistuje"));
     case ENAMETOOLONG:
-      return cs ? QStringLiteral("jméno je příliš dlouhé") : QStringLiteral("the name is too long");
+      return Say(lang, LibraryText("g2d::PictureExport", "the name is too long", "jméno je příliš dlouhé"));
     case EISDIR:
-      return cs ? QStringLiteral("složka téhož jména už existuje") : QStringLiteral("a folder of that name exists");
+      return Say(lang,
+                 LibraryText("g2d::PictureExport", "a folder of that name exists", "složka téhož jména už existuje"));
     default:
-      return (cs ? QStringLiteral("zápis selhal (%1)") : QStringLiteral("writing failed (%1)")).arg(qtText);
+      return (Say(lang, LibraryText("g2d::PictureExport", "writing failed (%1)", "zápis selhal (%1)"))).arg(qtText);
   }
 }
 
@@ -71,9 +72,9 @@ void WithoutPlatformNotices(QtMsgType type, const QMessageLogContext& context, c
     PrintError(qFormatLogMessage(type, context, message));
 }
 
-QString TypesList(bool svg, bool cs) {
-  if (cs) return svg ? QStringLiteral(".png, .bmp, .jpg nebo .svg") : QStringLiteral(".png, .bmp nebo .jpg");
-  return svg ? QStringLiteral(".png, .bmp, .jpg or .svg") : QStringLiteral(".png, .bmp or .jpg");
+QString TypesList(bool svg, CommandLine::Language lang) {
+  return svg ? Say(lang, LibraryText("g2d::PictureExport", ".png, .bmp, .jpg or .svg", ".png, .bmp, .jpg nebo .svg"))
+             : Say(lang, LibraryText("g2d::PictureExport", ".png, .bmp or .jpg", ".png, .bmp nebo .jpg"));
 }
 
 }  // namespace
@@ -88,9 +89,10 @@ PictureFormat FormatOfFileName(const QString& fileName) {
 }
 
 QString SavePicture(const Surface& surface, const QString& fileName, CommandLine::Language language) {
-  const bool cs = Czech(language);
+  const CommandLine::Language lang = language;
   const auto failure = [&](const QString& reason) {
-    return (cs ? QStringLiteral("Obrázek nelze uložit do „%1“: %2") : QStringLiteral("Cannot save the picture to '%1': %2"))
+    return (Say(lang, LibraryText("g2d::PictureExport", "Cannot save the picture to '%1': %2",
+                                  "Obrázek nelze uložit do „%1“: %2")))
         .arg(QDir::toNativeSeparators(fileName), reason);
   };
 
@@ -103,39 +105,42 @@ QString SavePicture(const Surface& surface, const QString& fileName, CommandLine
     case PictureFormat::Unknown: break;
   }
   if (qtFormat == nullptr)
-    return failure((cs ? QStringLiteral("neznámý typ souboru (použijte %1)") : QStringLiteral("unknown file type (use %1)"))
-                       .arg(TypesList(false, cs)));
-  if (surface.Empty()) return failure(cs ? QStringLiteral("obrázek je prázdný") : QStringLiteral("the picture is empty"));
+    return failure((Say(lang, LibraryText("g2d::PictureExport", "unknown file type (use %1)",
+                                          "neznámý typ souboru (použijte %1)")))
+                       .arg(TypesList(false, lang)));
+  if (surface.Empty())
+    return failure(Say(lang, LibraryText("g2d::PictureExport", "the picture is empty", "obrázek je prázdný")));
   if (qstrcmp(qtFormat, "jpeg") == 0 && std::max(surface.Width(), surface.Height()) > MaxJpegSide)
-    return failure((cs ? QStringLiteral("JPEG pojme nejvýše %1 pixelů na stranu")
-                       : QStringLiteral("a JPEG holds at most %1 pixels per side"))
+    return failure((Say(lang, LibraryText("g2d::PictureExport", "a JPEG holds at most %1 pixels per side",
+                                          "JPEG pojme nejvýše %1 pixelů na stranu")))
                        .arg(MaxJpegSide));
 
   // The usual mistakes are told in plain words before anything is opened.
   const QFileInfo target(fileName);
-  if (target.isDir()) return failure(ReasonOfFileError(EISDIR, {}, cs));
-  if (!QFileInfo(target.absolutePath()).isDir()) return failure(ReasonOfFileError(ENOENT, {}, cs));
+  if (target.isDir()) return failure(ReasonOfFileError(EISDIR, {}, lang));
+  if (!QFileInfo(target.absolutePath()).isDir()) return failure(ReasonOfFileError(ENOENT, {}, lang));
 
   // The surface's rows are BGR bytes padded as Qt expects: wrapped, not copied.
   const QImage image(surface.Bits(), surface.Width(), surface.Height(), surface.Stride(), QImage::Format_BGR888);
   QSaveFile file(fileName);
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return failure(ReasonOfFileError(errno, file.errorString(), cs));
+  if (!file.open(QIODevice::WriteOnly)) return failure(ReasonOfFileError(errno, file.errorString(), lang));
   QImageWriter writer(&file, qtFormat);
   if (qstrcmp(qtFormat, "jpeg") == 0) writer.setQuality(JpegQuality);
   errno = 0;
   if (!writer.write(image)) {
     const int error = errno;
-    const QString reason = writer.error() == QImageWriter::DeviceError
-                               ? ReasonOfFileError(error, file.errorString(), cs)
-                               : (cs ? QStringLiteral("chyba kodéru (%1)") : QStringLiteral("encoder error (%1)"))
-                                     .arg(writer.errorString());
+    const QString reason =
+        writer.error() == QImageWriter::DeviceError
+            ? ReasonOfFileError(error, file.errorString(), lang)
+            : (Say(lang, LibraryText("g2d::PictureExport", "encoder error (%1)", "chyba kodéru (%1)")))
+                  .arg(writer.errorString());
     file.cancelWriting();
     return failure(reason);
   }
   // Until here only the temporary file beside the target was written.
   errno = 0;
-  if (!file.commit()) return failure(ReasonOfFileError(errno, file.errorString(), cs));
+  if (!file.commit()) return failure(ReasonOfFileError(errno, file.errorString(), lang));
   return {};
 }
 
@@ -143,30 +148,32 @@ QString SavePicture(const Surface& surface, const QString& fileName, CommandLine
 
 PictureOutput::PictureOutput(CommandLine& commandLine, QSize defaultSize, bool svg)
     : commandLine_(commandLine), defaultSize_(defaultSize), svg_(svg), size_(defaultSize) {
-  const bool cs = Czech(commandLine.ProgramLanguage());
-  const QString types = TypesList(svg, cs);
+  const CommandLine::Language lang = commandLine.ProgramLanguage();
+  const QString types = TypesList(svg, lang);
   commandLine.AddOption(QCommandLineOption(
       QStringLiteral("output"),
-      (cs ? QStringLiteral("Nakreslí obrázek do souboru bez otevření okna; typ podle přípony: %1 "
-                           "(např. --output obrazek.png).")
-          : QStringLiteral("Draws the picture into a file without opening a window; the type by the "
-                           "extension: %1 (e.g. --output picture.png)."))
+      (Say(lang, LibraryText("g2d::PictureExport",
+                             "Draws the picture into a file without opening a window; the type by the "
+                             "extension: %1 (e.g. --output picture.png).",
+                             "Nakreslí obrázek do souboru bez otevření okna; typ podle přípony: %1 "
+                             "(např. --output obrazek.png).")))
           .arg(types),
-      cs ? QStringLiteral("SOUBOR") : QStringLiteral("FILE")));
+      Say(lang, LibraryText("g2d::PictureExport", "FILE", "SOUBOR"))));
   const QString sizeText = QStringLiteral("%1x%2").arg(defaultSize.width()).arg(defaultSize.height());
   commandLine.AddOption(QCommandLineOption(
       QStringLiteral("size"),
-      (cs ? QStringLiteral("Rozměr obrázku pro --output v pixelech, každá strana 1 až %1 (výchozí %2; "
-                           "např. --size 2000x2000).")
-          : QStringLiteral("Size of the --output picture in pixels, each side 1 to %1 (default %2; "
-                           "e.g. --size 2000x2000)."))
+      (Say(lang, LibraryText("g2d::PictureExport",
+                             "Size of the --output picture in pixels, each side 1 to %1 (default %2; "
+                             "e.g. --size 2000x2000).",
+                             "Rozměr obrázku pro --output v pixelech, každá strana 1 až %1 (výchozí %2; "
+                             "např. --size 2000x2000).")))
           .arg(MaxOutputSide)
           .arg(sizeText),
-      cs ? QStringLiteral("ŠxV") : QStringLiteral("WxH")));
+      Say(lang, LibraryText("g2d::PictureExport", "WxH", "ŠxV"))));
 }
 
 std::optional<int> PictureOutput::Read() {
-  const bool cs = Czech(commandLine_.ProgramLanguage());
+  const CommandLine::Language lang = commandLine_.ProgramLanguage();
   const QCommandLineParser& parser = commandLine_.Parser();
   const QString output = QStringLiteral("output");
   const QString size = QStringLiteral("size");
@@ -176,20 +183,21 @@ std::optional<int> PictureOutput::Read() {
   if (parser.isSet(output)) {
     const QString file = parser.value(output);
     if (file.isEmpty())
-      return commandLine_.UsageError(cs ? QStringLiteral("volba --output potřebuje jméno souboru")
-                                        : QStringLiteral("--output needs a file name"));
+      return commandLine_.UsageError(Say(lang, LibraryText("g2d::PictureExport", "--output needs a file name",
+                                                           "volba --output potřebuje jméno souboru")));
     const PictureFormat format = FormatOfFileName(file);
     if (format == PictureFormat::Unknown || (format == PictureFormat::Svg && !svg_))
       return commandLine_.UsageError(
-          (cs ? QStringLiteral("neznámý typ obrázku „%1“ (použijte %2)") : QStringLiteral("unknown picture type of '%1' (use %2)"))
-              .arg(file, TypesList(svg_, cs)));
+          (Say(lang, LibraryText("g2d::PictureExport", "unknown picture type of '%1' (use %2)",
+                                 "neznámý typ obrázku „%1“ (použijte %2)")))
+              .arg(file, TypesList(svg_, lang)));
     file_ = file;
   }
 
   if (parser.isSet(size)) {
     if (file_.isEmpty())
-      return commandLine_.UsageError(cs ? QStringLiteral("volba --size platí jen spolu s --output")
-                                        : QStringLiteral("--size goes only with --output"));
+      return commandLine_.UsageError(Say(lang, LibraryText("g2d::PictureExport", "--size goes only with --output",
+                                                           "volba --size platí jen spolu s --output")));
     const QString value = parser.value(size);
     // At most five digits a side: anything longer is out of range anyway, and
     // never overflows.
@@ -200,8 +208,9 @@ std::optional<int> PictureOutput::Read() {
     if (w < 1 || h < 1 || w > MaxOutputSide || h > MaxOutputSide) {
       file_.clear();
       return commandLine_.UsageError(
-          (cs ? QStringLiteral("chybná velikost „%1“: zadejte ŠxV, každou stranu od 1 do %2, např. 2000x2000")
-              : QStringLiteral("bad size '%1': give WxH, each side from 1 to %2, e.g. 2000x2000"))
+          (Say(lang,
+               LibraryText("g2d::PictureExport", "bad size '%1': give WxH, each side from 1 to %2, e.g. 2000x2000",
+                           "chybná velikost „%1“: zadejte ŠxV, každou stranu od 1 do %2, např. 2000x2000")))
               .arg(value)
               .arg(MaxOutputSide));
     }

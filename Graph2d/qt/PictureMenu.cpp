@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/Language.h"
 
 namespace g2d {
 
@@ -102,10 +103,10 @@ void PictureMenu::SetHooks(PictureMenuHooks hooks) {
 }
 
 void PictureMenu::SetTexts() {
-  const bool cs = Czech();
-  SaveAction->setText(cs ? QString::fromUtf8("&Uložit obrázek…") : QString::fromUtf8("&Save Picture…"));
-  CopyAction->setText(cs ? QStringLiteral("&Kopírovat obrázek") : QStringLiteral("&Copy Picture"));
-  PrintAction->setText(cs ? QString::fromUtf8("&Tisknout…") : QString::fromUtf8("&Print…"));
+  const CommandLine::Language lang = hooks_.language;
+  SaveAction->setText(Say(lang, LibraryText("g2d::PictureMenu", "&Save Picture…", "&Uložit obrázek…")));
+  CopyAction->setText(Say(lang, LibraryText("g2d::PictureMenu", "&Copy Picture", "&Kopírovat obrázek")));
+  PrintAction->setText(Say(lang, LibraryText("g2d::PictureMenu", "&Print…", "&Tisknout…")));
 }
 
 QString PictureMenu::SuggestedName() const {
@@ -116,19 +117,20 @@ QString PictureMenu::SuggestedName() const {
 void PictureMenu::Save() {
   // The picture as it stands now; a drawing in progress goes on afterwards.
   const Surface picture = window_->Image();
-  const bool cs = Czech();
+  const CommandLine::Language lang = hooks_.language;
   struct Type {
     QString filter;
     QString suffix;
   };
   std::vector<Type> types{
-      {cs ? QStringLiteral("Obrázek PNG (*.png)") : QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
-      {cs ? QStringLiteral("Obrázek BMP (*.bmp)") : QStringLiteral("BMP image (*.bmp)"), QStringLiteral("bmp")},
-      {cs ? QStringLiteral("Obrázek JPEG (*.jpg *.jpeg)") : QStringLiteral("JPEG image (*.jpg *.jpeg)"),
+      {Say(lang, LibraryText("g2d::PictureMenu", "PNG image (*.png)", "Obrázek PNG (*.png)")), QStringLiteral("png")},
+      {Say(lang, LibraryText("g2d::PictureMenu", "BMP image (*.bmp)", "Obrázek BMP (*.bmp)")), QStringLiteral("bmp")},
+      {Say(lang, LibraryText("g2d::PictureMenu", "JPEG image (*.jpg *.jpeg)", "Obrázek JPEG (*.jpg *.jpeg)")),
        QStringLiteral("jpg")}};
   if (hooks_.writeSvg)
-    types.push_back({cs ? QString::fromUtf8("Vektorový obrázek SVG (*.svg)") : QStringLiteral("SVG vector image (*.svg)"),
-                     QStringLiteral("svg")});
+    types.push_back(
+        {Say(lang, LibraryText("g2d::PictureMenu", "SVG vector image (*.svg)", "Vektorový obrázek SVG (*.svg)")),
+         QStringLiteral("svg")});
   QStringList filters;
   for (const Type& t : types) filters << t.filter;
 
@@ -195,9 +197,10 @@ bool PictureMenu::PrintOn(QPrinter& printer, const Surface& picture) {
   QPainter painter;
   if (!painter.begin(&printer)) {
     if (!ApplicationQuitting())
-      QMessageBox::warning(window_, WithoutEllipsis(PrintAction->text()),
-                           Czech() ? QString::fromUtf8("Tisk nelze zahájit: tiskárna nepřijala úlohu.")
-                                   : QStringLiteral("Cannot print: the printer did not accept the job."));
+      QMessageBox::warning(
+          window_, WithoutEllipsis(PrintAction->text()),
+          Say(hooks_.language, LibraryText("g2d::PictureMenu", "Cannot print: the printer did not accept the job.",
+                                           "Tisk nelze zahájit: tiskárna nepřijala úlohu.")));
     TakeKeysBack(window_);
     return false;
   }
