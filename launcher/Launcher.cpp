@@ -1,6 +1,9 @@
 #include "launcher/Launcher.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QSettings>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "Graph2d/qt/Language.h"
+
 #ifdef Q_OS_UNIX
 #include <signal.h>
 #include <sys/types.h>
@@ -26,25 +31,45 @@ namespace fraktaly {
 
 const QList<ProgramEntry>& Programs() {
   static const QList<ProgramEntry> programs = {
-      {QStringLiteral("growthplot"), QStringLiteral("Růst rostlin (L-systémy)"),
-       QStringLiteral("Želva kreslí obrazce podle přepisovacích pravidel L-systému: Kochovu křivku a vločku, "
+      {QStringLiteral("growthplot"), QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Růst rostlin (L-systémy)")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Želva kreslí obrazce podle přepisovacích pravidel L-systému: Kochovu křivku a vločku, "
                       "rostliny i Sierpińského křivky. Ukazuje, jak z jednoduchého pravidla, opakovaného stále "
-                      "znovu, vzniká složitý tvar.")},
-      {QStringLiteral("chaosdice"), QStringLiteral("Hra chaosu"),
-       QStringLiteral("Bod skáče do poloviny cesty k vrcholu trojúhelníku, který určí hod kostkou, a z náhody se "
+                      "znovu, vzniká složitý tvar."))},
+      {QStringLiteral("chaosdice"), QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Hra chaosu")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Bod skáče do poloviny cesty k vrcholu trojúhelníku, který určí hod kostkou, a z náhody se "
                       "vynoří Sierpińského trojúhelník. Čtyři systémy iterovaných funkcí pak stejně nakreslí "
-                      "kapradí a další fraktály.")},
-      {QStringLiteral("binomgrid"), QStringLiteral("Pascalův trojúhelník modulo n"),
-       QStringLiteral("Prezentace krok za krokem vysvětluje, jak vznikají čísla Pascalova trojúhelníku. "
-                      "Obarvení jejich zbytků po dělení 2 až 16 odhalí fraktály ukryté v trojúhelníku.")},
-      {QStringLiteral("halvings"), QStringLiteral("Sierpińského trojúhelník"),
-       QStringLiteral("Tři stejnolehlosti s koeficientem 0,5 zmenšují obrazec k vrcholům trojúhelníku. "
-                      "Animace ukazuje, že Sierpińského trojúhelník je sjednocením svých tří polovičních kopií.")},
-      {QStringLiteral("discmover"), QStringLiteral("Hanojské věže"),
-       QStringLiteral("Vypíše tahy, kterými se věž z 1 až 10 kotoučů přestěhuje na jiný kolík. Ukazuje rekurzi: "
-                      "úloha pro n kotoučů se řeší dvěma úlohami pro n − 1 kotoučů.")},
+                      "kapradí a další fraktály."))},
+      {QStringLiteral("binomgrid"), QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Pascalův trojúhelník modulo n")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Prezentace krok za krokem vysvětluje, jak vznikají čísla Pascalova trojúhelníku. "
+                      "Obarvení jejich zbytků po dělení 2 až 16 odhalí fraktály ukryté v trojúhelníku."))},
+      {QStringLiteral("halvings"), QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Sierpińského trojúhelník")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Tři stejnolehlosti s koeficientem 0,5 zmenšují obrazec k vrcholům trojúhelníku. "
+                      "Animace ukazuje, že Sierpińského trojúhelník je sjednocením svých tří polovičních kopií."))},
+      {QStringLiteral("discmover"), QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Hanojské věže")),
+       QString::fromUtf8(QT_TRANSLATE_NOOP("fraktaly::Programs", "Vypíše tahy, kterými se věž z 1 až 10 kotoučů přestěhuje na jiný kolík. Ukazuje rekurzi: "
+                      "úloha pro n kotoučů se řeší dvěma úlohami pro n − 1 kotoučů."))},
   };
   return programs;
+}
+
+QString ShownTitle(const ProgramEntry& entry) {
+  return QCoreApplication::translate("fraktaly::Programs", entry.title.toUtf8().constData());
+}
+
+QString ShownTeaches(const ProgramEntry& entry) {
+  return QCoreApplication::translate("fraktaly::Programs", entry.teaches.toUtf8().constData());
+}
+
+QString StoredLanguage() {
+  const QString code = QSettings(QStringLiteral("fraktaly"), QStringLiteral("fraktaly"))
+                           .value(QStringLiteral("language"))
+                           .toString();
+  return g2d::AvailableLanguages().contains(code) ? code : QString();
+}
+
+void StoreLanguage(const QString& code) {
+  QSettings settings(QStringLiteral("fraktaly"), QStringLiteral("fraktaly"));
+  settings.setValue(QStringLiteral("language"), code);
 }
 
 QString FindProgram(const QString& program, const QString& besideFolder) {
@@ -89,13 +114,9 @@ bool StillRunning(const StartedProcess& process) {
 #endif
 }
 
-const QString Launcher::StartText = QStringLiteral("Spustit");
-const QString Launcher::RunningText = QStringLiteral("Běží – spustit další");
-
 Launcher::Launcher(QString besideFolder, QWidget* parent)
     : QWidget(parent),
       besideFolder_(besideFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(besideFolder)) {
-  setWindowTitle(QStringLiteral("Fraktály a rekurze"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/fraktaly.png")));
 
   auto* list = new QWidget;
@@ -108,16 +129,15 @@ Launcher::Launcher(QString besideFolder, QWidget* parent)
     auto* icon = new QLabel;
     icon->setPixmap(QIcon(QStringLiteral(":/icons/fraktaly-%1.png").arg(entry.program)).pixmap(64, 64));
     icon->setAlignment(Qt::AlignTop);
-    auto* text = new QLabel(QStringLiteral("<b>%1</b> <small>(%2)</small><br>%3")
-                                .arg(entry.title.toHtmlEscaped(), entry.program, entry.teaches.toHtmlEscaped()));
+    auto* text = new QLabel;
     text->setWordWrap(true);
     text->setMinimumWidth(180);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* button = new QPushButton(StartText);
-    button->setAccessibleName(QStringLiteral("Spustit %1").arg(entry.program));
+    auto* button = new QPushButton;
     button->setObjectName(entry.program);
     connect(button, &QPushButton::clicked, this, [this, program = entry.program] { Start(program); });
     buttons_ << button;
+    texts_ << text;
     grid->addWidget(icon, row, 0);
     grid->addWidget(text, row, 1);
     grid->addWidget(button, row, 2, Qt::AlignTop);
@@ -133,15 +153,39 @@ Launcher::Launcher(QString besideFolder, QWidget* parent)
   buttons_.constFirst()->setFocus();
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(scroll);
+  auto* bottom = new QHBoxLayout;
+  layout->addLayout(bottom);
   // The same programs in the browser, where the package installed them.
   if (!FindWebSite(besideFolder_).isEmpty()) {
-    auto* web = new QLabel(QStringLiteral("<a href=\"#\">Otevřít v prohlížeči</a> — tytéž programy jako webové stránky"));
-    web->setObjectName(QStringLiteral("openInBrowser"));
-    web->setAccessibleName(QStringLiteral("Otevřít v prohlížeči"));
-    web->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(web, &QLabel::linkActivated, this, [this] { OpenInBrowser(); });
-    layout->addWidget(web);
+    web_ = new QLabel;
+    web_->setObjectName(QStringLiteral("openInBrowser"));
+    web_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(web_, &QLabel::linkActivated, this, [this] { OpenInBrowser(); });
+    bottom->addWidget(web_, 1);
+  } else {
+    bottom->addStretch(1);
   }
+  // The switch of the language: each language named in itself, as such
+  // switches are everywhere, so that anyone finds their own.
+  auto* switchBox = new QWidget;
+  switchBox->setObjectName(QStringLiteral("languageSwitch"));
+  switchBox->setAccessibleName(QStringLiteral("Čeština / English"));
+  auto* switchRow = new QHBoxLayout(switchBox);
+  switchRow->setContentsMargins(0, 0, 0, 0);
+  languages_ = new QButtonGroup(this);
+  const QString chosen = g2d::ChosenLanguage().isEmpty() ? QStringLiteral("cs") : g2d::ChosenLanguage();
+  const QList<QPair<QString, QString>> names = {{QStringLiteral("cs"), QStringLiteral("Čeština")},
+                                                {QStringLiteral("en"), QStringLiteral("English")}};
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    if (i > 0) switchRow->addWidget(new QLabel(QStringLiteral("/")));
+    auto* button = new QRadioButton(names[i].second);
+    button->setObjectName(QStringLiteral("language_") + names[i].first);
+    button->setChecked(names[i].first == chosen);
+    languages_->addButton(button);
+    connect(button, &QRadioButton::clicked, this, [this, code = names[i].first] { ChooseLanguage(code); });
+    switchRow->addWidget(button);
+  }
+  bottom->addWidget(switchBox);
 
   // The buttons follow the programs started from here as they end.
   auto* watch = new QTimer(this);
@@ -149,10 +193,49 @@ Launcher::Launcher(QString besideFolder, QWidget* parent)
   connect(watch, &QTimer::timeout, this, &Launcher::UpdateButtons);
   watch->start();
 
-  QSize size(720, list->heightForWidth(680) + 2 * layout->contentsMargins().top());
+  Retranslate();
+  QSize size(720, list->heightForWidth(680) + 2 * layout->contentsMargins().top() + layout->spacing() +
+                      bottom->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     size = size.boundedTo(screen->availableSize() * 9 / 10);
   resize(size);
+}
+
+void Launcher::Retranslate() {
+  setWindowTitle(tr("Fraktály a rekurze"));
+  for (qsizetype i = 0; i < Programs().size(); ++i) {
+    const ProgramEntry& entry = Programs()[i];
+    texts_[i]->setText(QStringLiteral("<b>%1</b> <small>(%2)</small><br>%3")
+                           .arg(ShownTitle(entry).toHtmlEscaped(), entry.program, ShownTeaches(entry).toHtmlEscaped()));
+    buttons_[i]->setAccessibleName(tr("Spustit %1").arg(entry.program));
+  }
+  if (web_ != nullptr) {
+    web_->setText(tr("<a href=\"#\">Otevřít v prohlížeči</a> — tytéž programy jako webové stránky"));
+    web_->setAccessibleName(tr("Otevřít v prohlížeči"));
+  }
+  UpdateButtons();
+}
+
+void Launcher::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Retranslate();
+  QWidget::changeEvent(event);
+}
+
+QRadioButton* Launcher::LanguageButton(const QString& code) const {
+  return findChild<QRadioButton*>(QStringLiteral("language_") + code);
+}
+
+void Launcher::ChooseLanguage(const QString& code) {
+  StoreLanguage(code);
+  if (QRadioButton* button = LanguageButton(code)) button->setChecked(true);
+  if (code == g2d::ChosenLanguage()) return;
+  // The launcher's own texts follow at once (Qt sends LanguageChange).
+  QByteArray program = QCoreApplication::applicationName().toUtf8();
+  QByteArray option = QByteArrayLiteral("--lang");
+  QByteArray value = code.toUtf8();
+  char* argv[] = {program.data(), option.data(), value.data(), nullptr};
+  g2d::ChooseLanguage(g2d::CommandLine::Language::Czech, QStringLiteral("fraktaly"), 3, argv);
+  Retranslate();
 }
 
 QPushButton* Launcher::StartButton(const QString& program) const {
@@ -164,12 +247,12 @@ QPushButton* Launcher::StartButton(const QString& program) const {
 bool Launcher::Start(const QString& program) {
   const QString path = FindProgram(program, besideFolder_);
   if (path.isEmpty()) {
-    ShowProblem(QStringLiteral("Program „%1“ nebyl nalezen ve složce %2 ani v cestě PATH.").arg(program, besideFolder_));
+    ShowProblem(tr("Program „%1“ nebyl nalezen ve složce %2 ani v cestě PATH.").arg(program, besideFolder_));
     return false;
   }
   if (Running(program)) {
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    QStringLiteral("Program „%1“ už běží. Spustit další kopii?").arg(program),
+                    tr("Program „%1“ už běží. Spustit další kopii?").arg(program),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -177,9 +260,13 @@ bool Launcher::Start(const QString& program) {
   }
   QProcess process;
   process.setProgram(path);
+  // The language chosen in the launcher; without a choice the program
+  // follows the system's language as the launcher does.
+  if (const QString language = StoredLanguage(); !language.isEmpty())
+    process.setArguments({QStringLiteral("--lang"), language});
   qint64 pid = 0;
   if (!process.startDetached(&pid)) {
-    ShowProblem(QStringLiteral("Program „%1“ (%2) se nepodařilo spustit: %3").arg(program, path, process.errorString()));
+    ShowProblem(tr("Program „%1“ (%2) se nepodařilo spustit: %3").arg(program, path, process.errorString()));
     return false;
   }
   started_[program].append({pid, path, ProcessStartTicks(pid)});
@@ -196,20 +283,20 @@ bool Launcher::Running(const QString& program) {
 void Launcher::UpdateButtons() {
   for (QPushButton* button : buttons_) {
     const bool running = Running(button->objectName());
-    button->setText(running ? RunningText : StartText);
-    button->setToolTip(running ? QStringLiteral("Program už běží; stisk spustí další kopii.") : QString());
+    button->setText(running ? tr("Běží – spustit další") : tr("Spustit"));
+    button->setToolTip(running ? tr("Program už běží; stisk spustí další kopii.") : QString());
   }
 }
 
 bool Launcher::OpenInBrowser() {
   const QString page = FindWebSite(besideFolder_);
   if (page.isEmpty()) {
-    ShowProblem(QStringLiteral("Webové stránky programů nejsou nainstalovány (hledány v %1).")
+    ShowProblem(tr("Webové stránky programů nejsou nainstalovány (hledány v %1).")
                     .arg(QDir::cleanPath(besideFolder_ + QStringLiteral("/../share/fraktaly/web"))));
     return false;
   }
   if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
-    ShowProblem(QStringLiteral("Stránku %1 se nepodařilo otevřít v prohlížeči.").arg(page));
+    ShowProblem(tr("Stránku %1 se nepodařilo otevřít v prohlížeči.").arg(page));
     return false;
   }
   return true;

@@ -3,9 +3,12 @@
 // starts it as a separate process.
 #pragma once
 
+#include <QButtonGroup>
 #include <QHash>
+#include <QLabel>
 #include <QList>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 
@@ -13,9 +16,19 @@ namespace fraktaly {
 
 struct ProgramEntry {
   QString program;   // the executable's name
-  QString title;     // Czech name
+  QString title;     // Czech name (the catalogues' source; shown translated)
   QString teaches;   // two sentences
 };
+
+// The entry's name and what it teaches in the chosen language.
+[[nodiscard]] QString ShownTitle(const ProgramEntry& entry);
+[[nodiscard]] QString ShownTeaches(const ProgramEntry& entry);
+
+// The language the programs are started in, chosen in the launcher and kept
+// in the user's settings: "cs", "en" or empty (none chosen: each program
+// follows the system's language).
+[[nodiscard]] QString StoredLanguage();
+void StoreLanguage(const QString& code);
 
 // The five programs, in the order the window lists them.
 const QList<ProgramEntry>& Programs();
@@ -60,16 +73,26 @@ class Launcher : public QWidget {
   // "Otevřít v prohlížeči": the installed front page in the default browser;
   // says in a message box why when it cannot.  Returns whether it was opened.
   bool OpenInBrowser();
+  // The switch "Čeština / English": shows the launcher in that language and
+  // starts the programs with --lang CODE from now on (kept in the settings).
+  void ChooseLanguage(const QString& code);
+  [[nodiscard]] QRadioButton* LanguageButton(const QString& code) const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Sets every text in the chosen language.
+  void Retranslate();
   void ShowProblem(const QString& text);
   // Forgets the ended copies and shows on each button whether its program runs.
   void UpdateButtons();
 
-  static const QString StartText, RunningText;
-
   QString besideFolder_;
   QList<QPushButton*> buttons_;
+  QList<QLabel*> texts_;  // each program's name and what it teaches, as buttons_
+  QLabel* web_ = nullptr;
+  QButtonGroup* languages_ = nullptr;
   QHash<QString, QList<StartedProcess>> started_;  // by program
 };
 

@@ -11,7 +11,9 @@
 
 #include <signal.h>
 
+#include "Graph2d/qt/Language.h"
 #include "launcher/Launcher.h"
+#include "tests/support/VisibleTexts.h"
 
 namespace fraktaly {
 
@@ -31,6 +33,7 @@ class TestLauncher : public QObject {
   void secondPressWhileRunningAsksFirst_data();
   void secondPressWhileRunningAsksFirst();
   void reusedProcessIdIsNotTheProgram();
+  void languageSwitchTranslatesAndStartsInThatLanguage();
 
  private:
   // A file in a folder, executable or not, with the given content.
@@ -54,6 +57,8 @@ class TestLauncher : public QObject {
 
 void TestLauncher::init() {
   QVERIFY(dir_.isValid());
+  // The settings of this test, never the user's.
+  qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
   QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("beside")));
   QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("onpath")));
   oldPath_ = qgetenv("PATH");
@@ -295,6 +300,41 @@ void TestLauncher::reusedProcessIdIsNotTheProgram() {
   QVERIFY(sleeper.waitForFinished());
   QCOMPARE(ProcessStartTicks(pid), 0ULL);
   QVERIFY(!StillRunning({pid, sleepPath, ticks}));
+}
+
+// "Čeština / English": the window in English at once, the choice kept, and
+// the programs started with it; Čeština back to the window's own texts.
+void TestLauncher::languageSwitchTranslatesAndStartsInThatLanguage() {
+  QCOMPARE(StoredLanguage(), QString());
+  const QString arguments = dir_.filePath(QStringLiteral("arguments"));
+  MakeFile(dir_.filePath(QStringLiteral("onpath/discmover")),
+           QStringLiteral("#!/bin/sh\necho \"$@\" > '%1'\n").arg(arguments).toUtf8(), true);
+  Launcher window(dir_.filePath(QStringLiteral("beside")));
+  window.show();
+  QVERIFY(window.LanguageButton(QStringLiteral("cs"))->isChecked());
+  const QStringList czech = fractals_test::VisibleTexts(&window);
+
+  QTest::mouseClick(window.LanguageButton(QStringLiteral("en")), Qt::LeftButton);
+  QCOMPARE(StoredLanguage(), QStringLiteral("en"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Fractals and Recursion"));
+  QCOMPARE(window.StartButton(QStringLiteral("discmover"))->text(), QStringLiteral("Start"));
+  // Only the switch names Czech in Czech.
+  QStringList left = fractals_test::WithCzechLetters(fractals_test::VisibleTexts(&window));
+  left.removeIf([](const QString& text) { return text.contains(QStringLiteral("Čeština")); });
+  QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+  QTest::mouseClick(window.StartButton(QStringLiteral("discmover")), Qt::LeftButton);
+  // The stand-in may still be writing: read the whole file again each time.
+  const auto written = [&arguments] {
+    QFile f(arguments);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
+  };
+  QTRY_COMPARE(written(), QByteArray("--lang en"));
+
+  QTest::mouseClick(window.LanguageButton(QStringLiteral("cs")), Qt::LeftButton);
+  QCOMPARE(StoredLanguage(), QStringLiteral("cs"));
+  QCOMPARE(window.windowTitle(), QStringLiteral("Fraktály a rekurze"));
+  for (const QString& text : fractals_test::VisibleTexts(&window))
+    if (!text.startsWith(QStringLiteral("discmover: "))) QVERIFY2(czech.contains(text), qPrintable(text));
 }
 
 }  // namespace fraktaly
