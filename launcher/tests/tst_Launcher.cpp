@@ -332,6 +332,9 @@ void TestLauncher::languageSwitchTranslatesAndStartsInThatLanguage() {
 
   QTest::mouseClick(window.LanguageButton(QStringLiteral("cs")), Qt::LeftButton);
   QCOMPARE(StoredLanguage(), QStringLiteral("cs"));
+  // Qt's own buttons follow (Debian's catalogues of Qt).
+  QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+  QCOMPARE(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Ano"));
   QCOMPARE(window.windowTitle(), QStringLiteral("Fraktály a rekurze"));
   for (const QString& text : fractals_test::VisibleTexts(&window))
     if (!text.startsWith(QStringLiteral("discmover: "))) QVERIFY2(czech.contains(text), qPrintable(text));
