@@ -12,7 +12,8 @@ comments, plural forms by each language's rule (Slovak, which has no rule of
 its own, takes English's), %1..%9 filled in a translation's own order, the
 module's texts (g2d::Translate, the library's own catalogue graph2d among
 them) in the page's language, lang= kept out of the program's options and
-kept in a shared link.
+kept in a shared link.  Every program's page starts under lang= without a
+message about its options.
 
     language_test.py SITE_FOLDER LANGUAGE_TEST_PAGE TRANSLATIONS_FOLDER
 """
@@ -197,6 +198,22 @@ def check_address(driver, page):
         check(address in message, f"Share Link from '{query}' shows the address: {message!r}")
 
 
+def check_program_pages(driver, site):
+    """Every program's page takes lang= as its language, not as an option of
+    its program: it starts without a message."""
+    pages = sorted(name for name in os.listdir(site) if name.endswith(".html") and name != "index.html")
+    check(len(pages) > 0, f"program pages in {site}")
+    for name in pages:
+        for code in ("en", "cs"):
+            open_page(driver, os.path.join(site, name), f"lang={code}")
+            browser.wait_for(driver, "document.body.dataset.ready === '1' || "
+                             "['idle', 'failed'].includes(document.body.dataset.state)", 120, name)
+            state = driver.execute_script("return [document.documentElement.lang, document.body.dataset.state, "
+                                          "document.getElementById('message').hidden]")
+            check(state[0] == code and state[1] != "failed" and state[2] is True,
+                  f"{name}?lang={code}: [lang, state, message hidden] {state}")
+
+
 def main(site, page, translations):
     web = {code: read_catalogue(os.path.join(translations, f"web_{code}.ts")) for code in ("cs", "en")}
     graph2d = {code: read_catalogue(os.path.join(translations, f"graph2d_{code}.ts")) for code in ("cs", "en")}
@@ -212,6 +229,7 @@ def main(site, page, translations):
                 for query, code in [("", "cs"), ("lang=en", "en"), ("lang=sk", "sk"), ("lang=EN", "en")]:
                     check_test_page(driver, page, code, query, samples, graph2d)
                 check_address(driver, page)
+                check_program_pages(driver, site)
             elif chromium == "de":
                 check_test_page(driver, page, "en", "", samples, graph2d)
         finally:
