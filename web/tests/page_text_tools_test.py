@@ -146,6 +146,7 @@ HTML_CASES = [  # (html, the texts as (source, comment))
     ('<input placeholder="Počet"><a title="Nápověda" aria-label="Nápověda" href="#">?</a>',
      [("Počet", ""), ("Nápověda", ""), ("Nápověda", "")]),
     ('<p data-tr title="Tip">Text</p>', [("Tip", ""), ("Text", "")]),
+    ('<input aria-label="3"><button title="+ / −">x</button><i title="č. 5"></i>', [("č. 5", "")]),
     ("<p>unmarked</p><script>qsTranslate('x', 'not from HTML')</script>", []),
 ]
 

@@ -8,7 +8,8 @@ SOURCE is a page's HTML or a script:
     (its text content, runs of white space made one space, trimmed; a value
     given to data-tr is the text's comment, which tells two equal texts
     apart) and the attributes title, aria-label, placeholder and alt of
-    every element (white space collapsed alike), in the context
+    every element (white space collapsed alike; one without a letter, such
+    as aria-label="3", is left as it is), in the context
     "NAME page", NAME being the file's base name ("growthplot page");
   - from a script: every qsTranslate(context, source[, comment[, n]]) and
     QT_TRANSLATE_NOOP(context, source[, comment]) whose context, source and
@@ -39,6 +40,12 @@ def collapse(text):
     return SPACE.sub(" ", text).strip(" ")
 
 
+def has_letter(text):
+    """Whether an attribute's text has anything to translate: one without a
+    letter (a number, a symbol) is the same in every language."""
+    return any(c.isalpha() for c in text)
+
+
 class HtmlTexts(html.parser.HTMLParser):
     """The texts of one HTML file as (source, comment, line) in document order."""
 
@@ -53,7 +60,7 @@ class HtmlTexts(html.parser.HTMLParser):
         values = dict(attrs)
         for name in TRANSLATED_ATTRIBUTES:
             value = values.get(name)
-            if value is not None and collapse(value):
+            if value is not None and has_letter(collapse(value)):
                 self.texts.append((collapse(value), "", line))
         for entry in self.open:
             if entry[0] == tag and tag not in VOID:
