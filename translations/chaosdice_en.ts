@@ -2,6 +2,305 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>chaosdice page</name>
+    <message>
+        <source>Odkaz na tento obrázek je ve schránce:</source>
+        <translation>The link to this picture is on the clipboard:</translation>
+    </message>
+    <message>
+        <source>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</source>
+        <translation>The browser did not let the page copy the link; copy it from here:</translation>
+    </message>
+    <message>
+        <source>Vlastní IFS se do odkazu nevejde; odkaz otevře hru. Uložte IFS do souboru („Uložit…“).</source>
+        <translation>A custom IFS does not fit into a link; the link opens the game. Save the IFS to a file (&quot;Save…&quot;).</translation>
+    </message>
+    <message>
+        <source>%1 je větší, než smí být soubor IFS (16 MB).</source>
+        <translation>%1 is larger than an IFS file may be (16 MB).</translation>
+    </message>
+    <message>
+        <source>Obrázek je ve schránce.</source>
+        <translation>The picture is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Prohlížeč nedovolil stránce dát obrázek do schránky.</source>
+        <translation>The browser did not let the page put the picture on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Načítá se…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Kreslí se…</source>
+        <translation>Drawing…</translation>
+    </message>
+    <message>
+        <source>Stránku se nepodařilo spustit: %1</source>
+        <translation>The page could not be started: %1</translation>
+    </message>
+    <message>
+        <source>Zobrazení není kontrakce</source>
+        <translation>The map is not a contraction</translation>
+    </message>
+    <message>
+        <source>Řádek %1, %2</source>
+        <translation>Row %1, %2</translation>
+    </message>
+    <message>
+        <source>Řádek %1, barva</source>
+        <translation>Row %1, colour</translation>
+    </message>
+    <message>
+        <source>%1: soubor neobsahuje žádné IFS</source>
+        <translation>%1: the file contains no IFS</translation>
+    </message>
+    <message>
+        <source>Uloženo do %1.</source>
+        <translation>Saved to %1.</translation>
+    </message>
+    <message>
+        <source>Hra chaosu</source>
+        <translation>Chaos game</translation>
+    </message>
+    <message>
+        <source>Systém %1</source>
+        <translation>System %1</translation>
+    </message>
+    <message>
+        <source>Sdílet odkaz</source>
+        <translation>Share Link</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Obrázek: kolečko nebo + a − přibližují, tažení nebo šipky posouvají, dvojklik nebo Home vrací zpět</source>
+        <translation>Picture: the wheel or + and − zoom, dragging or the arrow keys pan, a double click or Home goes back</translation>
+    </message>
+    <message>
+        <source>Startovací bod</source>
+        <translation>Start point</translation>
+    </message>
+    <message>
+        <source>Startovací bod x</source>
+        <translation>Start point x</translation>
+    </message>
+    <message>
+        <source>Startovací bod y</source>
+        <translation>Start point y</translation>
+    </message>
+    <message>
+        <source>Nastav</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Střed stejnolehlosti</source>
+        <translation>Centre of homothety</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>Hod číslo</source>
+        <translation>Throw number</translation>
+    </message>
+    <message>
+        <source>Tajemné políčko 1</source>
+        <translation>Mystery box 1</translation>
+    </message>
+    <message>
+        <source>Tajemné políčko 2</source>
+        <translation>Mystery box 2</translation>
+    </message>
+    <message>
+        <source>A teď losuje počítač...</source>
+        <translation>The computer throws...</translation>
+    </message>
+    <message>
+        <source>Systémy iterovaných funkcí</source>
+        <translation>Iterated function systems</translation>
+    </message>
+    <message>
+        <source>Vlastní IFS…</source>
+        <translation>Custom IFS…</translation>
+    </message>
+    <message>
+        <source>Barvit podle zobrazení</source>
+        <translation>Colour by map</translation>
+    </message>
+    <message>
+        <source>Barvit podle hustoty</source>
+        <translation>Colour by density</translation>
+    </message>
+    <message>
+        <source>Vlastní IFS</source>
+        <translation>Custom IFS</translation>
+    </message>
+    <message>
+        <source>Zobrazení</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>barva</source>
+        <translation>colour</translation>
+    </message>
+    <message>
+        <source>Přidat řádek</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Odebrat řádek</source>
+        <translation>Remove row</translation>
+    </message>
+    <message>
+        <source>Zdvojit řádek</source>
+        <translation>Duplicate row</translation>
+    </message>
+    <message>
+        <source>Pravděpodobnosti podle obsahu</source>
+        <translation>Probabilities by area</translation>
+    </message>
+    <message>
+        <source>Každé zobrazení jako obraz čtverce kolem atraktoru; tažením rohu nebo vnitřku se mění jeho čísla (Ctrl+Z zpět, Ctrl+Shift+Z znovu)</source>
+        <translation>Each map as the image of a square around the attractor; dragging a corner or the inside changes its numbers (Ctrl+Z undo, Ctrl+Shift+Z redo)</translation>
+    </message>
+    <message>
+        <source>Zobrazení jako tvary</source>
+        <translation>Maps as shapes</translation>
+    </message>
+    <message>
+        <source>Zobrazení jako tvary: tažením rohu nebo vnitřku se mění čísla zobrazení</source>
+        <translation>Maps as shapes: dragging a corner or the inside changes the map&apos;s numbers</translation>
+    </message>
+    <message>
+        <source>Počet bodů</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>x od</source>
+        <translation>x from</translation>
+    </message>
+    <message>
+        <source>x do</source>
+        <translation>x to</translation>
+    </message>
+    <message>
+        <source>y od</source>
+        <translation>y from</translation>
+    </message>
+    <message>
+        <source>y do</source>
+        <translation>y to</translation>
+    </message>
+    <message>
+        <source>Galerie</source>
+        <translation>Gallery</translation>
+    </message>
+    <message>
+        <source>Galerie…</source>
+        <translation>Gallery…</translation>
+    </message>
+    <message>
+        <source>Kreslit</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Přizpůsobit okno</source>
+        <translation>Fit window</translation>
+    </message>
+    <message>
+        <source>Otevřít…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Uložit…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Soubor obsahuje více IFS:</source>
+        <translation>The file contains several IFS:</translation>
+    </message>
+    <message>
+        <source>Vybrat IFS</source>
+        <translation>Choose IFS</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek…</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek</source>
+        <translation>Copy Picture</translation>
+    </message>
+    <message>
+        <source>… a další (%1)</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Okno: musí být x od &lt; x do a y od &lt; y do</source>
+        <translation>Window: x from &lt; x to and y from &lt; y to are required</translation>
+    </message>
+    <message>
+        <source>Startovací bod x: %1</source>
+        <translation>Start point x: %1</translation>
+    </message>
+    <message>
+        <source>Startovací bod y: %1</source>
+        <translation>Start point y: %1</translation>
+    </message>
+    <message>
+        <source>Kreslení zastaveno po %1 bodech.</source>
+        <translation>Drawing stopped after %1 points.</translation>
+    </message>
+    <message>
+        <source>Bod utekl do nekonečna po %1 bodech; obrázek je neúplný.</source>
+        <translation>The point escaped to infinity after %1 points; the picture is incomplete.</translation>
+    </message>
+    <message>
+        <source>Body utíkají do nekonečna: zobrazení nelze ukázat.</source>
+        <translation>The points escape to infinity: the maps cannot be shown.</translation>
+    </message>
+    <message>
+        <source>Body utíkají do nekonečna; okno nelze přizpůsobit.</source>
+        <translation>The points escape to infinity; the window cannot be fitted.</translation>
+    </message>
+    <message>
+        <source>Okno přizpůsobeno obrázku.</source>
+        <translation>Window fitted to the picture.</translation>
+    </message>
+    <message>
+        <source>Pravděpodobnosti podle obsahu |ad − bc| nastaveny.</source>
+        <translation>Probabilities set by area |ad − bc|.</translation>
+    </message>
+</context>
+<context>
     <name>chaosdice::ControlPanel</name>
     <message>
         <source>Control Panel</source>
