@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Graph2d/core/Translate.h"
+
 namespace chaosdice {
 
 using g2d::HPoint;
@@ -201,7 +203,9 @@ CoordinateReading ChaosGame::ReadCoordinate(std::string_view text) {
   CoordinateReading reading;
   reading.value = plane_.Evaluate(text, plane_.EvalError);
   reading.error = plane_.EvalError;
-  if (reading.error.empty() && !std::isfinite(reading.value)) reading.error = NotFiniteMessage;
+  if (reading.error.empty() && !std::isfinite(reading.value)) {
+    reading.error = g2d::Translate("chaosdice::IfsModel", NotFiniteMessage.data());
+  }
   return reading;
 }
 

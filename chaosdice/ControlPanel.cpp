@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStringList>
 
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "Graph2d/qt/WindowPlacement.h"
 #include "chaosdice/IfsEditor.h"
@@ -75,7 +76,7 @@ class ControlPanel::PanelHost : public g2d::Host {
 
 ControlPanel::ControlPanel(g2d::Host* host, QWidget* parent) : QWidget(parent), hostOverride_(host) {
   setObjectName(QStringLiteral("ControlPanel"));
-  setWindowTitle(QStringLiteral("Control Panel"));
+  setWindowTitle(tr("Control Panel"));
   // Closing the panel only hides it; the drawing window is the main window.
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(PanelFont(FontPixels));
@@ -124,19 +125,19 @@ void ControlPanel::CreateControls() {
     return QRect(FaceColumnX[column], FaceRowY[row], 62, 26);
   };
 
-  Label1 = label("Label1", QString::fromUtf8("Startovací bod"), {12, 10, 237, 22});
+  Label1 = label("Label1", tr("Startovací bod"), {12, 10, 237, 22});
   Edit1 = new QLineEdit(QStringLiteral("3"), this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setAccessibleName(QString::fromUtf8("Startovací bod x"));
+  Edit1->setAccessibleName(tr("Startovací bod x"));
   Edit1->setGeometry(12, 36, 114, 28);
   Edit2 = new QLineEdit(QStringLiteral("3*sqrt(3)/2"), this);
   Edit2->setObjectName(QStringLiteral("Edit2"));
-  Edit2->setAccessibleName(QString::fromUtf8("Startovací bod y"));
+  Edit2->setAccessibleName(tr("Startovací bod y"));
   Edit2->setGeometry(135, 36, 114, 28);
   Label1->setBuddy(Edit1);
-  Button1 = button("Button1", QStringLiteral("Nastav"), {12, 70, 237, 30});
+  Button1 = button("Button1", tr("Nastav"), {12, 70, 237, 30});
 
-  Label2 = label("Label2", QString::fromUtf8("Střed stejnolehlosti"), {12, 110, 237, 22});
+  Label2 = label("Label2", tr("Střed stejnolehlosti"), {12, 110, 237, 22});
   Label5 = label("Label5", QStringLiteral("A         B          C"), {FaceColumnX[0], 134, 225, 24});
   Label5->setFont(PanelFont(LargeFontPixels));
   Label3 = label("Label3", QStringLiteral("[0;0]     [6;0]      [3;6]"), {FaceColumnX[0] - 14, 158, 240, 22});
@@ -149,28 +150,35 @@ void ControlPanel::CreateControls() {
   RadioButton6 = radio("RadioButton6", 6, facePlace(6));
   faces_ = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6};
 
-  Label4 = label("Label4", QString::fromUtf8("Hod číslo"), {12, 252, 110, 24});
+  Label4 = label("Label4", tr("Hod číslo"), {12, 252, 110, 24});
   SpinEdit3 = new QSpinBox(this);
   SpinEdit3->setObjectName(QStringLiteral("SpinEdit3"));
-  SpinEdit3->setAccessibleName(QString::fromUtf8("Hod číslo"));
+  SpinEdit3->setAccessibleName(tr("Hod číslo"));
   SpinEdit3->setRange(0, 100000);  // larger counts show as 100000
   SpinEdit3->setValue(0);
   // Display only, yet legible: read-only in the normal colours, no arrows.
   SpinEdit3->setReadOnly(true);
   SpinEdit3->setButtonSymbols(QAbstractSpinBox::NoButtons);
   SpinEdit3->setGeometry(130, 250, 119, 28);
+  // A longer caption (another language's) pushes the display to the right.
+  const int captionWidth = Label4->fontMetrics().horizontalAdvance(Label4->text());
+  if (captionWidth > Label4->width()) {
+    Label4->resize(captionWidth, Label4->height());
+    const int left = Label4->x() + captionWidth + 8;
+    SpinEdit3->setGeometry(left, 250, 249 - left, 28);
+  }
   Label4->setBuddy(SpinEdit3);
 
-  CheckBox2 = new QCheckBox(QString::fromUtf8("Tajemné políčko 1"), this);
+  CheckBox2 = new QCheckBox(tr("Tajemné políčko 1"), this);
   CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
   CheckBox2->setAccessibleName(CheckBox2->text());
   CheckBox2->setGeometry(12, 290, 237, 26);
-  CheckBox1 = new QCheckBox(QString::fromUtf8("Tajemné políčko 2"), this);
+  CheckBox1 = new QCheckBox(tr("Tajemné políčko 2"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
   CheckBox1->setAccessibleName(CheckBox1->text());
   CheckBox1->setGeometry(12, 320, 237, 26);
 
-  Button2 = button("Button2", QString::fromUtf8("A teď losuje počítač..."), {12, 356, 237, 32});
+  Button2 = button("Button2", tr("A teď losuje počítač..."), {12, 356, 237, 32});
   Button2->hide();
 
   RadioButton7 = radio("RadioButton7", 1, facePlace(1));
@@ -194,16 +202,16 @@ void ControlPanel::CreateControls() {
   Button7 = button("Button7", QStringLiteral("4"), {195, 398, 54, 30});
   for (QPushButton* b : {Button3, Button4, Button6, Button7}) b->hide();
 
-  Button5 = button("Button5", QStringLiteral("Konec"), {12, 486, 237, 32});
+  Button5 = button("Button5", tr("Konec"), {12, 486, 237, 32});
 
-  ButtonCustomIfs = button("ButtonCustomIfs", QString::fromUtf8("Vlastní IFS…"), {12, 432, 237, 26});
+  ButtonCustomIfs = button("ButtonCustomIfs", tr("Vlastní IFS…"), {12, 432, 237, 26});
   ButtonCustomIfs->hide();
-  CheckBoxColourByMap = new QCheckBox(QString::fromUtf8("Barvit podle zobrazení"), this);
+  CheckBoxColourByMap = new QCheckBox(tr("Barvit podle zobrazení"), this);
   CheckBoxColourByMap->setObjectName(QStringLiteral("CheckBoxColourByMap"));
   CheckBoxColourByMap->setAccessibleName(CheckBoxColourByMap->text());
   CheckBoxColourByMap->setGeometry(12, 460, 237, 24);
   CheckBoxColourByMap->hide();
-  CheckBoxDensity = new QCheckBox(QString::fromUtf8("Barvit podle hustoty"), this);
+  CheckBoxDensity = new QCheckBox(tr("Barvit podle hustoty"), this);
   CheckBoxDensity->setObjectName(QStringLiteral("CheckBoxDensity"));
   CheckBoxDensity->setAccessibleName(CheckBoxDensity->text());
   CheckBoxDensity->setGeometry(12, 522, 237, 24);
@@ -266,7 +274,11 @@ void ControlPanel::FormCreate() {
   layout.position = {276, 7};
   draw2D_ = std::make_unique<TDraw2D>(layout);
   ::Draw2D = draw2D_.get();
-  draw2D_->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return PictureName(); }, {}});
+  // The picture menu speaks the run's language: English when chosen, else
+  // the program's own.
+  const auto menuLanguage = g2d::ChosenLanguage() == QStringLiteral("en") ? g2d::CommandLine::Language::English
+                                                                          : g2d::CommandLine::Language::Czech;
+  draw2D_->SetPictureMenuHooks({menuLanguage, [this] { return PictureName(); }, {}});
   draw2D_->show();
   g2d::Host& inner = hostOverride_ != nullptr ? *hostOverride_ : draw2D_->WindowHost();
   host_ = std::make_unique<PanelHost>(inner, endRequested_);
@@ -290,8 +302,12 @@ void ControlPanel::Button1Click() {
   const CoordinateReading x = game_->ReadCoordinate(Edit1->text().toStdString());
   const CoordinateReading y = game_->ReadCoordinate(Edit2->text().toStdString());
   QStringList problems;
-  if (!x.error.empty()) problems << Edit1->accessibleName() + QStringLiteral(": ") + QString::fromStdString(x.error);
-  if (!y.error.empty()) problems << Edit2->accessibleName() + QStringLiteral(": ") + QString::fromStdString(y.error);
+  const auto problem = [](const QLineEdit* field, const std::string& error) {
+    return tr("%1: %2", "a start point field's name, its error")
+        .arg(field->accessibleName(), QString::fromStdString(error));
+  };
+  if (!x.error.empty()) problems << problem(Edit1, x.error);
+  if (!y.error.empty()) problems << problem(Edit2, y.error);
   if (!problems.isEmpty()) {
     // The start point stays where it was.
     g2d::ShowErrorBox(this, problems.join(QLatin1Char('\n')));

@@ -54,7 +54,7 @@ IfsEditor::IfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bo
                        QWidget* parent)
     : QDialog(parent), plane_(plane), host_(host), colourByMap_(std::move(colourByMap)) {
   setObjectName(QStringLiteral("IfsEditor"));
-  setWindowTitle(QString::fromUtf8("Vlastní IFS"));
+  setWindowTitle(tr("Vlastní IFS"));
   setModal(false);
   CreateControls();
   ConnectControls();
@@ -80,26 +80,25 @@ void IfsEditor::CreateControls() {
 
   Table = new QTableWidget(0, 8, this);
   Table->setObjectName(QStringLiteral("Table"));
-  Table->setAccessibleName(QString::fromUtf8("Zobrazení"));
+  Table->setAccessibleName(tr("Zobrazení"));
   Table->setHorizontalHeaderLabels({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                                    QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("p"),
-                                    QString::fromUtf8("barva")});
+                                    QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("p"), tr("barva")});
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   Table->setMinimumSize(560, 220);
 
-  AddRowButton = button("AddRowButton", QString::fromUtf8("Přidat řádek"));
-  RemoveRowButton = button("RemoveRowButton", QString::fromUtf8("Odebrat řádek"));
-  DuplicateRowButton = button("DuplicateRowButton", QString::fromUtf8("Zdvojit řádek"));
-  AreaButton = button("AreaButton", QString::fromUtf8("Pravděpodobnosti podle obsahu"));
+  AddRowButton = button("AddRowButton", tr("Přidat řádek"));
+  RemoveRowButton = button("RemoveRowButton", tr("Odebrat řádek"));
+  DuplicateRowButton = button("DuplicateRowButton", tr("Zdvojit řádek"));
+  AreaButton = button("AreaButton", tr("Pravděpodobnosti podle obsahu"));
 
   GalleryBox = new QComboBox(this);
   GalleryBox->setObjectName(QStringLiteral("GalleryBox"));
-  GalleryBox->setAccessibleName(QString::fromUtf8("Galerie"));
-  GalleryBox->addItem(QString::fromUtf8("Galerie…"));
+  GalleryBox->setAccessibleName(tr("Galerie"));
+  GalleryBox->addItem(tr("Galerie…"));
   for (const GalleryEntry& entry : IfsGallery()) {
-    GalleryBox->addItem(QString::fromStdString(entry.ifs.name), QString::fromUtf8(entry.key.data(), int(entry.key.size())));
-    GalleryBox->setItemData(GalleryBox->count() - 1, QString::fromUtf8(entry.source.data(), int(entry.source.size())),
-                            Qt::ToolTipRole);
+    GalleryBox->addItem(QString::fromStdString(ShownIfsName(entry.ifs.name)),
+                        QString::fromUtf8(entry.key.data(), int(entry.key.size())));
+    GalleryBox->setItemData(GalleryBox->count() - 1, QString::fromStdString(GallerySource(entry)), Qt::ToolTipRole);
   }
 
   PointsBox = new QSpinBox(this);
@@ -107,33 +106,33 @@ void IfsEditor::CreateControls() {
   PointsBox->setRange(1, MaxIfsPoints);
   PointsBox->setValue(DefaultIfsPoints);
   PointsBox->setGroupSeparatorShown(true);
-  PointsBox->setAccessibleName(QString::fromUtf8("Počet bodů"));
-  auto* pointsLabel = new QLabel(QString::fromUtf8("Počet bodů"), this);
+  PointsBox->setAccessibleName(tr("Počet bodů"));
+  auto* pointsLabel = new QLabel(tr("Počet bodů"), this);
   pointsLabel->setBuddy(PointsBox);
 
-  XMinEdit = field("XMinEdit", QString::fromUtf8("x od"));
-  XMaxEdit = field("XMaxEdit", QString::fromUtf8("x do"));
-  YMinEdit = field("YMinEdit", QString::fromUtf8("y od"));
-  YMaxEdit = field("YMaxEdit", QString::fromUtf8("y do"));
+  XMinEdit = field("XMinEdit", tr("x od"));
+  XMaxEdit = field("XMaxEdit", tr("x do"));
+  YMinEdit = field("YMinEdit", tr("y od"));
+  YMaxEdit = field("YMaxEdit", tr("y do"));
 
-  DrawButton = button("DrawButton", QStringLiteral("Kreslit"));
-  StopButton = button("StopButton", QStringLiteral("Stop"));
+  DrawButton = button("DrawButton", tr("Kreslit"));
+  StopButton = button("StopButton", tr("Stop"));
   StopButton->setEnabled(false);
-  FitButton = button("FitButton", QString::fromUtf8("Přizpůsobit okno"));
-  OpenButton = button("OpenButton", QString::fromUtf8("Otevřít…"));
-  SaveButton = button("SaveButton", QString::fromUtf8("Uložit…"));
+  FitButton = button("FitButton", tr("Přizpůsobit okno"));
+  OpenButton = button("OpenButton", tr("Otevřít…"));
+  SaveButton = button("SaveButton", tr("Uložit…"));
 
   Messages = new QLabel(this);
   Messages->setObjectName(QStringLiteral("Messages"));
   Messages->setWordWrap(true);
   Messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  ShapesBox = new QCheckBox(QString::fromUtf8("Zobrazení jako tvary"), this);
+  ShapesBox = new QCheckBox(tr("Zobrazení jako tvary"), this);
   ShapesBox->setObjectName(QStringLiteral("ShapesBox"));
   ShapesBox->setAccessibleName(ShapesBox->text());
-  ShapesBox->setToolTip(QString::fromUtf8(
-      "Každé zobrazení jako obraz čtverce kolem atraktoru; tažením rohu nebo vnitřku se mění jeho čísla "
-      "(Ctrl+Z zpět, Ctrl+Shift+Z znovu)"));
+  ShapesBox->setToolTip(
+      tr("Každé zobrazení jako obraz čtverce kolem atraktoru; tažením rohu nebo vnitřku se mění jeho čísla "
+         "(Ctrl+Z zpět, Ctrl+Shift+Z znovu)"));
   Shapes = new MapView(this);
   Shapes->setVisible(false);
 
@@ -195,7 +194,7 @@ void IfsEditor::ConnectControls() {
   connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
     if (column != ColourColumn) return;
     const g2d::Rgb c = Colour(row);
-    const QColor chosen = QColorDialog::getColor(QColor(c.r, c.g, c.b), this, QString::fromUtf8("Barva zobrazení"));
+    const QColor chosen = QColorDialog::getColor(QColor(c.r, c.g, c.b), this, tr("Barva zobrazení"));
     if (chosen.isValid()) {
       SetColour(row, {static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
                       static_cast<uint8_t>(chosen.blue())});
@@ -308,7 +307,7 @@ void IfsEditor::RefreshShapes() {
   if (reading.Ok()) {
     Shapes->SetIfs(reading.ifs);
   } else {
-    Shapes->SetProblem(QString::fromUtf8("Tabulka má chyby: ") + QString::fromStdString(reading.errors.front()));
+    Shapes->SetProblem(tr("Tabulka má chyby: %1").arg(QString::fromStdString(reading.errors.front())));
   }
 }
 
@@ -418,7 +417,7 @@ void IfsEditor::Load(const Ifs& ifs) {
   name_ = QString::fromStdString(ifs.name);
   UpdateRowButtons();
   if (const std::optional<IfsWindow> window = OwnOrFittedWindow(ifs, plane_)) SetWindowFields(*window);
-  Show({name_}, false);
+  Show({ShownName()}, false);
   MarkRows({});
 }
 
@@ -431,20 +430,23 @@ std::optional<IfsWindow> IfsEditor::ReadWindow(QStringList* problems) const {
   for (int k = 0; k < 4; ++k) {
     std::string error;
     v[k] = g2d::Evaluate(fields[k]->text().toStdString(), error);
-    if (error.empty() && !std::isfinite(v[k])) error = ifsmsg::NotFinite;
+    if (error.empty() && !std::isfinite(v[k])) error = ifsmsg::Text(ifsmsg::NotFinite);
     if (!error.empty()) {
-      *problems << fields[k]->accessibleName() + QStringLiteral(": ") + QString::fromStdString(error);
+      *problems << tr("%1: %2", "a window field's name, its error")
+                       .arg(fields[k]->accessibleName(), QString::fromStdString(error));
       ok = false;
     }
   }
   if (!ok) return std::nullopt;
   const IfsWindow window{v[0], v[1], v[2], v[3]};
   if (!window.Usable()) {
-    *problems << QString::fromUtf8("Okno: musí být x od < x do a y od < y do");
+    *problems << tr("Okno: musí být x od < x do a y od < y do");
     return std::nullopt;
   }
   return window;
 }
+
+QString IfsEditor::ShownName() const { return QString::fromStdString(ShownIfsName(name_.toStdString())); }
 
 void IfsEditor::SetWindowFields(const IfsWindow& w) {
   XMinEdit->setText(QString::number(w.xmin, 'g', 6));
@@ -455,7 +457,7 @@ void IfsEditor::SetWindowFields(const IfsWindow& w) {
 
 void IfsEditor::Show(const QStringList& lines, bool error) {
   QStringList shown = lines.mid(0, MaxErrorLines);
-  if (lines.size() > MaxErrorLines) shown << QString::fromUtf8("… a další (%1)").arg(lines.size() - MaxErrorLines);
+  if (lines.size() > MaxErrorLines) shown << tr("… a další (%1)").arg(lines.size() - MaxErrorLines);
   Messages->setText(shown.join(QLatin1Char('\n')));
   Messages->setStyleSheet(error ? QStringLiteral("color: #b00000") : QString());
 }
@@ -464,7 +466,7 @@ void IfsEditor::MarkRows(const std::vector<int>& nonContracting) {
   for (int row = 0; row < Table->rowCount(); ++row) {
     const bool marked = std::find(nonContracting.begin(), nonContracting.end(), row + 1) != nonContracting.end();
     auto* header = new QTableWidgetItem(marked ? QStringLiteral("%1 !").arg(row + 1) : QString::number(row + 1));
-    if (marked) header->setToolTip(QString::fromUtf8("Zobrazení není kontrakce"));
+    if (marked) header->setToolTip(tr("Zobrazení není kontrakce"));
     Table->setVerticalHeaderItem(row, header);
   }
 }
@@ -489,7 +491,7 @@ void IfsEditor::AreaClick() {
   for (int row = 0; row < Table->rowCount(); ++row) {
     Table->setItem(row, 6, new QTableWidgetItem(QString::number(reading.ifs.maps[row].p, 'g', 10)));
   }
-  Show({QString::fromUtf8("Pravděpodobnosti podle obsahu |ad − bc| nastaveny.")}, false);
+  Show({tr("Pravděpodobnosti podle obsahu |ad − bc| nastaveny.")}, false);
 }
 
 void IfsEditor::DrawClick() {
@@ -523,10 +525,11 @@ void IfsEditor::DrawClick() {
   DrawButton->setEnabled(true);
   StopButton->setEnabled(false);
   if (lastRun_.stopped) {
-    lines << QString::fromUtf8("Kreslení zastaveno po %L1 bodech.").arg(static_cast<qlonglong>(lastRun_.plotted));
+    lines << tr("Kreslení zastaveno po %L1 bodech.").arg(static_cast<qlonglong>(lastRun_.plotted));
   }
   if (lastRun_.escaped) {
-    lines << QString::fromUtf8("Bod utekl do nekonečna po %L1 bodech; obrázek je neúplný.").arg(static_cast<qlonglong>(lastRun_.plotted));
+    lines << tr("Bod utekl do nekonečna po %L1 bodech; obrázek je neúplný.")
+                 .arg(static_cast<qlonglong>(lastRun_.plotted));
   }
   Show(lines, false);
 }
@@ -541,11 +544,11 @@ void IfsEditor::FitClick() {
   }
   const auto window = FitIfsWindow(reading.ifs, ImageAspect(plane_));
   if (!window) {
-    Show({QString::fromUtf8("Body utíkají do nekonečna; okno nelze přizpůsobit.")}, true);
+    Show({tr("Body utíkají do nekonečna; okno nelze přizpůsobit.")}, true);
     return;
   }
   SetWindowFields(*window);
-  Show({QString::fromUtf8("Okno přizpůsobeno obrázku.")}, false);
+  Show({tr("Okno přizpůsobeno obrázku.")}, false);
 }
 
 bool IfsEditor::OpenFile(const QString& path, const QString& entry) {
@@ -556,7 +559,7 @@ bool IfsEditor::OpenFile(const QString& path, const QString& entry) {
   QStringList problems;
   for (const IfsFileError& e : reading.Problems()) problems << QString::fromStdString(e.Text());
   if (reading.entries.empty()) {
-    if (problems.isEmpty()) problems << QString::fromUtf8("V souboru není žádné IFS.");
+    if (problems.isEmpty()) problems << tr("V souboru není žádné IFS.");
     Show(problems, true);
     QStringList errors = problems;
     if (errors.size() > MaxErrorLines) {
@@ -573,28 +576,27 @@ bool IfsEditor::OpenFile(const QString& path, const QString& entry) {
     const Ifs* found = FindIfsEntry(reading.entries, entry.toStdString());
     if (found == nullptr) {
       const IfsFileError* problem = FindIfsEntryProblem(reading, entry.toStdString());
-      Show({problem != nullptr ? QString::fromStdString(problem->Text())
-                               : QString::fromUtf8("V souboru není IFS „%1“.").arg(entry)},
+      Show({problem != nullptr ? QString::fromStdString(problem->Text()) : tr("V souboru není IFS „%1“.").arg(entry)},
            true);
       return false;
     }
     chosen = static_cast<int>(found - reading.entries.data());
   } else if (names.size() > 1) {
     bool ok = false;
-    const QString name = QInputDialog::getItem(this, QString::fromUtf8("Vybrat IFS"),
-                                               QString::fromUtf8("Soubor obsahuje více IFS:"), names, 0, false, &ok);
+    const QString name =
+        QInputDialog::getItem(this, tr("Vybrat IFS"), tr("Soubor obsahuje více IFS:"), names, 0, false, &ok);
     if (!ok) return false;
     chosen = static_cast<int>(names.indexOf(name));
     if (chosen < 0) return false;
   }
   Load(reading.entries[static_cast<size_t>(chosen)]);
-  if (!problems.isEmpty()) Show(QStringList{name_} + problems, false);
+  if (!problems.isEmpty()) Show(QStringList{ShownName()} + problems, false);
   return true;
 }
 
 void IfsEditor::OpenClick() {
-  const QString path = QFileDialog::getOpenFileName(this, QString::fromUtf8("Otevřít IFS"), QString(),
-                                                    QString::fromUtf8("Soubory IFS (*.ifs);;Všechny soubory (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Otevřít IFS"), QString(), tr("Soubory IFS (*.ifs);;Všechny soubory (*)"));
   if (!path.isEmpty()) OpenFile(path);
 }
 
@@ -616,13 +618,13 @@ bool IfsEditor::SaveFile(const QString& path) {
     g2d::ShowErrorBox(this, QString::fromStdString(error));
     return false;
   }
-  Show({QString::fromUtf8("Uloženo do %1.").arg(QFileInfo(path).fileName())}, false);
+  Show({tr("Uloženo do %1.").arg(QFileInfo(path).fileName())}, false);
   return true;
 }
 
 void IfsEditor::SaveClick() {
-  const QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("Uložit IFS"), name_ + QStringLiteral(".ifs"),
-                                                    QString::fromUtf8("Soubory IFS (*.ifs);;Všechny soubory (*)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Uložit IFS"), name_ + QStringLiteral(".ifs"),
+                                                    tr("Soubory IFS (*.ifs);;Všechny soubory (*)"));
   if (!path.isEmpty()) SaveFile(path);
 }
 

@@ -6,6 +6,7 @@
 // untouched by it, apart from the picture it draws.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,8 @@ namespace chaosdice {
 class MapView;
 
 class IfsEditor : public QDialog {
+  Q_DECLARE_TR_FUNCTIONS(chaosdice::IfsEditor)
+
  public:
   // colourByMap: whether "Barvit podle zobrazení" is checked at the moment.
   IfsEditor(g2d::DrawingPlane& plane, g2d::Host& host, std::function<bool()> colourByMap,
@@ -88,6 +91,8 @@ class IfsEditor : public QDialog {
   [[nodiscard]] const IfsDrawResult& LastRun() const { return lastRun_; }
   // The name of the IFS in the table (from the gallery or a file).
   [[nodiscard]] const QString& IfsName() const { return name_; }
+  // The name as shown: a gallery title in the chosen language.
+  [[nodiscard]] QString ShownName() const;
   // Writes the four window fields.
   void SetWindowFields(const IfsWindow& window);
 

@@ -1,7 +1,5 @@
 // Reading and writing IFS collections.
 #include "chaosdice/IfsFile.h"
-#include "Graph2d/core/TextEncoding.h"
-#include "Graph2d/core/Portable.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +11,10 @@
 #include <iterator>
 #include <optional>
 #include <sstream>
+
+#include "Graph2d/core/Portable.h"
+#include "Graph2d/core/TextEncoding.h"
+#include "Graph2d/core/Translate.h"
 
 namespace chaosdice {
 
@@ -64,8 +66,6 @@ std::optional<g2d::Rgb> Colour(std::string_view token) {
   }
   return g2d::Rgb{bytes[0], bytes[1], bytes[2]};
 }
-
-std::string Quoted(std::string_view s) { return "„" + std::string(s) + "“"; }
 
 // The lower-case letter of c among ASCII, Latin-1 and Latin Extended-A.
 char32_t LowerLatin(char32_t c) {
@@ -150,7 +150,10 @@ class Parser {
       }
     }
     if (open_) {
-      EntryError(entryLine_, "položka " + Quoted(entry_.name) + " nemá uzavírací „}“", false);
+      EntryError(
+          entryLine_,
+          g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "položka „%1“ nemá uzavírací „}“"), {entry_.name}),
+          false);
       Finish();
     }
     StrayWords();
@@ -174,7 +177,9 @@ class Parser {
   void EntryError(int line, std::string message, bool withName = true) {
     ++entryProblems_;
     if (entryProblems_ > 1) return;
-    if (withName && !entry_.name.empty()) message += " v položce " + Quoted(entry_.name);
+    if (withName && !entry_.name.empty()) {
+      message = g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "%1 v položce „%2“"), {message, entry_.name});
+    }
     entryError_ = {std::string(file_), line, std::move(message), entry_.name};
   }
 
@@ -184,7 +189,9 @@ class Parser {
       size_t last = k;
       while (last + 1 < pending_.size() && pending_[last + 1].line == pending_[k].line) ++last;
       const std::string words = Utf8OrWindows1252(text_.substr(pending_[k].begin, pending_[last].end - pending_[k].begin));
-      FileError(pending_[k].line, "text " + Quoted(words) + " nepatří k žádné položce; chybí „{“?");
+      FileError(pending_[k].line,
+                g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "text „%1“ nepatří k žádné položce; chybí „{“?"),
+                                {words}));
       k = last + 1;
     }
     pending_.clear();
@@ -206,7 +213,11 @@ class Parser {
       while (first > 0 && numbers_[first - 1].line == line) --first;
       pending_.assign(numbers_.begin() + static_cast<std::ptrdiff_t>(first), numbers_.end());
       numbers_.resize(first);
-      EntryError(entryLine_, "položka " + Quoted(entry_.name) + " nemá uzavírací „}“ před další položkou", false);
+      EntryError(
+          entryLine_,
+          g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "položka „%1“ nemá uzavírací „}“ před další položkou"),
+                          {entry_.name}),
+          false);
       Finish();
     }
     // The name: the words on the line of the "{", else on the last line
@@ -226,7 +237,7 @@ class Parser {
   void CloseBrace(int line) {
     if (!open_) {
       StrayWords();
-      FileError(line, "„}“ bez otevřené položky");
+      FileError(line, g2d::Translate("chaosdice::IfsFile", "„}“ bez otevřené položky"));
       return;
     }
     Close(line);
@@ -248,10 +259,10 @@ class Parser {
     coloursLine_ = 0;
     threeD_ = MarkedThreeDimensional(entry_.name);
     if (threeD_) skipping_ = true;
-    if (entry_.name.empty()) EntryError(n, "položka nemá název", false);
+    if (entry_.name.empty()) EntryError(n, g2d::Translate("chaosdice::IfsFile", "položka nemá název"), false);
     for (char c : entry_.name) {
       if (IsControl(c)) {
-        EntryError(n, "název položky obsahuje nepřípustný znak", false);
+        EntryError(n, g2d::Translate("chaosdice::IfsFile", "název položky obsahuje nepřípustný znak"), false);
         break;
       }
     }
@@ -265,14 +276,14 @@ class Parser {
         for (int k = 0; k < 4; ++k) {
           const auto value = i + 1 + k < tokens.size() ? Number(tokens[i + 1 + k]) : std::nullopt;
           if (!value) {
-            EntryError(n, "okno potřebuje čtyři čísla x1 x2 y1 y2");
+            EntryError(n, g2d::Translate("chaosdice::IfsFile", "okno potřebuje čtyři čísla x1 x2 y1 y2"));
             return;
           }
           w[k] = *value;
         }
         const IfsWindow window{w[0], w[1], w[2], w[3]};
         if (!window.Usable()) {
-          EntryError(n, "v okně musí být x1 < x2 a y1 < y2");
+          EntryError(n, g2d::Translate("chaosdice::IfsFile", "v okně musí být x1 < x2 a y1 < y2"));
           return;
         }
         entry_.window = window;
@@ -282,7 +293,8 @@ class Parser {
         for (++i; i < tokens.size() && tokens[i] != "window"; ++i) {
           const auto colour = Colour(tokens[i]);
           if (!colour) {
-            EntryError(n, "barva " + Quoted(Utf8OrWindows1252(tokens[i])) + " není ve tvaru #rrggbb");
+            EntryError(n, g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "barva „%1“ není ve tvaru #rrggbb"),
+                                          {Utf8OrWindows1252(tokens[i])}));
             return;
           }
           colours.push_back(*colour);
@@ -290,7 +302,9 @@ class Parser {
         colours_ = std::move(colours);
         coloursLine_ = n;
       } else {
-        EntryError(n, "neznámý údaj " + Quoted(Utf8OrWindows1252(tokens[i])) + " (známé jsou window a colours)");
+        EntryError(
+            n, g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "neznámý údaj „%1“ (známé jsou window a colours)"),
+                               {Utf8OrWindows1252(tokens[i])}));
         return;
       }
     }
@@ -312,27 +326,32 @@ class Parser {
       const std::string_view token = Text(number);
       const auto value = Number(token);
       if (!value) {
-        EntryError(number.line, "číslo " + std::to_string(values.size() % NumbersPerMap + 1) + " (" +
-                                    Quoted(Utf8OrWindows1252(token)) + ") není konečné číslo");
+        EntryError(number.line,
+                   g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "číslo %1 („%2“) není konečné číslo"),
+                                   {std::to_string(values.size() % NumbersPerMap + 1), Utf8OrWindows1252(token)}));
       }
       values.push_back(value.value_or(0.0));
     }
     if (entryProblems_ > 0) return;
     const size_t count = numbers_.size() / NumbersPerMap;
     if (numbers_.empty()) {
-      EntryError(n, "položka " + Quoted(entry_.name) + " nemá žádné zobrazení", false);
+      EntryError(
+          n, g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "položka „%1“ nemá žádné zobrazení"), {entry_.name}),
+          false);
       return;
     }
     if (numbers_.size() % NumbersPerMap != 0) {
       const size_t rest = numbers_.size() % NumbersPerMap;
-      EntryError(numbers_[count * NumbersPerMap].line, "zobrazení " + std::to_string(count + 1) + " má jen " +
-                                                           std::to_string(rest) + " ze 7 čísel a b c d e f p");
+      EntryError(
+          numbers_[count * NumbersPerMap].line,
+          g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "zobrazení %1 má jen %2 ze 7 čísel a b c d e f p"),
+                          {std::to_string(count + 1), std::to_string(rest)}));
       return;
     }
     if (count > static_cast<size_t>(MaxIfsMaps)) {
-      EntryError(numbers_[MaxIfsMaps * NumbersPerMap].line, "položka " + Quoted(entry_.name) + " má " +
-                                                                 std::to_string(count) + " zobrazení, víc než " +
-                                                                 std::to_string(MaxIfsMaps),
+      EntryError(numbers_[MaxIfsMaps * NumbersPerMap].line,
+                 g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "položka „%1“ má %2 zobrazení, víc než %3"),
+                                 {entry_.name, std::to_string(count), std::to_string(MaxIfsMaps)}),
                  false);
       return;
     }
@@ -340,22 +359,28 @@ class Parser {
     for (size_t k = 0; k < count; ++k) {
       const auto v = [&](size_t j) { return values[k * NumbersPerMap + j]; };
       if (v(6) < 0) {
-        EntryError(numbers_[k * NumbersPerMap + 6].line,
-                   "položku " + Quoted(entry_.name) + " nelze použít: zobrazení " + std::to_string(k + 1) +
-                       " má zápornou pravděpodobnost " + Shortest(v(6)),
-                   false);
+        EntryError(
+            numbers_[k * NumbersPerMap + 6].line,
+            g2d::FormatText(g2d::Translate("chaosdice::IfsFile",
+                                           "položku „%1“ nelze použít: zobrazení %2 má zápornou pravděpodobnost %3"),
+                            {entry_.name, std::to_string(k + 1), Shortest(v(6))}),
+            false);
         return;
       }
       sum += v(6);
       entry_.maps.push_back({v(0), v(1), v(2), v(3), v(4), v(5), v(6), {}});
     }
     if (coloursLine_ != 0 && colours_.size() != entry_.maps.size()) {
-      EntryError(coloursLine_,
-                 "barev je " + std::to_string(colours_.size()) + ", zobrazení " + std::to_string(entry_.maps.size()));
+      EntryError(coloursLine_, g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "barev je %1, zobrazení %2"),
+                                               {std::to_string(colours_.size()), std::to_string(entry_.maps.size())}));
       return;
     }
     if (!(sum > 0 && std::isfinite(sum))) {
-      EntryError(n, "součet pravděpodobností položky " + Quoted(entry_.name) + " musí být kladný", false);
+      EntryError(
+          n,
+          g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "součet pravděpodobností položky „%1“ musí být kladný"),
+                          {entry_.name}),
+          false);
       return;
     }
     for (size_t k = 0; k < entry_.maps.size(); ++k) {
@@ -371,8 +396,10 @@ class Parser {
       for (const auto& [name, line] : names_) {
         if (SameIfsName(name, entry_.name)) {
           IfsFileError warning = where;
-          warning.message = "název položky " + Quoted(entry_.name) + " už má položka na řádku " +
-                            std::to_string(line) + "; --entry vybere první použitelnou";
+          warning.message = g2d::FormatText(
+              g2d::Translate("chaosdice::IfsFile",
+                             "název položky „%1“ už má položka na řádku %2; --entry vybere první použitelnou"),
+              {entry_.name, std::to_string(line)});
           reading_.warnings.push_back(std::move(warning));
           break;
         }
@@ -381,13 +408,15 @@ class Parser {
     }
     if (threeD_) {
       IfsFileError warning = where;
-      warning.message = "trojrozměrné IFS (3D) " + Quoted(entry_.name) + " vynecháno";
+      warning.message =
+          g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "trojrozměrné IFS (3D) „%1“ vynecháno"), {entry_.name});
       reading_.warnings.push_back(std::move(warning));
       return;
     }
     if (entryProblems_ > 0) {
       if (entryProblems_ > 1) {
-        entryError_.message += " (a další chyby v položce: " + std::to_string(entryProblems_ - 1) + ")";
+        entryError_.message = g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "%1 (a další chyby v položce: %2)"),
+                                              {entryError_.message, std::to_string(entryProblems_ - 1)});
       }
       reading_.errors.push_back(std::move(entryError_));
       return;
@@ -465,7 +494,7 @@ IfsFileReading ReadIfsFile(const std::string& path) {
   IfsFileReading reading;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    reading.errors.push_back({path, 0, "soubor nelze otevřít", {}});
+    reading.errors.push_back({path, 0, g2d::Translate("chaosdice::IfsFile", "soubor nelze otevřít"), {}});
     return reading;
   }
   std::string text;
@@ -473,12 +502,12 @@ IfsFileReading ReadIfsFile(const std::string& path) {
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     text.append(buffer, static_cast<size_t>(in.gcount()));
     if (text.size() > MaxIfsFileBytes) {
-      reading.errors.push_back({path, 0, "soubor je větší než 16 MB", {}});
+      reading.errors.push_back({path, 0, g2d::Translate("chaosdice::IfsFile", "soubor je větší než 16 MB"), {}});
       return reading;
     }
   }
   if (in.bad()) {
-    reading.errors.push_back({path, 0, "soubor nelze přečíst", {}});
+    reading.errors.push_back({path, 0, g2d::Translate("chaosdice::IfsFile", "soubor nelze přečíst"), {}});
     return reading;
   }
   return ParseIfsText(text, path);
@@ -528,13 +557,13 @@ bool WriteIfsFile(const std::string& path, const std::vector<Ifs>& entries, std:
   const std::string text = WriteIfsText(entries);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
-    error = path + ": soubor nelze vytvořit";
+    error = g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "%1: soubor nelze vytvořit"), {path});
     return false;
   }
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   out.close();
   if (!out) {
-    error = path + ": soubor nelze zapsat";
+    error = g2d::FormatText(g2d::Translate("chaosdice::IfsFile", "%1: soubor nelze zapsat"), {path});
     return false;
   }
   return true;

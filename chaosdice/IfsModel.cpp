@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Graph2d/core/Evaluator.h"
+#include "Graph2d/core/Translate.h"
 
 namespace chaosdice {
 
@@ -74,14 +75,18 @@ void ProbabilitiesFromAreas(Ifs& ifs) {
   NormaliseProbabilities(ifs);
 }
 
+std::string ifsmsg::Text(std::string_view source) {
+  return g2d::Translate("chaosdice::IfsModel", std::string(source).c_str());
+}
+
 IfsReading ReadIfsCells(const std::vector<MapCells>& rows) {
   IfsReading reading;
   if (rows.empty()) {
-    reading.errors.emplace_back(ifsmsg::NoMaps);
+    reading.errors.push_back(ifsmsg::Text(ifsmsg::NoMaps));
     return reading;
   }
   if (rows.size() > static_cast<size_t>(MaxIfsMaps)) {
-    reading.errors.emplace_back(ifsmsg::TooManyMaps);
+    reading.errors.push_back(ifsmsg::Text(ifsmsg::TooManyMaps));
     return reading;
   }
   static constexpr std::array<const char*, 7> ColumnNames{"a", "b", "c", "d", "e", "f", "p"};
@@ -93,11 +98,11 @@ IfsReading ReadIfsCells(const std::vector<MapCells>& rows) {
       const std::string& text = column < 6 ? cells.coefficients[column] : cells.probability;
       std::string error;
       const double v = g2d::Evaluate(text, error);
-      if (error.empty() && !std::isfinite(v)) error = ifsmsg::NotFinite;
-      if (error.empty() && column == 6 && v < 0) error = ifsmsg::NegativeProbability;
+      if (error.empty() && !std::isfinite(v)) error = ifsmsg::Text(ifsmsg::NotFinite);
+      if (error.empty() && column == 6 && v < 0) error = ifsmsg::Text(ifsmsg::NegativeProbability);
       if (!error.empty()) {
-        reading.errors.push_back("Řádek " + std::to_string(row + 1) + ", sloupec " + ColumnNames[column] +
-                                 ": " + error);
+        reading.errors.push_back(g2d::FormatText(g2d::Translate("chaosdice::IfsModel", "Řádek %1, sloupec %2: %3"),
+                                                 {std::to_string(row + 1), ColumnNames[column], error}));
       }
       values[column] = v;
     }
@@ -108,22 +113,26 @@ IfsReading ReadIfsCells(const std::vector<MapCells>& rows) {
   reading.ifs.maps = std::move(maps);
   const double sum = ProbabilitySum(reading.ifs);
   if (!(sum > 0) || !std::isfinite(sum)) {
-    reading.errors.emplace_back(ifsmsg::ZeroSum);
+    reading.errors.push_back(ifsmsg::Text(ifsmsg::ZeroSum));
     reading.ifs.maps.clear();
     return reading;
   }
   if (ProbabilitiesNeedNormalising(reading.ifs)) {
     NormaliseProbabilities(reading.ifs);
-    reading.notes.push_back("Pravděpodobnosti dávaly součet " + Format(sum) +
-                            ", a proto byly vyděleny součtem, aby dávaly 1.");
+    reading.notes.push_back(g2d::FormatText(
+        g2d::Translate("chaosdice::IfsModel",
+                       "Pravděpodobnosti dávaly součet %1, a proto byly vyděleny součtem, aby dávaly 1."),
+        {Format(sum)}));
   }
   for (size_t row = 0; row < reading.ifs.maps.size(); ++row) {
     const double s = LargestSingularValue(reading.ifs.maps[row]);
     if (s >= 1) {
       reading.nonContracting.push_back(static_cast<int>(row + 1));
-      reading.warnings.push_back("Zobrazení v řádku " + std::to_string(row + 1) +
-                                 " není kontrakce (největší singulární hodnota " + Format(s) +
-                                 " ≥ 1): obrázek může utéct z okna.");
+      reading.warnings.push_back(g2d::FormatText(
+          g2d::Translate(
+              "chaosdice::IfsModel",
+              "Zobrazení v řádku %1 není kontrakce (největší singulární hodnota %2 ≥ 1): obrázek může utéct z okna."),
+          {std::to_string(row + 1), Format(s)}));
     }
   }
   return reading;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Graph2d/core/Surface.h"
+#include "chaosdice/TextMark.h"
 
 namespace chaosdice {
 
@@ -89,11 +90,18 @@ struct IfsReading {
 
 // The texts of the messages above.
 namespace ifsmsg {
-inline constexpr std::string_view NoMaps = "Tabulka nemá žádné zobrazení";
-inline constexpr std::string_view TooManyMaps = "Zobrazení smí být nejvýše 32";
-inline constexpr std::string_view NegativeProbability = "Pravděpodobnost nesmí být záporná";
-inline constexpr std::string_view ZeroSum = "Součet pravděpodobností musí být kladný";
-inline constexpr std::string_view NotFinite = "Výsledek není konečné číslo";
+// The source texts (context "chaosdice::IfsModel"); Text() gives them in the
+// chosen language.
+inline constexpr std::string_view NoMaps = QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Tabulka nemá žádné zobrazení");
+inline constexpr std::string_view TooManyMaps =
+    QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Zobrazení smí být nejvýše 32");
+inline constexpr std::string_view NegativeProbability =
+    QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Pravděpodobnost nesmí být záporná");
+inline constexpr std::string_view ZeroSum =
+    QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Součet pravděpodobností musí být kladný");
+inline constexpr std::string_view NotFinite = QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Výsledek není konečné číslo");
+// One of the texts above in the chosen language.
+[[nodiscard]] std::string Text(std::string_view source);
 }  // namespace ifsmsg
 
 }  // namespace chaosdice

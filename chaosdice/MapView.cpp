@@ -21,7 +21,7 @@ constexpr double GripPixels = 7.0;  // how near a corner a press takes it
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MapView"));
-  setAccessibleName(QString::fromUtf8("Zobrazení jako tvary"));
+  setAccessibleName(tr("Zobrazení jako tvary"));
   setMouseTracking(true);  // the pointer's shape says what a press would take
   setCursor(Qt::CrossCursor);
   rest_.setSingleShot(true);
@@ -40,7 +40,7 @@ void MapView::SetIfs(const Ifs& ifs) {
     FrameWindow();
   }
   if (!square_) {
-    problem_ = QString::fromUtf8("Body utíkají do nekonečna: zobrazení nelze ukázat.");
+    problem_ = tr("Body utíkají do nekonečna: zobrazení nelze ukázat.");
     picture_ = QImage();
     update();
     return;

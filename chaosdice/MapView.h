@@ -6,6 +6,7 @@
 // moves and the full count once it rests.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,8 @@
 namespace chaosdice {
 
 class MapView : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(chaosdice::MapView)
+
  public:
   explicit MapView(QWidget* parent = nullptr);
 

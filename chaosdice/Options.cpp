@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Graph2d/core/Evaluator.h"
+#include "Graph2d/core/Translate.h"
 #include "Graph2d/core/WorldWindow.h"
 #include "chaosdice/ChaosGame.h"
 #include "chaosdice/IfsFile.h"
@@ -34,8 +35,6 @@ void ShowMaps(g2d::DrawingPlane& plane, Ifs ifs, bool paletteColours) {
   const int width = std::max(1, std::min(plane.ImageWidth(), plane.ImageHeight()) / 500);
   DrawMapShapes(plane, ifs, *square, width);
 }
-
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 bool AsciiSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -112,7 +111,9 @@ std::string ErrorText(const IfsFileError& e) {
 
 std::string ErrorWithCount(const std::vector<IfsFileError>& problems) {
   std::string text = ErrorText(problems.front());
-  if (problems.size() > 1) text += " (a další chyby: " + std::to_string(problems.size() - 1) + ")";
+  if (problems.size() > 1)
+    text = g2d::FormatText(g2d::Translate("chaosdice::Options", "%1 (a další chyby: %2)"),
+                           {text, std::to_string(problems.size() - 1)});
   return text;
 }
 
@@ -135,13 +136,16 @@ const Ifs* ChosenEntry(const PictureRequest& request, const IfsFileReading& read
       }
       std::string names;
       for (const Ifs& e : reading.entries) names += (names.empty() ? "" : ", ") + e.name;
-      error = request.ifsFile + ": soubor neobsahuje IFS " + Quoted(request.entry) + " (obsahuje: " + names + ")";
+      error = g2d::FormatText(g2d::Translate("chaosdice::Options", "%1: soubor neobsahuje IFS „%2“ (obsahuje: %3)"),
+                              {request.ifsFile, request.entry, names});
       return nullptr;
     }
   } else if (!reading.entries.empty()) {
     chosen = &reading.entries.front();
   } else {
-    error = problems.empty() ? request.ifsFile + ": soubor neobsahuje žádné IFS" : ErrorWithCount(problems);
+    error = problems.empty() ? g2d::FormatText(g2d::Translate("chaosdice::Options", "%1: soubor neobsahuje žádné IFS"),
+                                               {request.ifsFile})
+                             : ErrorWithCount(problems);
     return nullptr;
   }
   for (const IfsFileError& e : problems) notes.push_back(e.Text());
@@ -195,23 +199,32 @@ class PictureHost final : public g2d::Host {
 
 std::string ParseWindowOption(std::string_view text, IfsWindow& window) {
   const std::vector<std::string_view> parts = SplitAtCommas(text);
-  if (parts.size() != 4) return "--window: čekají se čtyři meze X1,X2,Y1,Y2, ne " + Quoted(text);
+  if (parts.size() != 4)
+    return g2d::FormatText(g2d::Translate("chaosdice::Options", "--window: čekají se čtyři meze X1,X2,Y1,Y2, ne „%1“"),
+                           {text});
   static const char* const names[] = {"X1", "X2", "Y1", "Y2"};
   double v[4];
   for (size_t k = 0; k < 4; ++k) {
     const std::string bound(Trimmed(parts[k]));
     std::string error;
     v[k] = g2d::Evaluate(bound, error);
-    if (error.empty() && !std::isfinite(v[k])) error = ifsmsg::NotFinite;
-    if (!error.empty()) return "--window: mez " + std::string(names[k]) + " " + Quoted(bound) + ": " + error;
+    if (error.empty() && !std::isfinite(v[k])) error = ifsmsg::Text(ifsmsg::NotFinite);
+    if (!error.empty())
+      return g2d::FormatText(g2d::Translate("chaosdice::Options", "--window: mez %1 „%2“: %3"),
+                             {names[k], bound, error});
   }
   const IfsWindow w{v[0], v[1], v[2], v[3]};
-  if (!w.Usable()) return "--window: musí být X1 < X2 a Y1 < Y2, ne " + Quoted(text);
+  if (!w.Usable())
+    return g2d::FormatText(g2d::Translate("chaosdice::Options", "--window: musí být X1 < X2 a Y1 < Y2, ne „%1“"),
+                           {text});
   // The rule of zooming in the window: not wider than 1e12, and not so narrow
   // that a double no longer tells the pixels apart.
   if (!g2d::UsableWindow({v[0], v[1], v[2], v[3]})) {
-    return "--window: okno " + Quoted(text) +
-           " nelze nakreslit: šířka i výška smějí být nejvýš 1e12 a víc než 1e-12 velikosti mezí";
+    return g2d::FormatText(
+        g2d::Translate(
+            "chaosdice::Options",
+            "--window: okno „%1“ nelze nakreslit: šířka i výška smějí být nejvýš 1e12 a víc než 1e-12 velikosti mezí"),
+        {text});
   }
   window = w;
   return {};
@@ -220,7 +233,8 @@ std::string ParseWindowOption(std::string_view text, IfsWindow& window) {
 std::string ParsePointsOption(std::string_view text, int64_t& points) {
   const std::optional<int64_t> n = Integer(Trimmed(text));
   if (!n || *n < 1 || *n > MaxCommandLinePoints) {
-    return "--points: čeká se celé číslo od 1 do " + std::to_string(MaxCommandLinePoints) + ", ne " + Quoted(text);
+    return g2d::FormatText(g2d::Translate("chaosdice::Options", "--points: čeká se celé číslo od 1 do %1, ne „%2“"),
+                           {std::to_string(MaxCommandLinePoints), text});
   }
   points = *n;
   return {};
@@ -233,36 +247,45 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
     for (const auto& [name, value] : values.All()) {
       if (name.empty()) continue;  // "&&" in an address
       if (name == "ifs" || name == "entry")
-        return error("--" + name + " platí jen na příkazové řádce; soubor .ifs otevřete v editoru „Vlastní IFS…“");
+        return error(g2d::FormatText(
+            g2d::Translate("chaosdice::Options",
+                           "--%1 platí jen na příkazové řádce; soubor .ifs otevřete v editoru „Vlastní IFS…“"),
+            {name}));
       bool known = false;
       for (const std::string_view n : PictureOptionNames) known = known || n == name;
-      if (!known) return error("neznámá volba " + Quoted("--" + name));
+      if (!known) return error(g2d::FormatText(g2d::Translate("chaosdice::Options", "neznámá volba „--%1“"), {name}));
     }
   }
   const bool preset = values.IsSet("preset");
   const bool ifs = values.IsSet("ifs");
   const bool gallery = values.IsSet("gallery");
   const int sources = int(preset) + int(ifs) + int(gallery);
-  if (sources > 1) return error("--preset, --ifs a --gallery nelze kombinovat; zvolte jedno");
+  if (sources > 1)
+    return error(g2d::Translate("chaosdice::Options", "--preset, --ifs a --gallery nelze kombinovat; zvolte jedno"));
   for (const char* name : {"points", "window", "colour-by-map", "density", "show-maps"}) {
     if (sources == 0 && values.IsSet(name))
-      return error("--" + std::string(name) + " platí jen s --preset, --ifs nebo --gallery");
+      return error(g2d::FormatText(
+          g2d::Translate("chaosdice::Options", "--%1 platí jen s --preset, --ifs nebo --gallery"), {name}));
   }
-  if (values.IsSet("entry") && !ifs) return error("--entry platí jen s --ifs");
+  if (values.IsSet("entry") && !ifs) return error(g2d::Translate("chaosdice::Options", "--entry platí jen s --ifs"));
   if (sources == 0) {
-    if (!address && outputRequested) return error("--output potřebuje obrázek: --preset, --ifs nebo --gallery");
+    if (!address && outputRequested) {
+      return error(g2d::Translate("chaosdice::Options", "--output potřebuje obrázek: --preset, --ifs nebo --gallery"));
+    }
     return {};  // the windows, as always
   }
   PictureRequest request;
   if (preset) {
     const std::string text = *values.Last("preset");
     const std::optional<int64_t> n = Integer(AsciiTrimmed(text));
-    if (!n || *n < 1 || *n > 4) return error("--preset: čeká se číslo 1 až 4, ne " + Quoted(text));
+    if (!n || *n < 1 || *n > 4)
+      return error(
+          g2d::FormatText(g2d::Translate("chaosdice::Options", "--preset: čeká se číslo 1 až 4, ne „%1“"), {text}));
     request.preset = static_cast<int>(*n);
   }
   if (ifs) {
     request.ifsFile = *values.Last("ifs");
-    if (request.ifsFile.empty()) return error("--ifs: chybí jméno souboru");
+    if (request.ifsFile.empty()) return error(g2d::Translate("chaosdice::Options", "--ifs: chybí jméno souboru"));
     request.entry = values.Last("entry").value_or(std::string());
   }
   if (gallery) {
@@ -270,7 +293,8 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
     if (FindGalleryEntry(request.gallery) == nullptr) {
       std::string keys;
       for (const GalleryEntry& e : IfsGallery()) keys += (keys.empty() ? "" : ", ") + std::string(e.key);
-      return error("--gallery: " + Quoted(request.gallery) + " v galerii není; je tam: " + keys);
+      return error(g2d::FormatText(g2d::Translate("chaosdice::Options", "--gallery: „%1“ v galerii není; je tam: %2"),
+                                   {request.gallery, keys}));
     }
   }
   if (const auto points = values.Last("points")) {
@@ -289,14 +313,20 @@ OptionReading ReadPictureOptions(const g2d::OptionValues& values, OptionSource s
     if (address && values.IsSet(name)) {
       const std::string value = *values.Last(name);
       const std::optional<bool> on = AddressFlag(value);
-      if (!on) return error("--" + std::string(name) + ": čeká se 1 nebo 0, ne " + Quoted(value));
+      if (!on)
+        return error(
+            g2d::FormatText(g2d::Translate("chaosdice::Options", "--%1: čeká se 1 nebo 0, ne „%2“"), {name, value}));
       *flag = *on;
     } else {
       *flag = values.IsSet(name);
     }
   }
-  if (request.colourByMap && request.density) return error("--colour-by-map a --density nelze kombinovat; zvolte jedno");
-  if (!address && !outputRequested) return error("obrázek se kreslí jen do souboru: přidejte --output SOUBOR");
+  if (request.colourByMap && request.density) {
+    return error(g2d::Translate("chaosdice::Options", "--colour-by-map a --density nelze kombinovat; zvolte jedno"));
+  }
+  if (!address && !outputRequested) {
+    return error(g2d::Translate("chaosdice::Options", "obrázek se kreslí jen do souboru: přidejte --output SOUBOR"));
+  }
   return {request, {}};
 }
 
@@ -328,7 +358,8 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
       colour = PresetDefinitionOf(request.preset).colour;
     } else if (!request.gallery.empty()) {
       const GalleryEntry* entry = FindGalleryEntry(request.gallery);
-      if (entry == nullptr) return failed("v galerii není " + Quoted(request.gallery));
+      if (entry == nullptr)
+        return failed(g2d::FormatText(g2d::Translate("chaosdice::Options", "v galerii není „%1“"), {request.gallery}));
       ifs = entry->ifs;
     } else {
       const IfsFileReading reading = ReadIfsFile(request.ifsFile);
@@ -348,7 +379,9 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
         if (wide.Usable() && g2d::UsableWindow({wide.xmin, wide.xmax, wide.ymin, wide.ymax})) window = wide;
       }
     }
-    if (!window) return failed("body utíkají do nekonečna; okno nelze přizpůsobit, zadejte --window");
+    if (!window)
+      return failed(
+          g2d::Translate("chaosdice::Options", "body utíkají do nekonečna; okno nelze přizpůsobit, zadejte --window"));
 
     IfsDrawOptions options;
     options.points = request.points;
@@ -360,12 +393,13 @@ RenderOutcome RenderPicture(const PictureRequest& request, g2d::DrawingPlane& pl
     const IfsDrawResult result = DrawIfs(plane, host, ifs, *window, options, random);
     if (request.showMaps && !result.escaped) ShowMaps(plane, ifs, request.preset != 0);
     if (result.escaped) {
-      outcome.warning =
-          "bod utekl do nekonečna po " + std::to_string(result.plotted) + " bodech; obrázek je neúplný";
+      outcome.warning = g2d::FormatText(
+          g2d::Translate("chaosdice::Options", "bod utekl do nekonečna po %1 bodech; obrázek je neúplný"),
+          {std::to_string(result.plotted)});
     }
   } catch (const std::bad_alloc&) {
-    return failed("nedostatek paměti pro obrázek " + std::to_string(plane.ImageWidth()) + " x " +
-                  std::to_string(plane.ImageHeight()));
+    return failed(g2d::FormatText(g2d::Translate("chaosdice::Options", "nedostatek paměti pro obrázek %1 x %2"),
+                                  {std::to_string(plane.ImageWidth()), std::to_string(plane.ImageHeight())}));
   }
   return outcome;
 }

@@ -27,7 +27,7 @@ int DrawToFile(const PictureRequest& request, const g2d::PictureOutput& output) 
   try {
     plane = std::make_unique<g2d::DrawingPlane>(output.Size().width(), output.Size().height());
   } catch (const std::bad_alloc&) {
-    PrintLine(QString::fromUtf8("nedostatek paměti pro obrázek %1 x %2")
+    PrintLine(g2d::QtTranslate("chaosdice::PictureOptions", "nedostatek paměti pro obrázek %1 x %2")
                   .arg(output.Size().width())
                   .arg(output.Size().height()));
     return 1;
@@ -52,9 +52,10 @@ int DrawToFile(const PictureRequest& request, const g2d::PictureOutput& output) 
 int main(int argc, char** argv) {
   g2d::ChooseLanguage(g2d::CommandLine::Language::Czech, QStringLiteral("chaosdice"), argc, argv);
   g2d::UseOffscreenPlatformForOutput(argc, argv);
-  g2d::CommandLine commandLine(QStringLiteral("chaosdice"),
-                               QStringLiteral("Hra chaosu na trojúhelníku a čtyři systémy iterovaných funkcí."),
-                               g2d::CommandLine::Language::Czech);
+  g2d::CommandLine commandLine(
+      QStringLiteral("chaosdice"),
+      g2d::QtTranslate("chaosdice::PictureOptions", "Hra chaosu na trojúhelníku a čtyři systémy iterovaných funkcí."),
+      g2d::CommandLine::Language::Czech);
   g2d::PictureOutput output(commandLine, {700, 700}, false);
   chaosdice::PictureOptions picture(commandLine);
   if (const auto status = commandLine.Parse(argc, argv)) return *status;

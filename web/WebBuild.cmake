@@ -173,3 +173,11 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    ${FRACTALS_WEB_BUILD}/site ${FRACTALS_WEB_BUILD}/test/language.html ${PROJECT_SOURCE_DIR}/translations)
   set_tests_properties(web_languages_in_chromium PROPERTIES LABELS browser TIMEOUT 300)
 endif()
+
+# chaosdice's page in English: no Czech letter, the command line's messages.
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_chaosdice_page_in_english
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/chaosdice_language_test.py
+                   $<TARGET_FILE:chaosdice> ${FRACTALS_WEB_BUILD}/site/chaosdice.html)
+  set_tests_properties(web_chaosdice_page_in_english PROPERTIES LABELS browser TIMEOUT 300)
+endif()

@@ -29,6 +29,7 @@
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/core/OptionValues.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/Translate.h"
 #include "Graph2d/core/WorldWindow.h"
 #include "chaosdice/ChaosGame.h"
 #include "chaosdice/ChaosRandom.h"
@@ -195,7 +196,10 @@ void Say(Page& page, std::string message, bool error) {
 void SayLines(Page& page, const std::vector<std::string>& lines, bool error) {
   std::string joined;
   for (size_t i = 0; i < lines.size() && i < MaxMessageLines; ++i) joined += (i ? "\n" : "") + lines[i];
-  if (lines.size() > MaxMessageLines) joined += "\n… a další (" + std::to_string(lines.size() - MaxMessageLines) + ")";
+  if (lines.size() > MaxMessageLines) {
+    joined += "\n" + g2d::FormatText(g2d::Translate("chaosdice page", "… a další (%1)"),
+                                     {std::to_string(lines.size() - MaxMessageLines)});
+  }
   Say(page, joined, error);
 }
 
@@ -279,7 +283,7 @@ std::optional<IfsWindow> ReadWindowFields(std::string_view text, std::vector<std
   for (size_t k = 0; k < 4; ++k) {
     std::string error;
     v[k] = g2d::Evaluate(k < fields.size() ? std::string(fields[k]) : std::string(), error);
-    if (error.empty() && !std::isfinite(v[k])) error = ifsmsg::NotFinite;
+    if (error.empty() && !std::isfinite(v[k])) error = ifsmsg::Text(ifsmsg::NotFinite);
     if (!error.empty()) {
       problems.push_back(std::string(names[k]) + ": " + error);
       ok = false;
@@ -288,7 +292,7 @@ std::optional<IfsWindow> ReadWindowFields(std::string_view text, std::vector<std
   if (!ok) return std::nullopt;
   const IfsWindow window{v[0], v[1], v[2], v[3]};
   if (!window.Usable()) {
-    problems.emplace_back("Okno: musí být x od < x do a y od < y do");
+    problems.push_back(g2d::Translate("chaosdice page", "Okno: musí být x od < x do a y od < y do"));
     return std::nullopt;
   }
   return window;
@@ -501,8 +505,10 @@ EMSCRIPTEN_KEEPALIVE int chaos_set_start(const char* x, const char* y) {
   const CoordinateReading rx = game.ReadCoordinate(x);
   const CoordinateReading ry = game.ReadCoordinate(y);
   std::vector<std::string> problems;
-  if (!rx.error.empty()) problems.push_back("Startovací bod x: " + rx.error);
-  if (!ry.error.empty()) problems.push_back("Startovací bod y: " + ry.error);
+  if (!rx.error.empty())
+    problems.push_back(g2d::FormatText(g2d::Translate("chaosdice page", "Startovací bod x: %1"), {rx.error}));
+  if (!ry.error.empty())
+    problems.push_back(g2d::FormatText(g2d::Translate("chaosdice page", "Startovací bod y: %1"), {ry.error}));
   if (!problems.empty()) {
     SayLines(page, problems, true);
     return 1;
@@ -585,9 +591,14 @@ EMSCRIPTEN_KEEPALIVE int chaos_ifs_draw(const char* table, const char* window, i
   page.host.stoppable = true;
   options.stopRequested = [&page] { return page.host.stop; };
   const IfsDrawResult result = DrawIfs(page.plane, page.host, reading.ifs, *w, options, page.editorRandom);
-  if (result.stopped) lines.push_back("Kreslení zastaveno po " + CzechCount(result.plotted) + " bodech.");
+  if (result.stopped) {
+    lines.push_back(g2d::FormatText(g2d::Translate("chaosdice page", "Kreslení zastaveno po %1 bodech."),
+                                    {CzechCount(result.plotted)}));
+  }
   if (result.escaped)
-    lines.push_back("Bod utekl do nekonečna po " + CzechCount(result.plotted) + " bodech; obrázek je neúplný.");
+    lines.push_back(
+        g2d::FormatText(g2d::Translate("chaosdice page", "Bod utekl do nekonečna po %1 bodech; obrázek je neúplný."),
+                        {CzechCount(result.plotted)}));
   SayLines(page, lines, false);
   return 0;
 }
@@ -616,7 +627,7 @@ EMSCRIPTEN_KEEPALIVE int chaos_shapes_show(const char* table, int width, int hei
   }
   RenderShapes(v, std::clamp(points, 1, 4'000'000));
   if (!v.square) {
-    SayLines(page, {"Body utíkají do nekonečna: zobrazení nelze ukázat."}, true);
+    SayLines(page, {g2d::Translate("chaosdice page", "Body utíkají do nekonečna: zobrazení nelze ukázat.")}, true);
     return 1;
   }
   SayLines(page, {}, false);
@@ -696,10 +707,10 @@ EMSCRIPTEN_KEEPALIVE const char* chaos_ifs_fit(const char* table) {
   }
   const std::optional<IfsWindow> window = FitIfsWindow(reading.ifs, ImageAspect(page.plane));
   if (!window) {
-    Say(page, "Body utíkají do nekonečna; okno nelze přizpůsobit.", true);
+    Say(page, g2d::Translate("chaosdice page", "Body utíkají do nekonečna; okno nelze přizpůsobit."), true);
     return Return(page, {});
   }
-  Say(page, "Okno přizpůsobeno obrázku.", false);
+  Say(page, g2d::Translate("chaosdice page", "Okno přizpůsobeno obrázku."), false);
   return Return(page, WindowText(*window));
 }
 
@@ -723,16 +734,23 @@ EMSCRIPTEN_KEEPALIVE const char* chaos_ifs_area(const char* table) {
     std::snprintf(buffer, sizeof buffer, "%.10g", reading.ifs.maps[k].p);
     text += (k ? "\n" : "") + std::string(buffer);
   }
-  Say(page, "Pravděpodobnosti podle obsahu |ad − bc| nastaveny.", false);
+  Say(page, g2d::Translate("chaosdice page", "Pravděpodobnosti podle obsahu |ad − bc| nastaveny."), false);
   return Return(page, text);
 }
 
-// The gallery: one entry a line, its key, Czech title and source separated by tabs.
+// The gallery: one entry a line, its key, title and source (in the page's
+// language) separated by tabs.
 EMSCRIPTEN_KEEPALIVE const char* chaos_gallery() {
   std::string text;
   for (const GalleryEntry& e : IfsGallery())
-    text += (text.empty() ? "" : "\n") + std::string(e.key) + "\t" + e.ifs.name + "\t" + std::string(e.source);
+    text += (text.empty() ? "" : "\n") + std::string(e.key) + "\t" + ShownIfsName(e.ifs.name) + "\t" + GallerySource(e);
   return Return(ThePage(), text);
+}
+
+// An IFS's name as shown: a gallery title in the page's language, any other
+// name as it is.
+EMSCRIPTEN_KEEPALIVE const char* chaos_shown_name(const char* name) {
+  return Return(ThePage(), ShownIfsName(name != nullptr ? name : ""));
 }
 
 // A gallery entry for the editor (see EditorText), or "".

@@ -7,15 +7,15 @@
   const $ = (id) => document.getElementById(id);
   const Busy = -1;
   const texts = {
-    copied: 'Odkaz na tento obrázek je ve schránce:',
-    failed: 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:',
-    noLink: 'Vlastní IFS se do odkazu nevejde; odkaz otevře hru. Uložte IFS do souboru („Uložit…“).',
-    tooLarge: '%1 je větší, než smí být soubor IFS (16 MB).',
-    copiedPicture: 'Obrázek je ve schránce.',
-    noCopy: 'Prohlížeč nedovolil stránce dát obrázek do schránky.',
-    loading: 'Načítá se…',
-    drawing: 'Kreslí se…',
-    failedStart: 'Stránku se nepodařilo spustit: ',
+    copied: qsTranslate('chaosdice page', 'Odkaz na tento obrázek je ve schránce:'),
+    failed: qsTranslate('chaosdice page', 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:'),
+    noLink: qsTranslate('chaosdice page', 'Vlastní IFS se do odkazu nevejde; odkaz otevře hru. Uložte IFS do souboru („Uložit…“).'),
+    tooLarge: qsTranslate('chaosdice page', '%1 je větší, než smí být soubor IFS (16 MB).'),
+    copiedPicture: qsTranslate('chaosdice page', 'Obrázek je ve schránce.'),
+    noCopy: qsTranslate('chaosdice page', 'Prohlížeč nedovolil stránce dát obrázek do schránky.'),
+    loading: qsTranslate('chaosdice page', 'Načítá se…'),
+    drawing: qsTranslate('chaosdice page', 'Kreslí se…'),
+    failedStart: qsTranslate('chaosdice page', 'Stránku se nepodařilo spustit: %1'),
   };
   const presetNames = ['ifs-preset-1', 'ifs-preset-2', 'kapradi', 'sierpinskeho-trojuhelnik'];
   const windowIds = ['xmin', 'xmax', 'ymin', 'ymax'];
@@ -35,6 +35,10 @@
   // A call that returns at once (also while a drawing is suspended).
   const call = (name, returns = null, types = [], args = []) => Fractals.call(name, returns, types, args);
 
+
+  // An IFS's name as shown: a gallery title in the page's language (the name
+  // itself stays the one saved into files and file names).
+  const shownName = (name) => (name ? call('chaos_shown_name', 'string', ['string'], [name]) : name);
 
   function message() {
     return {text: call('chaos_message', 'string'), error: call('chaos_message_is_error') === 1};
@@ -155,9 +159,11 @@
       const marked = nonContracting.includes(i + 1);
       tr.classList.toggle('noncontracting', marked);
       tr.cells[0].textContent = marked ? `${i + 1} !` : String(i + 1);
-      tr.cells[0].title = marked ? 'Zobrazení není kontrakce' : '';
-      for (const input of tr.querySelectorAll('input[type=text]')) input.setAttribute('aria-label', `Řádek ${i + 1}, ${input.dataset.column}`);
-      tr.querySelector('input[type=color]').setAttribute('aria-label', `Řádek ${i + 1}, barva`);
+      tr.cells[0].title = marked ? qsTranslate('chaosdice page', 'Zobrazení není kontrakce') : '';
+      for (const input of tr.querySelectorAll('input[type=text]')) {
+        input.setAttribute('aria-label', Fractals.format(qsTranslate('chaosdice page', 'Řádek %1, %2'), i + 1, input.dataset.column));
+      }
+      tr.querySelector('input[type=color]').setAttribute('aria-label', Fractals.format(qsTranslate('chaosdice page', 'Řádek %1, barva'), i + 1));
     });
     $('addRow').disabled = rows.length >= maxMaps;
     $('duplicateRow').disabled = rows.length >= maxMaps;
@@ -197,7 +203,7 @@
       addRow({a: cells[0], b: cells[1], c: cells[2], d: cells[3], e: cells[4], f: cells[5], p: cells[6], colour: cells[7]});
     }
     editorGallery = galleryKey;
-    editorMessage(editorName, false);
+    editorMessage(shownName(editorName), false);
   }
 
   // ----------------------------------------------- the maps as shapes
@@ -375,7 +381,7 @@
     const count = call('chaos_ifs_open', 'number', ['string', 'string'], [text, file.name]);
     const said = message();
     if (count === 0) {
-      editorMessage(said.text || `${file.name}: soubor neobsahuje žádné IFS`, true);
+      editorMessage(said.text || Fractals.format(qsTranslate('chaosdice page', '%1: soubor neobsahuje žádné IFS'), file.name), true);
       return;
     }
     const names = call('chaos_ifs_names', 'string').split('\n');
@@ -383,7 +389,7 @@
     // The broken and skipped entries, one line each, under the entry loaded.
     if (count === 1) {
       loadEditor(call('chaos_ifs_entry', 'string', ['number'], [0]));
-      if (said.text) editorMessage(editorName + '\n' + said.text, false);
+      if (said.text) editorMessage(shownName(editorName) + '\n' + said.text, false);
       return;
     }
     const select = $('entry');
@@ -400,7 +406,7 @@
       return;
     }
     Fractals.download((asciiName(editorName) || 'vlastni-ifs') + '.ifs', text, 'text/plain;charset=utf-8');
-    editorMessage(`Uloženo do ${(asciiName(editorName) || 'vlastni-ifs')}.ifs.`, false);
+    editorMessage(Fractals.format(qsTranslate('chaosdice page', 'Uloženo do %1.'), `${asciiName(editorName) || 'vlastni-ifs'}.ifs`), false);
   }
 
   // ------------------------------------------------------------------ zoom
@@ -425,9 +431,9 @@
   }
 
   function statusText() {
-    if (shown.kind === 'game') return 'Hra chaosu';
-    if (shown.kind === 'preset') return `Systém ${shown.preset}`;
-    return editorName || shown.name;
+    if (shown.kind === 'game') return qsTranslate('chaosdice page', 'Hra chaosu');
+    if (shown.kind === 'preset') return Fractals.format(qsTranslate('chaosdice page', 'Systém %1'), shown.preset);
+    return shownName(editorName) || shown.name;
   }
 
   // The address of what the picture shows; a zoomed picture keeps its window.
@@ -527,7 +533,7 @@
     $('openFile').addEventListener('change', openFile);
     $('entryChosen').addEventListener('click', () => {
       loadEditor(call('chaos_ifs_entry', 'string', ['number'], [Number($('entry').value)]));
-      if (fileProblems) editorMessage(editorName + '\n' + fileProblems, false);
+      if (fileProblems) editorMessage(shownName(editorName) + '\n' + fileProblems, false);
       $('entryRow').hidden = true;
     });
     // The two colourings exclude each other, as on the desktop's panel.
@@ -597,7 +603,7 @@
     try {
       M = await Fractals.start(createChaosdice);
     } catch (e) {
-      Fractals.fatal(texts.failedStart + e);
+      Fractals.fatal(Fractals.format(texts.failedStart, String(e)));
       return;
     }
     M.chaosGame = onGame;
