@@ -274,11 +274,9 @@ void ControlPanel::FormCreate() {
   layout.position = {276, 7};
   draw2D_ = std::make_unique<TDraw2D>(layout);
   ::Draw2D = draw2D_.get();
-  // The picture menu speaks the run's language: English when chosen, else
-  // the program's own.
-  const auto menuLanguage = g2d::ChosenLanguage() == QStringLiteral("en") ? g2d::CommandLine::Language::English
-                                                                          : g2d::CommandLine::Language::Czech;
-  draw2D_->SetPictureMenuHooks({menuLanguage, [this] { return PictureName(); }, {}});
+  // The picture menu's texts come from the library's catalogue of the run's
+  // language; Czech is the program's own when none is chosen.
+  draw2D_->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return PictureName(); }, {}});
   draw2D_->show();
   g2d::Host& inner = hostOverride_ != nullptr ? *hostOverride_ : draw2D_->WindowHost();
   host_ = std::make_unique<PanelHost>(inner, endRequested_);
