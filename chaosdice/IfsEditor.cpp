@@ -38,13 +38,8 @@ namespace {
 constexpr int ColourColumn = 7;
 constexpr int MaxErrorLines = 20;
 
-// The shortest text that reads back as the same number.
-QString Number(double v) {
-  std::array<char, 32> buffer{};
-  const auto [end, ec] = g2d::ToChars(buffer.data(), buffer.data() + buffer.size(), v);
-  return ec == std::errc() ? QString::fromLatin1(buffer.data(), static_cast<int>(end - buffer.data()))
-                           : QStringLiteral("0");
-}
+// The shortest text that reads back as the same number, as plain decimals.
+QString Number(double v) { return QString::fromStdString(CellNumber(v)); }
 
 QString Hex(g2d::Rgb c) { return QColor(c.r, c.g, c.b).name(); }
 
@@ -449,10 +444,10 @@ std::optional<IfsWindow> IfsEditor::ReadWindow(QStringList* problems) const {
 QString IfsEditor::ShownName() const { return QString::fromStdString(ShownIfsName(name_.toStdString())); }
 
 void IfsEditor::SetWindowFields(const IfsWindow& w) {
-  XMinEdit->setText(QString::number(w.xmin, 'g', 6));
-  XMaxEdit->setText(QString::number(w.xmax, 'g', 6));
-  YMinEdit->setText(QString::number(w.ymin, 'g', 6));
-  YMaxEdit->setText(QString::number(w.ymax, 'g', 6));
+  XMinEdit->setText(QString::fromStdString(CellNumber(w.xmin, 6)));
+  XMaxEdit->setText(QString::fromStdString(CellNumber(w.xmax, 6)));
+  YMinEdit->setText(QString::fromStdString(CellNumber(w.ymin, 6)));
+  YMaxEdit->setText(QString::fromStdString(CellNumber(w.ymax, 6)));
 }
 
 void IfsEditor::Show(const QStringList& lines, bool error) {
@@ -489,7 +484,7 @@ void IfsEditor::AreaClick() {
   }
   ProbabilitiesFromAreas(reading.ifs);
   for (int row = 0; row < Table->rowCount(); ++row) {
-    Table->setItem(row, 6, new QTableWidgetItem(QString::number(reading.ifs.maps[row].p, 'g', 10)));
+    Table->setItem(row, 6, new QTableWidgetItem(QString::fromStdString(CellNumber(reading.ifs.maps[row].p, 10))));
   }
   Show({tr("Pravděpodobnosti podle obsahu |ad − bc| nastaveny.")}, false);
 }

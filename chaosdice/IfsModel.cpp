@@ -1,11 +1,14 @@
-// Custom IFS: reading the editor's cells, probabilities, contraction.
 #include "chaosdice/IfsModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <system_error>
 
 #include "Graph2d/core/Evaluator.h"
+#include "Graph2d/core/Portable.h"
 #include "Graph2d/core/Translate.h"
 
 namespace chaosdice {
@@ -52,6 +55,44 @@ std::string Format(double v) {
 }
 
 }  // namespace
+
+std::string CellNumber(double v, int significant) {
+  std::array<char, 40> buffer{};
+  std::string text;
+  if (significant > 0) {
+    std::snprintf(buffer.data(), buffer.size(), "%.*g", significant, v);
+    text = buffer.data();
+  } else {
+    const auto [end, ec] = g2d::ToChars(buffer.data(), buffer.data() + buffer.size(), v);
+    text = ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+  }
+  const std::size_t e = text.find_first_of("eE");
+  if (e == std::string::npos) return text;
+  // Written out: the same digits with the point moved.
+  const bool negative = text[0] == '-';
+  const std::string mantissa = text.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  std::string digits;
+  int point = 0;  // digits before the point
+  for (const char c : mantissa) {
+    if (c == '.') {
+      point = static_cast<int>(digits.size());
+      continue;
+    }
+    digits += c;
+  }
+  if (mantissa.find('.') == std::string::npos) point = static_cast<int>(digits.size());
+  point += exponent;
+  std::string out = negative ? "-" : "";
+  if (point <= 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+  } else if (point >= static_cast<int>(digits.size())) {
+    out += digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+  } else {
+    out += digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+  }
+  return out;
+}
 
 bool NormaliseProbabilities(Ifs& ifs) {
   const double sum = ProbabilitySum(ifs);

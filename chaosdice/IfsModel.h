@@ -63,6 +63,12 @@ bool NormaliseProbabilities(Ifs& ifs);
 // probabilities when every map is singular.
 void ProbabilitiesFromAreas(Ifs& ifs);
 
+// A number as the editor writes it into a cell: the shortest text that
+// reads back as the same number, and with significant > 0 that many
+// significant digits instead.  Always plain decimals ("0.00000000006",
+// "2500000"), never an exponent, which the evaluator does not read.
+[[nodiscard]] std::string CellNumber(double v, int significant = 0);
+
 // One row of the editor's table: the six coefficient cells a..f and the
 // probability cell as typed, and the row's colour.
 struct MapCells {

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "Graph2d/core/Evaluator.h"
+#include "chaosdice/IfsModel.h"
 #include "chaosdice/ChaosRandom.h"
 #include "chaosdice/IfsFile.h"
 #include "chaosdice/IfsGallery.h"
@@ -47,6 +49,13 @@ TEST(IfsGallery, EveryEntryStaysInsideAndFillsItsWindow) {
     const IfsFileReading again = ParseIfsText(WriteIfsText({ifs}), "gallery.ifs");
     ASSERT_TRUE(again.Ok());
     EXPECT_EQ(again.entries.at(0), ifs);
+    // And from the editor's cells, which the evaluator reads.
+    for (const IfsMap& m : ifs.maps)
+      for (const double v : {m.a, m.b, m.c, m.d, m.e, m.f, m.p}) {
+        std::string error;
+        EXPECT_EQ(g2d::Evaluate(CellNumber(v), error), v) << CellNumber(v);
+        EXPECT_EQ(error, "");
+      }
 
     ChaosRandom random;
     const IfsSteps steps(ifs);

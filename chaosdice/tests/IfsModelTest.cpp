@@ -118,5 +118,34 @@ TEST(IfsProbabilities, LargestSingularValue) {
   for (const auto& row : rows) EXPECT_NEAR(LargestSingularValue(row.map), row.expected, 1e-12);
 }
 
+// What the editor writes into a cell the evaluator reads back: plain
+// decimals, the same number (the shortest form) or the digits asked for.
+TEST(IfsCells, NumbersAreWrittenAsTheEvaluatorReadsThem) {
+  struct Case {
+    double value;
+    int significant;
+    const char* text;
+  } const cases[] = {
+      {0.5, 0, "0.5"},
+      {-0.15, 0, "-0.15"},
+      {6.123233995736766e-17, 0, "0.00000000000000006123233995736766"},  // cos 90 degrees
+      {-1.5e-7, 0, "-0.00000015"},
+      {2.5e21, 0, "2500000000000000000000"},
+      {1e6, 6, "1000000"},          // six digits would be "1e+06"
+      {0.000012345678, 6, "0.0000123457"},
+      {-5.27, 6, "-5.27"},
+      {1.0 / 3, 10, "0.3333333333"},
+      {0, 0, "0"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = CellNumber(c.value, c.significant);
+    EXPECT_EQ(text, c.text) << c.value;
+    std::string error;
+    const double back = g2d::Evaluate(text, error);
+    EXPECT_EQ(error, "") << text;
+    if (c.significant == 0) EXPECT_EQ(back, c.value) << text;
+  }
+}
+
 }  // namespace
 }  // namespace chaosdice

@@ -209,17 +209,11 @@ const char* Return(Page& page, std::string text) {
 }
 
 // The shortest text that reads back as the same number, as the editor writes a cell.
-std::string Number(double v) {
-  std::array<char, 32> buffer{};
-  const auto [end, ec] = g2d::ToChars(buffer.data(), buffer.data() + buffer.size(), v);
-  return ec == std::errc() ? std::string(buffer.data(), end) : "0";
-}
+std::string Number(double v) { return CellNumber(v); }
 
 // As the editor writes a window field: six significant digits.
 std::string WindowNumber(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
+  return CellNumber(v, 6);
 }
 
 std::string WindowText(const IfsWindow& w) {
