@@ -117,6 +117,7 @@ void ControlPanel::FormCreate() {
 
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Binomgrid();
   layout.position = {302, 1};
+  layout.caption = tr("Pascalův trojúhelník");
   draw2D_ = std::make_unique<g2d::TDraw2D>(layout);
   ::Draw2D = draw2D_.get();
   // The picture menu speaks Czech or English: English for every language

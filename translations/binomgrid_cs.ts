@@ -152,6 +152,10 @@
             <source>mod %1</source>
             <translation>mod %1</translation>
         </message>
+        <message>
+            <source>Pascalův trojúhelník</source>
+            <translation>Pascalův trojúhelník</translation>
+        </message>
     </context>
     <context>
         <name>binomgrid::pictures</name>
