@@ -53,6 +53,133 @@
         </message>
     </context>
     <context>
+        <name>binomgrid page</name>
+        <message>
+            <source>Odkaz na tento obrázek je ve schránce:</source>
+            <translation>Odkaz na tento obrázek je ve schránce:</translation>
+        </message>
+        <message>
+            <source>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</source>
+            <translation>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</translation>
+        </message>
+        <message>
+            <source>Obrázek je ve schránce.</source>
+            <translation>Obrázek je ve schránce.</translation>
+        </message>
+        <message>
+            <source>Prohlížeč nedovolil stránce dát obrázek do schránky.</source>
+            <translation>Prohlížeč nedovolil stránce dát obrázek do schránky.</translation>
+        </message>
+        <message>
+            <source>Stránku se nepodařilo spustit: %1</source>
+            <translation>Stránku se nepodařilo spustit: %1</translation>
+        </message>
+        <message>
+            <source>Prezentace</source>
+            <translation>Prezentace</translation>
+        </message>
+        <message>
+            <source>Prezentace – pokračujte kliknutím nebo klávesou</source>
+            <translation>Prezentace – pokračujte kliknutím nebo klávesou</translation>
+        </message>
+        <message>
+            <source>Kreslí se…</source>
+            <translation>Kreslí se…</translation>
+        </message>
+        <message>
+            <source>Parita</source>
+            <translation>Parita</translation>
+        </message>
+        <message>
+            <source>Klepněte na buňku obrázku.</source>
+            <translation>Klepněte na buňku obrázku.</translation>
+        </message>
+        <message>
+            <source>Ukázat buňky se zbytkem %1</source>
+            <translation>Ukázat buňky se zbytkem %1</translation>
+        </message>
+        <message>
+            <source>ukázat zbytek %1</source>
+            <translation>ukázat zbytek %1</translation>
+        </message>
+        <message>
+            <source>zbytek %1</source>
+            <translation>zbytek %1</translation>
+        </message>
+        <message>
+            <source>binomgrid – Pascalův trojúhelník</source>
+            <translation>binomgrid – Pascalův trojúhelník</translation>
+        </message>
+        <message>
+            <source>Pascalův trojúhelník</source>
+            <translation>Pascalův trojúhelník</translation>
+        </message>
+        <message>
+            <source>Načítá se…</source>
+            <translation>Načítá se…</translation>
+        </message>
+        <message>
+            <source>Sdílet odkaz</source>
+            <translation>Sdílet odkaz</translation>
+        </message>
+        <message>
+            <source>Celá obrazovka</source>
+            <translation>Celá obrazovka</translation>
+        </message>
+        <message>
+            <source>Obrázek: prezentace pokračuje kliknutím nebo klávesou (mezerník, Enter); po ní klepnutí nebo šipky vyberou buňku</source>
+            <translation>Obrázek: prezentace pokračuje kliknutím nebo klávesou (mezerník, Enter); po ní klepnutí nebo šipky vyberou buňku</translation>
+        </message>
+        <message>
+            <source>Trojúhelník</source>
+            <translation>Trojúhelník</translation>
+        </message>
+        <message>
+            <source>Vymaž</source>
+            <translation>Vymaž</translation>
+        </message>
+        <message>
+            <source>Pokračujte kliknutím do obrázku nebo klávesou (mezerník, Enter).</source>
+            <translation>Pokračujte kliknutím do obrázku nebo klávesou (mezerník, Enter).</translation>
+        </message>
+        <message>
+            <source>Zbytky modulo n</source>
+            <translation>Zbytky modulo n</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Modul</source>
+            <translation>Modul</translation>
+        </message>
+        <message>
+            <source>zbytek</source>
+            <translation>zbytek</translation>
+        </message>
+        <message>
+            <source>Buňka</source>
+            <translation>Buňka</translation>
+        </message>
+        <message>
+            <source>hodnota C(q, j)</source>
+            <translation>hodnota C(q, j)</translation>
+        </message>
+        <message>
+            <source>Lucasova věta</source>
+            <translation>Lucasova věta</translation>
+        </message>
+        <message>
+            <source>Uložit obrázek…</source>
+            <translation>Uložit obrázek…</translation>
+        </message>
+        <message>
+            <source>Kopírovat obrázek</source>
+            <translation>Kopírovat obrázek</translation>
+        </message>
+    </context>
+    <context>
         <name>binomgrid::CellSection</name>
         <message>
             <source>ukázat zbytek %1</source>

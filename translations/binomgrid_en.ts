@@ -53,6 +53,133 @@
     </message>
 </context>
 <context>
+    <name>binomgrid page</name>
+    <message>
+        <source>Odkaz na tento obrázek je ve schránce:</source>
+        <translation>The link to this picture is on the clipboard:</translation>
+    </message>
+    <message>
+        <source>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</source>
+        <translation>The browser did not let the page copy the link; copy it from here:</translation>
+    </message>
+    <message>
+        <source>Obrázek je ve schránce.</source>
+        <translation>The picture is on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Prohlížeč nedovolil stránce dát obrázek do schránky.</source>
+        <translation>The browser did not let the page put the picture on the clipboard.</translation>
+    </message>
+    <message>
+        <source>Stránku se nepodařilo spustit: %1</source>
+        <translation>The page could not be started: %1</translation>
+    </message>
+    <message>
+        <source>Prezentace</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Prezentace – pokračujte kliknutím nebo klávesou</source>
+        <translation>Presentation – click or press a key to continue</translation>
+    </message>
+    <message>
+        <source>Kreslí se…</source>
+        <translation>Drawing…</translation>
+    </message>
+    <message>
+        <source>Parita</source>
+        <translation>Parity</translation>
+    </message>
+    <message>
+        <source>Klepněte na buňku obrázku.</source>
+        <translation>Click a cell of the picture.</translation>
+    </message>
+    <message>
+        <source>Ukázat buňky se zbytkem %1</source>
+        <translation>Show the cells with remainder %1</translation>
+    </message>
+    <message>
+        <source>ukázat zbytek %1</source>
+        <translation>show remainder %1</translation>
+    </message>
+    <message>
+        <source>zbytek %1</source>
+        <translation>remainder %1</translation>
+    </message>
+    <message>
+        <source>binomgrid – Pascalův trojúhelník</source>
+        <translation>binomgrid – Pascal's triangle</translation>
+    </message>
+    <message>
+        <source>Pascalův trojúhelník</source>
+        <translation>Pascal's triangle</translation>
+    </message>
+    <message>
+        <source>Načítá se…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>Sdílet odkaz</source>
+        <translation>Share Link</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Obrázek: prezentace pokračuje kliknutím nebo klávesou (mezerník, Enter); po ní klepnutí nebo šipky vyberou buňku</source>
+        <translation>Picture: the presentation goes on with a click or a key (Space, Enter); after it, a click or the arrow keys choose a cell</translation>
+    </message>
+    <message>
+        <source>Trojúhelník</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Vymaž</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Pokračujte kliknutím do obrázku nebo klávesou (mezerník, Enter).</source>
+        <translation>Click the picture or press a key (Space, Enter) to continue.</translation>
+    </message>
+    <message>
+        <source>Zbytky modulo n</source>
+        <translation>Remainders modulo n</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Modul</source>
+        <translation>Modulus</translation>
+    </message>
+    <message>
+        <source>zbytek</source>
+        <translation>remainder</translation>
+    </message>
+    <message>
+        <source>Buňka</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>hodnota C(q, j)</source>
+        <translation>value of C(q, j)</translation>
+    </message>
+    <message>
+        <source>Lucasova věta</source>
+        <translation>Lucas's theorem</translation>
+    </message>
+    <message>
+        <source>Uložit obrázek…</source>
+        <translation>Save Picture…</translation>
+    </message>
+    <message>
+        <source>Kopírovat obrázek</source>
+        <translation>Copy Picture</translation>
+    </message>
+</context>
+<context>
     <name>binomgrid::CellSection</name>
     <message>
         <source>ukázat zbytek %1</source>

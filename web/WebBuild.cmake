@@ -145,6 +145,13 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    $<TARGET_FILE:binomgrid> $<TARGET_FILE:binomgrid_pack> ${PROJECT_BINARY_DIR}/binomgrid
                    ${FRACTALS_WEB_BUILD}/site/binomgrid.html)
   set_tests_properties(web_binomgrid_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+  # The page in English: no Czech letter, the core's messages and the
+  # presentation's pictures in English.
+  add_test(NAME web_binomgrid_page_in_english
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/binomgrid_language_test.py
+                   $<TARGET_FILE:binomgrid> $<TARGET_FILE:binomgrid_pack> ${PROJECT_BINARY_DIR}/binomgrid
+                   ${FRACTALS_WEB_BUILD}/site/binomgrid.html)
+  set_tests_properties(web_binomgrid_page_in_english PROPERTIES LABELS browser TIMEOUT 600)
 endif()
 
 # halvings' page carries the explanatory picture that the desktop build
