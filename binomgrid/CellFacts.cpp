@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "Graph2d/core/Translate.h"
+
 namespace binomgrid {
 
 namespace {
@@ -67,8 +69,6 @@ class BigNumber {
  private:
   std::vector<uint32_t> limbs_;
 };
-
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 // Digits alone, as a number; -1 for anything else, a value above 10^9 as
 // 10^9 + 1 (beyond every range here).
@@ -193,7 +193,9 @@ std::string CellReport(const Cell& cell, std::optional<int> modulus) {
   if (!modulus) return report;
   const int n = *modulus;
   report += name + " mod " + std::to_string(n) + " = " + std::to_string(BinomialResidue(cell.q, cell.j, n)) + "\n";
-  if (IsPrime(n)) report += "Lucas: " + LucasText(cell.q, cell.j, n) + "\n";
+  // "Lucas" names the theorem: the line's label stays a name in every language.
+  if (IsPrime(n))
+    report += g2d::FormatText(g2d::Translate("binomgrid", "Lucas: %1"), {LucasText(cell.q, cell.j, n)}) + "\n";
   return report;
 }
 
@@ -201,14 +203,19 @@ CellReading ReadCell(std::string_view text) {
   const auto error = [](std::string message) { return CellReading{std::nullopt, std::move(message)}; };
   const size_t comma = text.find(',');
   if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
-    return error("--cell: čeká se Q,J (řádek a pozice v něm, např. --cell 10,4), ne " + Quoted(text));
+    return error(g2d::FormatText(
+        g2d::Translate("binomgrid", "--cell: čeká se Q,J (řádek a pozice v něm, např. --cell 10,4), ne „%1“"),
+        {text}));
   const std::string_view qText = text.substr(0, comma), jText = text.substr(comma + 1);
   const int64_t q = PlainNumber(qText);
   if (q < 0 || q > MaxCellRow)
-    return error("řádek Q musí být celé číslo od 0 do " + std::to_string(MaxCellRow) + ", ne " + Quoted(qText));
+    return error(g2d::FormatText(g2d::Translate("binomgrid", "řádek Q musí být celé číslo od 0 do %1, ne „%2“"),
+                                 {std::to_string(MaxCellRow), qText}));
   const int64_t j = PlainNumber(jText);
   if (j < 0 || j > q)
-    return error("pozice J musí být celé číslo od 0 do Q (zde 0 až " + std::to_string(q) + "), ne " + Quoted(jText));
+    return error(g2d::FormatText(
+        g2d::Translate("binomgrid", "pozice J musí být celé číslo od 0 do Q (zde 0 až %1), ne „%2“"),
+        {std::to_string(q), jText}));
   return {Cell{static_cast<int>(q), static_cast<int>(j)}, {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Graph2d/core/Translate.h"
 #include "binomgrid/PascalRows.h"
 #include "binomgrid/ResidueTriangle.h"
 
@@ -82,13 +83,14 @@ CellTexts DescribeCell(const Cell& cell, int modulus) {
   CellTexts texts;
   const std::string q = std::to_string(cell.q), j = std::to_string(cell.j);
   const std::string name = "C(" + q + ", " + j + ")";
-  texts.place = "řádek q = " + q + ", pozice j = " + j;
+  texts.place = g2d::FormatText(g2d::Translate("binomgrid", "řádek q = %1, pozice j = %2"), {q, j});
   texts.name = name + " =";
   texts.value = GroupedByThousands(ExactBinomial(cell.q, cell.j));
   if (modulus >= 2) {
     texts.residue = name + " mod " + std::to_string(modulus) + " = " +
                     std::to_string(BinomialResidue(cell.q, cell.j, modulus));
-    if (IsPrime(modulus)) texts.lucas = "Lucasova věta: " + LucasText(cell.q, cell.j, modulus);
+    if (IsPrime(modulus))
+      texts.lucas = g2d::FormatText(g2d::Translate("binomgrid", "Lucasova věta: %1"), {LucasText(cell.q, cell.j, modulus)});
   }
   return texts;
 }

@@ -66,8 +66,8 @@ CellSection::CellSection(QWidget* panel, g2d::TDraw2D* draw) : QObject(panel), p
   for (int r = 0; r < 16; ++r) {
     auto* box = new QCheckBox(panel);
     box->setObjectName(QStringLiteral("ResidueBox%1").arg(r));
-    box->setAccessibleName(QStringLiteral("ukázat zbytek %1").arg(r));
-    box->setToolTip(QStringLiteral("Ukázat buňky se zbytkem %1").arg(r));
+    box->setAccessibleName(tr("ukázat zbytek %1").arg(r));
+    box->setToolTip(tr("Ukázat buňky se zbytkem %1").arg(r));
     box->setGeometry(BoxX, ControlPanel::LegendTop + ControlPanel::LegendStep * r + (17 - TextHeight) / 2, 40,
                      TextHeight);
     box->hide();
@@ -104,9 +104,9 @@ CellSection::CellSection(QWidget* panel, g2d::TDraw2D* draw) : QObject(panel), p
   };
   Place = label("CellPlace", SectionTop);
   Name = label("CellName", SectionTop + 22);
-  Value = text("CellValue", QStringLiteral("hodnota C(q, j)"), SectionTop + 44);
+  Value = text("CellValue", tr("hodnota C(q, j)"), SectionTop + 44);
   Residue = label("CellResidue", SectionTop + 110);
-  Reason = text("CellReason", QStringLiteral("Lucasova věta"), SectionTop + 132);
+  Reason = text("CellReason", tr("Lucasova věta"), SectionTop + 132);
 
   marker_ = new CellMarker(draw_->Image1);
   image_ = draw_->Image1;
@@ -130,7 +130,7 @@ void CellSection::ShowPicture(const ShownTriangle& shown) {
     box->setChecked(true);
     box->setVisible(shown_.Shown() && r < shown_.modulus);
   }
-  Place->setText(shown_.Shown() ? QStringLiteral("Klepněte na buňku obrázku.") : QString());
+  Place->setText(shown_.Shown() ? tr("Klepněte na buňku obrázku.") : QString());
   Name->clear();
   Value->clear();
   Value->setVisible(false);

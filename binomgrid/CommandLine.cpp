@@ -6,6 +6,7 @@
 #include <new>
 
 #include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "binomgrid/CellFacts.h"
 #include "binomgrid/Options.h"
@@ -26,20 +27,23 @@ const QString CellName = QStringLiteral("cell");
 g2d::CommandLine& WithPictureChoice(g2d::CommandLine& commandLine) {
   commandLine.AddOption(QCommandLineOption(
       ParityName,
-      QStringLiteral("Nakreslí obrázek parity do souboru z --output: liché koeficienty zeleně na bílé, řádky 1 až "
-                     "511 jako v okně, na větším obrázku tolik řádků, kolik se vejde (např. --parity --output "
-                     "parita.png).")));
+      g2d::QtTranslate("binomgrid::CommandLine",
+                       "Nakreslí obrázek parity do souboru z --output: liché koeficienty zeleně na bílé, řádky 1 až "
+                       "511 jako v okně, na větším obrázku tolik řádků, kolik se vejde (např. --parity --output "
+                       "parita.png).")));
   commandLine.AddOption(QCommandLineOption(
       ModulusName,
-      QStringLiteral("Nakreslí obrázek zbytků modulo N (2 až 16) do souboru z --output: na bílé, v barvách "
-                     "legendy, řádky 1 až 689 jako v okně, na větším obrázku tolik řádků, kolik se vejde "
-                     "(např. --modulus 5 --output pascal-mod-5.png --size 2000x2000)."),
+      g2d::QtTranslate("binomgrid::CommandLine",
+                       "Nakreslí obrázek zbytků modulo N (2 až 16) do souboru z --output: na bílé, v barvách "
+                       "legendy, řádky 1 až 689 jako v okně, na větším obrázku tolik řádků, kolik se vejde "
+                       "(např. --modulus 5 --output pascal-mod-5.png --size 2000x2000)."),
       QStringLiteral("N")));
   commandLine.AddOption(QCommandLineOption(
       CellName,
-      QStringLiteral("Vypíše, co obsahuje buňka v řádku Q (0 až 100000) na pozici J (0 až Q): přesnou hodnotu "
-                     "C(Q,J), s volbou --modulus N i její zbytek modulo N a pro prvočíslo N zdůvodnění "
-                     "Lucasovou větou (např. --cell 10,4 --modulus 3)."),
+      g2d::QtTranslate("binomgrid::CommandLine",
+                       "Vypíše, co obsahuje buňka v řádku Q (0 až 100000) na pozici J (0 až Q): přesnou hodnotu "
+                       "C(Q,J), s volbou --modulus N i její zbytek modulo N a pro prvočíslo N zdůvodnění "
+                       "Lucasovou větou (např. --cell 10,4 --modulus 3)."),
       QStringLiteral("Q,J")));
   return commandLine;
 }
@@ -59,7 +63,7 @@ int WritePicture(const g2d::PictureOutput& output, const TriangleChoice& choice)
     picture.Reset(output.Size().width(), output.Size().height());
   } catch (const std::bad_alloc&) {
     return output.Report(
-        QStringLiteral("na obrázek %1x%2 není dost paměti").arg(output.Size().width()).arg(output.Size().height()));
+        g2d::QtTranslate("binomgrid::CommandLine", "na obrázek %1x%2 není dost paměti").arg(output.Size().width()).arg(output.Size().height()));
   }
   DrawTrianglePicture(picture, choice);
   return output.Write(picture);
@@ -69,11 +73,12 @@ int WritePicture(const g2d::PictureOutput& output, const TriangleChoice& choice)
 // --modulus (read by ReadChoice), no picture.
 int PrintCell(const g2d::CommandLine& commandLine, const TriangleChoice& choice) {
   const QCommandLineParser& parser = commandLine.Parser();
-  if (parser.values(CellName).size() > 1) return commandLine.UsageError(QStringLiteral("volba --cell je zadána víckrát"));
+  if (parser.values(CellName).size() > 1) return commandLine.UsageError(g2d::QtTranslate("binomgrid::CommandLine", "volba --cell je zadána víckrát"));
   if (parser.isSet(ParityName))
-    return commandLine.UsageError(QStringLiteral("volby --cell a --parity nelze zadat zároveň"));
+    return commandLine.UsageError(g2d::QtTranslate("binomgrid::CommandLine", "volby --cell a --parity nelze zadat zároveň"));
   if (parser.isSet(QStringLiteral("output")) || parser.isSet(QStringLiteral("size")))
-    return commandLine.UsageError(QStringLiteral("volba --cell nic nekreslí: --output ani --size s ní nelze zadat"));
+    return commandLine.UsageError(
+        g2d::QtTranslate("binomgrid::CommandLine", "volba --cell nic nekreslí: --output ani --size s ní nelze zadat"));
   const CellReading reading = ReadCell(parser.value(CellName).toStdString());
   if (!reading.Ok()) return commandLine.UsageError(QString::fromStdString(reading.error));
   const std::optional<int> modulus = parser.isSet(ModulusName) ? std::optional<int>(choice.modulus) : std::nullopt;
@@ -86,9 +91,14 @@ int PrintCell(const g2d::CommandLine& commandLine, const TriangleChoice& choice)
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
   g2d::UseOffscreenPlatformForOutput(argc, argv);
+  // The library's options speak Czech or English: English for every
+  // language other than Czech.
+  const QString language = g2d::ChosenLanguage();
+  const bool czech = language.isEmpty() || language == QStringLiteral("cs");
   g2d::CommandLine commandLine(QStringLiteral("binomgrid"),
-                               QStringLiteral("Pascalův trojúhelník: prezentace a zbytky čísel modulo 2 až 16."),
-                               g2d::CommandLine::Language::Czech);
+                               g2d::QtTranslate("binomgrid::CommandLine",
+                                                "Pascalův trojúhelník: prezentace a zbytky čísel modulo 2 až 16."),
+                               czech ? g2d::CommandLine::Language::Czech : g2d::CommandLine::Language::English);
   g2d::PictureOutput output(WithPictureChoice(commandLine), QSize(PictureSide, PictureSide), false);
   if (const auto status = commandLine.Parse(argc, argv)) return status;
   TriangleChoice choice;
@@ -97,10 +107,11 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
   if (const auto status = output.Read()) return status;
   const bool chosen = commandLine.Parser().isSet(ParityName) || commandLine.Parser().isSet(ModulusName);
   if (output.Requested() && !chosen)
-    return commandLine.UsageError(QStringLiteral("volba --output potřebuje i volbu --parity nebo --modulus N"));
+    return commandLine.UsageError(
+        g2d::QtTranslate("binomgrid::CommandLine", "volba --output potřebuje i volbu --parity nebo --modulus N"));
   if (!output.Requested() && chosen)
     return commandLine.UsageError(
-        QStringLiteral("volba --%1 potřebuje i volbu --output SOUBOR").arg(choice.parity ? ParityName : ModulusName));
+        g2d::QtTranslate("binomgrid::CommandLine", "volba --%1 potřebuje i volbu --output SOUBOR").arg(choice.parity ? ParityName : ModulusName));
   if (!output.Requested()) return std::nullopt;
 
   QCoreApplication app(argc, argv);  // the image writers' plugins

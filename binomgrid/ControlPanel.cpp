@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "Graph2d/qt/WindowPlacement.h"
 #include "binomgrid/CellSection.h"
@@ -33,7 +34,7 @@ constexpr int TextTop(int r) { return LegendRowTop(r) + (ShapeHeight - TextHeigh
 }  // namespace
 
 ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("Control Panel"));
+  setWindowTitle(tr("Control Panel"));
   // The drawing window is the main window; closing the panel only hides it.
   setAttribute(Qt::WA_QuitOnClose, false);
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -54,9 +55,9 @@ void ControlPanel::BuildControls() {
     b->setGeometry(where);
     return b;
   };
-  Button6 = button(QStringLiteral("Trojúhelník"), {4, 8, 120, 36});
-  Button1 = button(QStringLiteral("Vymaž"), {127, 8, 76, 36});
-  Button5 = button(QStringLiteral("Konec"), {206, 8, 68, 36});
+  Button6 = button(tr("Trojúhelník"), {4, 8, 120, 36});
+  Button1 = button(tr("Vymaž"), {127, 8, 76, 36});
+  Button5 = button(tr("Konec"), {206, 8, 68, 36});
   Button6->setObjectName(QStringLiteral("Button6"));
   Button1->setObjectName(QStringLiteral("Button1"));
   Button5->setObjectName(QStringLiteral("Button5"));
@@ -65,16 +66,16 @@ void ControlPanel::BuildControls() {
   g2d::KeepAnsweringDuringSleeps(Button5);
 
   // "Stop" stands level with " zbytek", the heading of the legend.
-  Button2 = button(QStringLiteral("Stop"), {6, LegendTop - 40, 90, 32});
+  Button2 = button(tr("Stop"), {6, LegendTop - 40, 90, 32});
   Button2->setObjectName(QStringLiteral("Button2"));
-  StaticText1 = new QLabel(QStringLiteral(" zbytek"), this);
+  StaticText1 = new QLabel(tr(" zbytek"), this);
   StaticText1->setObjectName(QStringLiteral("StaticText1"));
   StaticText1->setGeometry(ShapeX - 6, LegendTop - 40 + (32 - TextHeight) / 2, 110, TextHeight);
 
   for (int r = 0; r < 16; ++r) {
     QFrame* shape = new QFrame(this);
     shape->setObjectName(QStringLiteral("Shape%1").arg(r + 1));
-    shape->setAccessibleName(QStringLiteral("zbytek %1").arg(r));
+    shape->setAccessibleName(tr("zbytek %1").arg(r));
     shape->setGeometry(ShapeX, LegendRowTop(r), ShapeWidth, ShapeHeight);
     Shape[r + 1] = shape;
 
@@ -88,7 +89,7 @@ void ControlPanel::BuildControls() {
   // The radio button of modulus n stands in the legend row of residue n - 1,
   // the largest residue that n can give.
   for (int n = 2; n <= 16; ++n) {
-    auto* radio = new QRadioButton(QStringLiteral("mod %1").arg(n), this);
+    auto* radio = new QRadioButton(tr("mod %1").arg(n), this);
     radio->setObjectName(QStringLiteral("RadioButton%1").arg(n));
     radio->setAccessibleName(radio->text());
     radio->setGeometry(6, TextTop(n - 1), 100, TextHeight);
@@ -116,9 +117,16 @@ void ControlPanel::FormCreate() {
 
   g2d::Draw2DLayout layout = g2d::Draw2DLayout::Binomgrid();
   layout.position = {302, 1};
+  layout.caption = tr("Pascalův trojúhelník");
   draw2D_ = std::make_unique<g2d::TDraw2D>(layout);
   ::Draw2D = draw2D_.get();
-  Draw2D->SetPictureMenuHooks({g2d::CommandLine::Language::Czech, [this] { return pictureName_; }, {}});
+  // The picture menu speaks Czech or English: English for every language
+  // other than Czech.
+  const QString language = g2d::ChosenLanguage();
+  const bool czech = language.isEmpty() || language == QStringLiteral("cs");
+  Draw2D->SetPictureMenuHooks({czech ? g2d::CommandLine::Language::Czech : g2d::CommandLine::Language::English,
+                               [this] { return pictureName_; },
+                               {}});
   Draw2D->show();
   Cells = new CellSection(this, Draw2D);
 
@@ -145,7 +153,8 @@ void ControlPanel::Button6Click() {
   Draw2D->activateWindow();
   CellSection::Drawing drawing(*Cells);
   if (RunPresentation(Draw2D->Plane(), Draw2D->WindowHost(),
-                                PictureFolder(ProgramFolder.toStdString()),
+                                PictureFolderOfLanguage(PictureFolder(ProgramFolder.toStdString()),
+                                                        g2d::ChosenLanguage().toStdString()),
                                 [this](const std::string& name) { pictureName_ = QString::fromStdString(name); })) {
     OpenPanel();
     drawing.Leaves(ParityPictureShown(Draw2D->Plane().ImageWidth()));

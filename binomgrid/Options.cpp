@@ -2,13 +2,12 @@
 
 #include <string_view>
 
+#include "Graph2d/core/Translate.h"
 #include "binomgrid/ResidueTriangle.h"
 
 namespace binomgrid {
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 // Digits alone (no sign, blanks or point), few enough to convert exactly;
 // -1 otherwise.
@@ -31,25 +30,29 @@ ChoiceReading ReadTriangleChoice(const g2d::OptionValues& values, OptionSource s
     for (const auto& [name, value] : values.All()) {
       if (name.empty()) continue;  // "&&" in an address
       if (name == "output" || name == "size")
-        return error("--" + name + " platí jen na příkazové řádce; obrázek uloží tlačítko „Uložit obrázek…“");
-      if (name != "parity" && name != "modulus") return error("neznámá volba " + Quoted("--" + name));
+        return error(g2d::FormatText(
+            g2d::Translate("binomgrid", "--%1 platí jen na příkazové řádce; obrázek uloží tlačítko „Uložit obrázek…“"),
+            {name}));
+      if (name != "parity" && name != "modulus")
+        return error(g2d::FormatText(g2d::Translate("binomgrid", "neznámá volba „--%1“"), {name}));
     }
     if (parity) {
       const std::string value = values.Last("parity").value_or(std::string());
-      if (value != "" && value != "1" && value != "0") return error("--parity: čeká se 1 nebo 0, ne " + Quoted(value));
+      if (value != "" && value != "1" && value != "0")
+        return error(g2d::FormatText(g2d::Translate("binomgrid", "--parity: čeká se 1 nebo 0, ne „%1“"), {value}));
       parity = value != "0";
     }
   }
   const bool modulus = values.IsSet("modulus");
-  if (parity && modulus) return error("volby --parity a --modulus nelze zadat zároveň");
-  if (values.Values("modulus").size() > 1) return error("volba --modulus je zadána víckrát");
+  if (parity && modulus) return error(g2d::Translate("binomgrid", "volby --parity a --modulus nelze zadat zároveň"));
+  if (values.Values("modulus").size() > 1) return error(g2d::Translate("binomgrid", "volba --modulus je zadána víckrát"));
   if (parity) return {TriangleChoice{true, 2}, {}};
   if (!modulus) return {};
   const std::string text = values.Last("modulus").value_or(std::string());
   const int n = SmallNumber(text);
   if (n < MinModulus || n > MaxModulus)
-    return error("modul musí být celé číslo od " + std::to_string(MinModulus) + " do " + std::to_string(MaxModulus) +
-                 ", ne " + Quoted(text));
+    return error(g2d::FormatText(g2d::Translate("binomgrid", "modul musí být celé číslo od %1 do %2, ne „%3“"),
+                                 {std::to_string(MinModulus), std::to_string(MaxModulus), text}));
   return {TriangleChoice{false, n}, {}};
 }
 

@@ -17,4 +17,12 @@ std::string PictureFolder(const std::string& programFolder) {
   return programFolder;
 }
 
+std::string PictureFolderOfLanguage(const std::string& folder, const std::string& language) {
+  if (language.empty() || language == "cs" || language.find('/') != std::string::npos) return folder;
+  const std::string translated = folder + language + "/";
+  std::error_code ec;
+  if (std::filesystem::is_directory(translated + "Data", ec)) return translated;
+  return folder;
+}
+
 }  // namespace binomgrid

@@ -12,4 +12,10 @@ namespace binomgrid {
 // returned, and a missing picture is reported with its path there.
 [[nodiscard]] std::string PictureFolder(const std::string& programFolder);
 
+// The pictures of a language: folder + CODE + "/" (holding Data/ like the
+// folder itself) for a language other than the program's own Czech ("cs",
+// or "" when none was chosen), when it is there; else the Czech pictures of
+// the folder.
+[[nodiscard]] std::string PictureFolderOfLanguage(const std::string& folder, const std::string& language);
+
 }  // namespace binomgrid

@@ -116,7 +116,22 @@ add_custom_command(OUTPUT ${FRACTALS_BINOMGRID_PACK}
   DEPENDS binomgrid_pack ${binomgrid_jpeg_files}
   COMMENT "Packing binomgrid's pictures for its page"
   VERBATIM)
-add_custom_target(binomgrid_page_pictures DEPENDS ${FRACTALS_BINOMGRID_PACK})
+# The pictures of each other language CODE (binomgrid/CODE/Data) in
+# binomgrid-pictures-CODE.pack beside it.
+get_property(binomgrid_picture_languages GLOBAL PROPERTY BINOMGRID_PICTURE_LANGUAGES)
+set(FRACTALS_BINOMGRID_LANGUAGE_PACKS)
+foreach(code IN LISTS binomgrid_picture_languages)
+  get_property(binomgrid_language_jpeg_files GLOBAL PROPERTY BINOMGRID_PICTURE_FILES_${code})
+  set(pack ${FRACTALS_WEB_BUILD}/binomgrid-pictures-${code}.pack)
+  add_custom_command(OUTPUT ${pack}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${FRACTALS_WEB_BUILD}
+    COMMAND binomgrid_pack ${pack} ${PROJECT_BINARY_DIR}/binomgrid/${code}
+    DEPENDS binomgrid_pack ${binomgrid_language_jpeg_files}
+    COMMENT "Packing binomgrid's pictures in ${code} for its page"
+    VERBATIM)
+  list(APPEND FRACTALS_BINOMGRID_LANGUAGE_PACKS ${pack})
+endforeach()
+add_custom_target(binomgrid_page_pictures DEPENDS ${FRACTALS_BINOMGRID_PACK} ${FRACTALS_BINOMGRID_LANGUAGE_PACKS})
 add_dependencies(binomgrid_page_pictures binomgrid_data)
 add_dependencies(web_edition binomgrid_page_pictures)
 
@@ -130,6 +145,13 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    $<TARGET_FILE:binomgrid> $<TARGET_FILE:binomgrid_pack> ${PROJECT_BINARY_DIR}/binomgrid
                    ${FRACTALS_WEB_BUILD}/site/binomgrid.html)
   set_tests_properties(web_binomgrid_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
+  # The page in English: no Czech letter, the core's messages and the
+  # presentation's pictures in English.
+  add_test(NAME web_binomgrid_page_in_english
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/binomgrid_language_test.py
+                   $<TARGET_FILE:binomgrid> $<TARGET_FILE:binomgrid_pack> ${PROJECT_BINARY_DIR}/binomgrid
+                   ${FRACTALS_WEB_BUILD}/site/binomgrid.html)
+  set_tests_properties(web_binomgrid_page_in_english PROPERTIES LABELS browser TIMEOUT 600)
 endif()
 
 # halvings' page carries the explanatory picture that the desktop build

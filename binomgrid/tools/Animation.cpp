@@ -61,12 +61,14 @@ void DrawAnimationFrame(QPainter& p, int frame) {
   p.fillRect(QRect(0, 600, Side, 100), BandColour);
   // Rows are added from the first frame that shows more than the first 16.
   const bool first16 = step.rows == steps[0].rows;
+  const bool adding = !first16 && frame < binomgrid::AnimationFrames;
   const QString caption =
-      first16       ? QStringLiteral("Lichá čísla jsou zelená; čísla samotná už nepotřebujeme.")
-      : frame < 14  ? QStringLiteral("Přidáváme další řádky: %1 řádků.").arg(step.rows)
-                    : QStringLiteral("512 řádků, každé číslo jeden pixel. Po stisku klávesy "
-                                     "obrazec nakreslí počítač řádek po řádku.");
-  if (frame > 1 && caption.startsWith(QStringLiteral("Přidáváme")) && step.rows <= steps[frame - 2].rows)
+      first16  ? Translate("binomgrid::pictures", "Lichá čísla jsou zelená; čísla samotná už nepotřebujeme.")
+      : adding ? Translate("binomgrid::pictures", "Přidáváme další řádky: %1 řádků.").arg(step.rows)
+               : Translate("binomgrid::pictures",
+                           "512 řádků, každé číslo jeden pixel. Po stisku klávesy obrazec nakreslí počítač řádek po "
+                           "řádku.");
+  if (frame > 1 && adding && step.rows <= steps[frame - 2].rows)
     Problem(QStringLiteral("frame %1 says rows are added but shows %2 rows, as before").arg(frame).arg(step.rows));
   Label(p, QRectF(28, 600, 644, 100), caption, 22, Qt::white, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
         true);

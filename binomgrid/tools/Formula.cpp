@@ -5,6 +5,8 @@
 #include <QPen>
 #include <algorithm>
 
+#include "binomgrid/tools/Typography.h"
+
 namespace binomgrid::pictures {
 
 namespace {
@@ -134,7 +136,19 @@ Formula::Size Formula::Run(std::string_view s, double px, double x, double base,
 
 double Math(QPainter& p, std::string_view s, double px, double x, double y, Qt::Alignment align,
             const QColor& colour) {
-  return Formula(p, colour).Draw(s, px, x, y, align);
+  Formula formula(p, colour);
+  const Formula::Size size = formula.Measure(s, px);
+  const double w = formula.Draw(s, px, x, y, align);
+  // --check: a formula stays on the page, clear of its edges.
+  constexpr double Margin = 8;
+  const double left = (align & Qt::AlignHCenter) ? x - w / 2 : (align & Qt::AlignRight) ? x - w : x;
+  if (left < Margin || left + w > Side - Margin)
+    Problem(QStringLiteral("formula \"%1\" runs from x = %2 to %3, past the page's margins")
+                .arg(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())))
+                .arg(left, 0, 'f', 0)
+                .arg(left + w, 0, 'f', 0));
+  TextPlaced(QRectF(left, y - size.asc, w, size.asc + size.desc), QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())));
+  return w;
 }
 
 }  // namespace binomgrid::pictures

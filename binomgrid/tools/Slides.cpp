@@ -27,7 +27,7 @@ void Page(QPainter& p, const QString& title, int number) {
   Label(p, QRectF(28, 0, 644, 78), title, 31, Qt::white, Qt::AlignVCenter | Qt::AlignLeft, true);
   p.setPen(QPen(RuleColour, 2));
   p.drawLine(28, 664, 672, 664);
-  Label(p, QRectF(28, 668, 400, 28), QStringLiteral("Pascalův trojúhelník"), 16, Muted,
+  Label(p, QRectF(28, 668, 400, 28), Translate("binomgrid::pictures", "Pascalův trojúhelník"), 16, Muted,
         Qt::AlignVCenter | Qt::AlignLeft);
   if (number > 0)
     Label(p, QRectF(472, 668, 200, 28), QStringLiteral("%1 / %2").arg(number).arg(binomgrid::SlideCount), 16,
@@ -42,8 +42,8 @@ struct Slide {
 
 const std::vector<Slide>& Slides() {
   static const std::vector<Slide> slides = {
-      {"Pascalův trojúhelník",
-       "Na okrajích stojí jedničky. <b>Každé další číslo je součtem dvou čísel, která stojí nad ním.</b>",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Pascalův trojúhelník"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Na okrajích stojí jedničky. <b>Každé další číslo je součtem dvou čísel, která stojí nad ním.</b>"),
        [](QPainter& p, const QRectF& box) {
          const Grid g{box.center().x(), box.top() + 34, 62, 54, 24};
          Cells(p, g, 7, [](int n, int k) {
@@ -56,9 +56,9 @@ const std::vector<Slide>& Slides() {
          CellArrow(p, g, {4, 2}, {5, 2}, Orange);
          Math(p, "~o4~k + ~o6~k = ~g10", 40, box.center().x(), box.bottom() - 24, Qt::AlignHCenter);
        }},
-      {"Jak vzniká další řádek",
-       "Řádky číslujeme od nuly: vrchol je <b>řádek 0</b>. Řádek 6 vznikne z řádku 5 – sečteme každou "
-       "dvojici sousedů a na oba konce připíšeme 1.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Jak vzniká další řádek"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Řádky číslujeme od nuly: vrchol je <b>řádek 0</b>. Řádek 6 vznikne z řádku 5 – sečteme každou "
+       "dvojici sousedů a na oba konce připíšeme 1."),
        [](QPainter& p, const QRectF& box) {
          const Grid g{box.center().x(), box.top() + 80 - 5 * 170, 88, 170, 36};  // rows 5 and 6 only
          Cells(p, g, 7, [](int n, int k) {
@@ -67,12 +67,12 @@ const std::vector<Slide>& Slides() {
            if (n == 6) c.fill = QColor(200, 240, 200), c.line = DarkGreen;
            return c;
          });
-         Label(p, QRectF(box.left(), g.top + 5 * g.dy - 74, 200, 26), QStringLiteral("řádek 5"), 20, Muted,
+         Label(p, QRectF(box.left(), g.top + 5 * g.dy - 74, 200, 26), Translate("binomgrid::pictures", "řádek 5"), 20, Muted,
                Qt::AlignLeft);
-         Label(p, QRectF(box.left(), g.top + 6 * g.dy + 76, 200, 26), QStringLiteral("řádek 6"), 20, Muted,
+         Label(p, QRectF(box.left(), g.top + 6 * g.dy + 76, 200, 26), Translate("binomgrid::pictures", "řádek 6"), 20, Muted,
                Qt::AlignLeft);
          Text(p, QRectF(box.left(), box.bottom() - 64, box.width(), 64),
-              "Tak to jde dál bez konce: každý řádek je o jedno číslo delší než řádek nad ním.", 22);
+              Translate("binomgrid::pictures", "Tak to jde dál bez konce: každý řádek je o jedno číslo delší než řádek nad ním."), 22);
          for (int k = 0; k <= 6; ++k) {
            if (k > 0) CellArrow(p, g, {5, k - 1}, {6, k}, Orange);
            if (k < 6) CellArrow(p, g, {5, k}, {6, k}, Orange);
@@ -83,9 +83,9 @@ const std::vector<Slide>& Slides() {
            Label(p, QRectF(at.x() - 45, at.y() + g.r + 8, 90, 26), QString::fromUtf8(sums[k]), 18, Muted);
          }
        }},
-      {"Kombinační čísla",
-       "Číslo na místě <b>k</b> v řádku <b>n</b> (obojí počítáme od nuly) je <b>kombinační číslo</b> "
-       "$„n nad k“$. Udává, kolika způsoby lze z n věcí vybrat k věcí, když nezáleží na pořadí.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Kombinační čísla"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Číslo na místě <b>k</b> v řádku <b>n</b> (obojí počítáme od nuly) je <b>kombinační číslo</b> "
+       "$„n nad k“$. Udává, kolika způsoby lze z n věcí vybrat k věcí, když nezáleží na pořadí."),
        [](QPainter& p, const QRectF& box) {
          const Grid left{box.left() + 150, box.top() + 44, 76, 76, 36};
          const Grid right{box.right() - 150, box.top() + 44, 76, 76, 36};
@@ -100,23 +100,23 @@ const std::vector<Slide>& Slides() {
          Math(p, "=", 44, box.center().x(), left.top + 2 * left.dy + 14, Qt::AlignHCenter);
          const double y = left.top + 3 * left.dy + 110;
          Math(p, "{n|k}", 44, box.left() + 190, y, Qt::AlignHCenter, Blue);
-         Label(p, QRectF(box.left() + 250, y - 44, 390, 60), QStringLiteral("čteme „n nad k“"), 28, Ink,
+         Label(p, QRectF(box.left() + 250, y - 44, 390, 60), Translate("binomgrid::pictures", "čteme „n nad k“"), 28, Ink,
                Qt::AlignVCenter | Qt::AlignLeft);
        }},
-      {"Vzorec pro kombinační číslo", "",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Vzorec pro kombinační číslo"), "",
        [](QPainter& p, const QRectF& box) {
          RoundBox(p, QRectF(box.left() + 100, box.top(), 444, 130), QColor(235, 243, 255), Blue);
          Math(p, "{n|k} = [n!|k! · (n − k)!]", 42, box.center().x(), box.top() + 80, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 150, box.width(), 80),
-              "<b>n!</b> (čteme „n faktoriál“) $= 1 · 2 · 3 · … · n$<br>například $5! = 1 · 2 · 3 · 4 · 5 = 120$, a navíc $0! = 1$",
+              Translate("binomgrid::pictures", "<b>n!</b> (čteme „n faktoriál“) $= 1 · 2 · 3 · … · n$<br>například $5! = 1 · 2 · 3 · 4 · 5 = 120$, a navíc $0! = 1$"),
               22);
          Math(p, "{5|2} = [5!|2! · 3!] = [120|2 · 6] = ~g10", 34, box.left() + 20, box.top() + 320);
          Math(p, "{6|3} = [6 · 5 · 4|1 · 2 · 3] = [120|6] = ~g20", 34, box.left() + 20, box.top() + 430);
          Text(p, QRectF(box.left(), box.bottom() - 60, box.width(), 60),
-              "Zkrácený výpočet: nad čarou k čísel od n dolů, pod čarou k čísel od 1 nahoru.", 21);
+              Translate("binomgrid::pictures", "Zkrácený výpočet: nad čarou k čísel od n dolů, pod čarou k čísel od 1 nahoru."), 21);
        }},
-      {"Příklad: výběr dvojice",
-       "Z pěti žáků <b>A, B, C, D, E</b> vybíráme dvojici, která bude mít službu. Kolik je možností?",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Příklad: výběr dvojice"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Z pěti žáků <b>A, B, C, D, E</b> vybíráme dvojici, která bude mít službu. Kolik je možností?"),
        [](QPainter& p, const QRectF& box) {
          const char* pairs[] = {"AB", "AC", "AD", "AE", "BC", "BD", "BE", "CD", "CE", "DE"};
          for (int i = 0; i < 10; ++i) {
@@ -126,28 +126,28 @@ const std::vector<Slide>& Slides() {
          }
          Math(p, "{5|2} = ~g10", 44, box.center().x(), box.top() + 300, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 350, box.width(), 150),
-              "Stejné číslo stojí v řádku 5 na místě 2:&nbsp; 1, 5, <span class='g'>10</span>, 10, 5, 1.<br>"
+              Translate("binomgrid::pictures", "Stejné číslo stojí v řádku 5 na místě 2:&nbsp; 1, 5, <span class='g'>10</span>, 10, 5, 1.<br>"
               "Vybrat dvojici do služby je totéž jako vybrat trojici, která službu mít <i>nebude</i> – "
-              "proto se číslo 10 v řádku opakuje.",
+              "proto se číslo 10 v řádku opakuje."),
               22);
        }},
-      {"Proč se čísla sčítají", "",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Proč se čísla sčítají"), "",
        [](QPainter& p, const QRectF& box) {
          RoundBox(p, QRectF(box.left() + 60, box.top(), 524, 120), QColor(235, 243, 255), Blue);
          Math(p, "{n|k} = ~r{n − 1|k − 1}~k + ~b{n − 1|k}", 40, box.center().x(), box.top() + 74, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 140, box.width(), 300),
-              "Vybíráme k žáků z n. Sledujme jednu žákyni, třeba Evu:<br>"
+              Translate("binomgrid::pictures", "Vybíráme k žáků z n. Sledujme jednu žákyni, třeba Evu:<br>"
               "• <span class='r'>Eva ve výběru je</span> – zbylých $k − 1$ vybíráme z $n − 1$ ostatních;<br>"
               "• <span class='b'>Eva ve výběru není</span> – všech k vybíráme z $n − 1$ ostatních.<br>"
               "Obě skupiny výběrů sečteme. To je právě pravidlo trojúhelníku: číslo je součtem dvou čísel "
-              "nad ním.",
+              "nad ním."),
               22);
          Math(p, "{5|2} = ~r{4|1}~k + ~b{4|2}~k :   10 = ~r4~k + ~b6", 36, box.center().x(), box.bottom() - 30,
               Qt::AlignHCenter);
        }},
-      {"Cesty v mřížce",
-       "Z vrcholu jdeme dolů, v každém kroku šikmo <b>vlevo</b>, nebo šikmo <b>vpravo</b>. "
-       "Kolika různými cestami dojdeme do každého bodu?",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Cesty v mřížce"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Z vrcholu jdeme dolů, v každém kroku šikmo <b>vlevo</b>, nebo šikmo <b>vpravo</b>. "
+       "Kolika různými cestami dojdeme do každého bodu?"),
        [](QPainter& p, const QRectF& box) {
          const double dy = (box.height() - 130) / 5;
          const Grid g{box.center().x(), box.top() + 34, dy * 1.2, dy, 24};
@@ -168,14 +168,14 @@ const std::vector<Slide>& Slides() {
            return c;
          });
          Text(p, QRectF(box.left(), box.bottom() - 62, box.width(), 62),
-              "Do bodu <span class='g'>10</span> vede 10 cest; jedna z nich je červená. "
-              "Čísla v bodech jsou opět Pascalův trojúhelník.",
+              Translate("binomgrid::pictures", "Do bodu <span class='g'>10</span> vede 10 cest; jedna z nich je červená. "
+              "Čísla v bodech jsou opět Pascalův trojúhelník."),
               21);
        }},
-      {"Proč cesty tvoří trojúhelník",
-       "Do bodu uvnitř se dá přijít ze dvou bodů nad ním, do bodu na okraji jen z jednoho; proto se počty "
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Proč cesty tvoří trojúhelník"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Do bodu uvnitř se dá přijít ze dvou bodů nad ním, do bodu na okraji jen z jednoho; proto se počty "
        "cest <b>sčítají</b>. Cesta do řádku n má n kroků; vybereme, kterých k z nich půjde vpravo: "
-       "cest je $„n nad k“$.",
+       "cest je $„n nad k“$."),
        [](QPainter& p, const QRectF& box) {
          // A Galton board: balls bounce left or right on every peg.
          const double cx = box.center().x(), top = box.top() + 10, dx = 58, dy = 28;
@@ -199,12 +199,12 @@ const std::vector<Slide>& Slides() {
            p.drawLine(QPointF(x, floor - 200), QPointF(x, floor));
          }
          p.drawLine(QPointF(cx - 3.5 * dx, floor), QPointF(cx + 3.5 * dx, floor));
-         Label(p, QRectF(box.left(), top + 30, 150, 90), QStringLiteral("Galtonova\ndeska"), 21, Muted,
+         Label(p, QRectF(box.left(), top + 30, 150, 90), Translate("binomgrid::pictures", "Galtonova\ndeska"), 21, Muted,
                Qt::AlignLeft | Qt::AlignTop);
-         Label(p, QRectF(box.right() - 170, top + 30, 170, 120), QStringLiteral("64 kuliček\nse rozdělí\nv průměru\njako řádek 6"),
+         Label(p, QRectF(box.right() - 170, top + 30, 170, 120), Translate("binomgrid::pictures", "64 kuliček\nse rozdělí\nv průměru\njako řádek 6"),
                21, Muted, Qt::AlignRight | Qt::AlignTop);
        }},
-      {"Binomická věta", "Roznásobíme mocniny dvojčlenu a + b. Koeficienty jsou řádky trojúhelníku:",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Binomická věta"), QT_TRANSLATE_NOOP("binomgrid::pictures", "Roznásobíme mocniny dvojčlenu a + b. Koeficienty jsou řádky trojúhelníku:"),
        [](QPainter& p, const QRectF& box) {
          const char* lines[] = {
              "(a + b)^{0} = ~r1",
@@ -222,23 +222,23 @@ const std::vector<Slide>& Slides() {
            Label(p, QRectF(box.left() + 170, box.bottom() - 154 + i * 28, 304, 28), QString::fromUtf8(rows[i]), 22, Red,
                  Qt::AlignCenter, true);
        }},
-      {"Binomická věta obecně", "",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Binomická věta obecně"), "",
        [](QPainter& p, const QRectF& box) {
          RoundBox(p, QRectF(box.left(), box.top(), box.width(), 110), QColor(235, 243, 255), Blue);
          Math(p, "(a + b)^{n} = {n|0}a^{n} + {n|1}a^{n−1}b + … + {n|k}a^{n−k}b^{k} + … + {n|n}b^{n}", 21,
               box.center().x(), box.top() + 66, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 130, box.width(), 200),
-              "Proč? V součinu $(a + b)(a + b)…(a + b)$ vybíráme z každé závorky buď a, nebo b. "
+              Translate("binomgrid::pictures", "Proč? V součinu $(a + b)(a + b)…(a + b)$ vybíráme z každé závorky buď a, nebo b. "
               "Člen a<sup>n−k</sup>b<sup>k</sup> vznikne tolikrát, kolika způsoby vybereme k závorek, ze kterých "
-              "vezmeme b – tedy <b>$„n nad k“$</b> způsoby.",
+              "vezmeme b – tedy <b>$„n nad k“$</b> způsoby."),
               22);
-         Text(p, QRectF(box.left(), box.top() + 290, box.width(), 40), "Zkouška pro $a = 10$, $b = 1$:", 22);
+         Text(p, QRectF(box.left(), box.top() + 290, box.width(), 40), Translate("binomgrid::pictures", "Zkouška pro $a = 10$, $b = 1$:"), 22);
          Math(p, "11^{2} = 121      11^{3} = 1331      11^{4} = 14641", 32, box.center().x(), box.top() + 380,
               Qt::AlignHCenter, Red);
          Text(p, QRectF(box.left(), box.bottom() - 60, box.width(), 60),
-              "Číslice mocnin čísla 11 jsou řádky trojúhelníku – dokud se nepřenáší přes desítku.", 21);
+              Translate("binomgrid::pictures", "Číslice mocnin čísla 11 jsou řádky trojúhelníku – dokud se nepřenáší přes desítku."), 21);
        }},
-      {"Souměrnost", "",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Souměrnost"), "",
        [](QPainter& p, const QRectF& box) {
          Math(p, "{n|k} = {n|n − k}", 40, box.center().x(), box.top() + 48, Qt::AlignHCenter, Blue);
          const Grid g = FitGrid(QRectF(box.left(), box.top() + 90, box.width(), 330), 8, 60);
@@ -252,12 +252,12 @@ const std::vector<Slide>& Slides() {
            return c;
          });
          Text(p, QRectF(box.left(), box.bottom() - 122, box.width(), 122),
-              "Vybrat k věcí je totéž jako vybrat $n − k$ věcí, které <i>zůstanou</i>. "
+              Translate("binomgrid::pictures", "Vybrat k věcí je totéž jako vybrat $n − k$ věcí, které <i>zůstanou</i>. "
               "Proto je trojúhelník souměrný podle svislé osy: čísla stejně vzdálená od levého a od pravého "
-              "okraje se rovnají.",
+              "okraje se rovnají."),
               22);
        }},
-      {"Součty řádků", "Sečtěme čísla v každém řádku:",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Součty řádků"), QT_TRANSLATE_NOOP("binomgrid::pictures", "Sečtěme čísla v každém řádku:"),
        [](QPainter& p, const QRectF& box) {
          const Grid g{box.left() + 210, box.top() + 30, 56, 52, 24};
          Cells(p, g, 8, NumberCell);
@@ -271,16 +271,17 @@ const std::vector<Slide>& Slides() {
          Math(p, "1 + 6 + 15 + 20 + 15 + 6 + 1 = 64 = ~r2^{6}", 25, box.center().x(), box.bottom() - 37,
               Qt::AlignHCenter);
        }},
-      {"Proč právě 2ⁿ",
-       "Součet řádku n počítá <b>všechny výběry</b> z n věcí. O každé věci rozhodneme jen <b>ano</b>, nebo "
-       "<b>ne</b>: to je $2 · 2 · … · 2 = 2<sup>n</sup>$ možností. Pro tři věci A, B, C:",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Proč právě 2ⁿ"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Součet řádku n počítá <b>všechny výběry</b> z n věcí. O každé věci rozhodneme jen <b>ano</b>, nebo "
+       "<b>ne</b>: to je $2 · 2 · … · 2 = 2<sup>n</sup>$ možností. Pro tři věci A, B, C:"),
        [](QPainter& p, const QRectF& box) {
          const char* groups[4][3] = {{"∅", "", ""}, {"A", "B", "C"}, {"AB", "AC", "BC"}, {"ABC", "", ""}};
-         const char* heads[] = {"nic", "1 věc", "2 věci", "3 věci"};
+         const char* heads[] = {QT_TRANSLATE_NOOP("binomgrid::pictures", "nic"), QT_TRANSLATE_NOOP("binomgrid::pictures", "1 věc"),
+                                QT_TRANSLATE_NOOP("binomgrid::pictures", "2 věci"), QT_TRANSLATE_NOOP("binomgrid::pictures", "3 věci")};
          const int counts[] = {1, 3, 3, 1};
          for (int c = 0; c < 4; ++c) {
            const double x = box.left() + 12 + c * 158;
-           Label(p, QRectF(x, box.top() + 10, 140, 30), QString::fromUtf8(heads[c]), 21, Muted);
+           Label(p, QRectF(x, box.top() + 10, 140, 30), Translate("binomgrid::pictures", heads[c]), 21, Muted);
            for (int i = 0; i < counts[c]; ++i) {
              const QRectF card(x + 20, box.top() + 44 + i * 64, 100, 54);
              RoundBox(p, card, QColor(255, 244, 228), Orange);
@@ -290,11 +291,11 @@ const std::vector<Slide>& Slides() {
          }
          Math(p, "1 + 3 + 3 + 1 = 8 = 2^{3}", 32, box.center().x(), box.top() + 320, Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.bottom() - 96, box.width(), 96),
-              "Jinak řečeno: každé číslo přispívá do dvou čísel pod sebou, a proto se součet "
-              "s každým dalším řádkem zdvojnásobí.",
+              Translate("binomgrid::pictures", "Jinak řečeno: každé číslo přispívá do dvou čísel pod sebou, a proto se součet "
+              "s každým dalším řádkem zdvojnásobí."),
               22);
        }},
-      {"Úhlopříčky", "Čtěme trojúhelník po úhlopříčkách, rovnoběžně s levým okrajem:",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Úhlopříčky"), QT_TRANSLATE_NOOP("binomgrid::pictures", "Čtěme trojúhelník po úhlopříčkách, rovnoběžně s levým okrajem:"),
        [](QPainter& p, const QRectF& box) {
          const QColor diag[] = {QColor(225, 225, 225), QColor(180, 205, 255), QColor(180, 235, 180), QColor(255, 210, 150)};
          const Grid g = FitGrid(QRectF(box.left(), box.top(), box.width(), 330), 9, 70);
@@ -303,17 +304,19 @@ const std::vector<Slide>& Slides() {
            if (k <= 3) c.fill = diag[k];
            return c;
          });
-         const char* names[] = {"jedničky", "přirozená čísla 1, 2, 3, 4, 5, …", "trojúhelníková čísla 1, 3, 6, 10, 15, …",
-                                "čtyřstěnná čísla 1, 4, 10, 20, 35, …"};
+         const char* names[] = {QT_TRANSLATE_NOOP("binomgrid::pictures", "jedničky"),
+                                QT_TRANSLATE_NOOP("binomgrid::pictures", "přirozená čísla 1, 2, 3, 4, 5, …"),
+                                QT_TRANSLATE_NOOP("binomgrid::pictures", "trojúhelníková čísla 1, 3, 6, 10, 15, …"),
+                                QT_TRANSLATE_NOOP("binomgrid::pictures", "čtyřstěnná čísla 1, 4, 10, 20, 35, …")};
          for (int k = 0; k < 4; ++k) {
            const double y = box.top() + 336 + k * 34;
            p.setPen(QPen(CellLine, 1.5));
            p.setBrush(diag[k]);
            p.drawEllipse(QPointF(box.left() + 24, y + 14), 14, 14);
-           Label(p, QRectF(box.left() + 56, y, 580, 30), QString::fromUtf8(names[k]), 22, Ink, Qt::AlignVCenter | Qt::AlignLeft);
+           Label(p, QRectF(box.left() + 56, y, 580, 30), Translate("binomgrid::pictures", names[k]), 22, Ink, Qt::AlignVCenter | Qt::AlignLeft);
          }
        }},
-      {"Trojúhelníková čísla", "Kolik koulí je v trojúhelníku o n řadách?",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Trojúhelníková čísla"), QT_TRANSLATE_NOOP("binomgrid::pictures", "Kolik koulí je v trojúhelníku o n řadách?"),
        [](QPainter& p, const QRectF& box) {
          double x = box.left() + 10;
          for (int n = 1; n <= 5; ++n) {
@@ -332,13 +335,13 @@ const std::vector<Slide>& Slides() {
          Math(p, "T_{n} = 1 + 2 + … + n = [n(n + 1)|2] = {n + 1|2}", 32, box.center().x(), box.top() + 300,
               Qt::AlignHCenter);
          Text(p, QRectF(box.left(), box.top() + 370, box.width(), 180),
-              "Trojúhelníková čísla 1, 3, 6, 10, 15, … leží v Pascalově trojúhelníku na <b>třetí úhlopříčce</b>. "
-              "Třeba $T<sub>4</sub> = 10$ stojí v řádku 5 na místě 2.",
+              Translate("binomgrid::pictures", "Trojúhelníková čísla 1, 3, 6, 10, 15, … leží v Pascalově trojúhelníku na <b>třetí úhlopříčce</b>. "
+              "Třeba $T<sub>4</sub> = 10$ stojí v řádku 5 na místě 2."),
               22);
        }},
-      {"Čtyřstěnná čísla",
-       "Z vrstev 1, 3 a 6 koulí postavíme čtyřstěn z <b>10</b> koulí. Čtyřstěnná čísla 1, 4, 10, 20, 35, … "
-       "jsou součty trojúhelníkových čísel.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Čtyřstěnná čísla"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Z vrstev 1, 3 a 6 koulí postavíme čtyřstěn z <b>10</b> koulí. Čtyřstěnná čísla 1, 4, 10, 20, 35, … "
+       "jsou součty trojúhelníkových čísel."),
        [](QPainter& p, const QRectF& box) {
          // The layers of the tetrahedron side by side, then the same sum in the triangle.
          const auto layer = [&](double cx, double top, int n) {
@@ -364,13 +367,13 @@ const std::vector<Slide>& Slides() {
            return c;
          });
          Text(p, QRectF(box.left() + 420, box.top() + 200, 224, 220),
-              "Pravidlo „hokejky“:<br>$<span class='b'>1 + 3 + 6</span> = <span class='r'>10</span>$<br><br>"
-              "Součet čísel na úhlopříčce stojí o řádek níž, o místo vpravo.",
+              Translate("binomgrid::pictures", "Pravidlo „hokejky“:<br>$<span class='b'>1 + 3 + 6</span> = <span class='r'>10</span>$<br><br>"
+              "Součet čísel na úhlopříčce stojí o řádek níž, o místo vpravo."),
               21);
        }},
-      {"Fibonacciho čísla",
-       "Napíšeme trojúhelník zarovnaný vlevo a sečteme čísla na <b>mělkých úhlopříčkách</b> "
-       "(o řádek výš a o sloupec vpravo). Vyjdou Fibonacciho čísla: každé je součtem dvou předchozích.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Fibonacciho čísla"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Napíšeme trojúhelník zarovnaný vlevo a sečteme čísla na <b>mělkých úhlopříčkách</b> "
+       "(o řádek výš a o sloupec vpravo). Vyjdou Fibonacciho čísla: každé je součtem dvou předchozích."),
        [](QPainter& p, const QRectF& box) {
          const QColor colours[] = {Red, Blue, DarkGreen, Orange, Purple, Red, Blue, DarkGreen};
          const double x0 = box.left() + 40, y0 = box.top() + 30, step = 50;
@@ -394,17 +397,17 @@ const std::vector<Slide>& Slides() {
            Label(p, QRectF(at.x() - 40, at.y() - 20, 120, 40), QString::number(fib[m]), 28, colours[m], Qt::AlignCenter,
                  true);
          }
-         Label(p, QRectF(box.left() + 440, box.top() - 8, 200, 24), QStringLiteral("součty"), 20, Muted);
+         Label(p, QRectF(box.left() + 440, box.top() - 8, 200, 24), Translate("binomgrid::pictures", "součty"), 20, Muted);
          Math(p, "8 + 13 = 21", 28, box.left() + 300, box.top() + 70);
        }},
-      {"Lichá a sudá čísla", "Obarvíme všechna <span class='g'>lichá</span> čísla. Co se objeví?",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Lichá a sudá čísla"), QT_TRANSLATE_NOOP("binomgrid::pictures", "Obarvíme všechna <span class='g'>lichá</span> čísla. Co se objeví?"),
        [](QPainter& p, const QRectF& box) {
          const Grid g = FitGrid(QRectF(box.left(), box.top(), box.width(), box.height() - 10), 10, 66);
          Cells(p, g, 10, OddCell);
        }},
-      {"Stačí počítat se zbytky",
-       "Zda je součet lichý, závisí jen na tom, zda jsou lichá sčítaná čísla. Místo čísel proto stačí "
-       "psát <span class='g'>1</span> (liché) a 0 (sudé) a počítat podle tabulky:",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Stačí počítat se zbytky"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Zda je součet lichý, závisí jen na tom, zda jsou lichá sčítaná čísla. Místo čísel proto stačí "
+       "psát <span class='g'>1</span> (liché) a 0 (sudé) a počítat podle tabulky:"),
        [](QPainter& p, const QRectF& box) {
          const double x = box.left() + 20, y = box.top() + 20, s = 56;
          const char* labels[] = {"+", "0", "1", "0", "0", "1", "1", "1", "0"};
@@ -416,7 +419,7 @@ const std::vector<Slide>& Slides() {
            p.drawRect(cell);
            Label(p, cell, QString::fromUtf8(labels[i]), 28, Ink, Qt::AlignCenter, true);
          }
-         Text(p, QRectF(x, y + 190, 170, 200), "liché + liché<br>= sudé:<br><b>$1 + 1 = 0$</b>", 21);
+         Text(p, QRectF(x, y + 190, 170, 200), Translate("binomgrid::pictures", "liché + liché<br>= sudé:<br><b>$1 + 1 = 0$</b>"), 21);
          const Grid g{box.left() + 420, box.top() + 24, 46, 42, 19};
          Cells(p, g, 10, [](int n, int k) {
            Cell c;
@@ -426,7 +429,7 @@ const std::vector<Slide>& Slides() {
            return c;
          });
        }},
-      {"Šestnáct řádků", "",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Šestnáct řádků"), "",
        [](QPainter& p, const QRectF& box) {
          const Grid g = FitGrid(QRectF(box.left(), box.top(), box.width(), 455), 16, 40);
          Cells(p, g, 16, [](int n, int k) {
@@ -436,11 +439,11 @@ const std::vector<Slide>& Slides() {
            return c;
          });
          Text(p, QRectF(box.left(), box.bottom() - 82, box.width(), 82),
-              "Uprostřed zůstal velký trojúhelník sudých čísel. Kolem něj stojí <b>tři stejné</b> menší "
-              "trojúhelníky lichých čísel – a v každém z nich se totéž opakuje.",
+              Translate("binomgrid::pictures", "Uprostřed zůstal velký trojúhelník sudých čísel. Kolem něj stojí <b>tři stejné</b> menší "
+              "trojúhelníky lichých čísel – a v každém z nich se totéž opakuje."),
               22);
        }},
-      {"Vzor se zdvojuje", "",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Vzor se zdvojuje"), "",
        [](QPainter& p, const QRectF& box) {
          const Grid g = FitGrid(QRectF(box.left() + 40, box.top(), box.width() - 80, 400), 32, 20);
          Cells(p, g, 32, [](int n, int k) {
@@ -461,30 +464,30 @@ const std::vector<Slide>& Slides() {
            p.drawPolygon(QPolygonF({a + QPointF(0, -m * 1.4), l + QPointF(-m * 1.3, m), r + QPointF(m * 1.3, m)}));
          }
          Text(p, QRectF(box.left(), box.top() + 420, box.width(), 140),
-              "Řádky 0–31 tvoří <b>tři kopie</b> řádků 0–15, ty tři kopie řádků 0–7 a tak dál: "
+              Translate("binomgrid::pictures", "Řádky 0–31 tvoří <b>tři kopie</b> řádků 0–15, ty tři kopie řádků 0–7 a tak dál: "
               "každých 2<sup>k</sup> řádků se vzor zdvojí. Řádky 1, 3, 7, 15, 31 jsou celé liché, "
-              "řádky 2, 4, 8, 16 mají liché jen krajní jedničky.",
+              "řádky 2, 4, 8, 16 mají liché jen krajní jedničky."),
               21);
        }},
-      {"Sierpińského trojúhelník",
-       "Z trojúhelníku vyjmeme prostřední čtvrtinu. Totéž uděláme v každém ze tří zbylých trojúhelníků "
-       "– a tak dále, donekonečna.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Sierpińského trojúhelník"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Z trojúhelníku vyjmeme prostřední čtvrtinu. Totéž uděláme v každém ze tří zbylých trojúhelníků "
+       "– a tak dále, donekonečna."),
        [](QPainter& p, const QRectF& box) {
          for (int d = 0; d < 4; ++d) {
            const auto t = Equilateral(QPointF(box.left() + 78 + d * 162, box.top() + 20), 146);
            Sierpinski(p, t[0], t[1], t[2], d, d == 0 ? QColor(120, 220, 120) : OddColour);
-           Label(p, QRectF(t[1].x(), t[1].y() + 6, 146, 30), QStringLiteral("krok %1").arg(d), 20, Muted);
+           Label(p, QRectF(t[1].x(), t[1].y() + 6, 146, 30), Translate("binomgrid::pictures", "krok %1").arg(d), 20, Muted);
          }
          const auto big = Equilateral(QPointF(box.left() + 170, box.top() + 200), 300);
          Sierpinski(p, big[0], big[1], big[2], 6, OddColour);
          Text(p, QRectF(box.left() + 340, box.top() + 230, 300, 300),
-              "Lichá čísla Pascalova trojúhelníku kreslí právě tento obrazec: "
-              "2<sup>k</sup> řádků odpovídá k-tému kroku.",
+              Translate("binomgrid::pictures", "Lichá čísla Pascalova trojúhelníku kreslí právě tento obrazec: "
+              "2<sup>k</sup> řádků odpovídá k-tému kroku."),
               22);
        }},
-      {"Soběpodobnost",
-       "Každá ze tří částí je <b>přesnou kopií celku</b>, zmenšenou na polovinu. Útvary, jejichž části "
-       "opakují celek, nazýváme <b>fraktály</b>.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Soběpodobnost"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Každá ze tří částí je <b>přesnou kopií celku</b>, zmenšenou na polovinu. Útvary, jejichž části "
+       "opakují celek, nazýváme <b>fraktály</b>."),
        [](QPainter& p, const QRectF& box) {
          const double w = 380;
          const auto t = Equilateral(QPointF(box.left() + 200, box.top() + 16), w);
@@ -493,14 +496,14 @@ const std::vector<Slide>& Slides() {
          Sierpinski(p, ab, t[1], bc, 5, Blue);
          Sierpinski(p, ac, bc, t[2], 5, Orange);
          Text(p, QRectF(box.left() + 410, box.top() + 30, 234, 200),
-              "3 kopie<br>v poměru $1 : 2$", 24);
-         Math(p, "D = [log 3|log 2] ≈ 1,585", 28, box.left() + 410, box.top() + 200);
+              Translate("binomgrid::pictures", "3 kopie<br>v poměru $1 : 2$"), 24);
+         Math(p, Translate("binomgrid::pictures", "D = [log 3|log 2] ≈ 1,585").toStdString(), 28, box.left() + 410, box.top() + 200);
          Text(p, QRectF(box.left() + 410, box.top() + 250, 234, 200),
-              "Tato <b>dimenze</b> leží mezi čárou (1) a plochou (2).", 21);
+              Translate("binomgrid::pictures", "Tato <b>dimenze</b> leží mezi čárou (1) a plochou (2)."), 21);
        }},
-      {"Zbytky po dělení jiným číslem",
-       "Místo dvojky můžeme dělit libovolným číslem n. I zbytky stačí <b>sčítat</b>: "
-       "zbytek součtu je zbytek součtu zbytků. Například pro $n = 3$:",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Zbytky po dělení jiným číslem"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Místo dvojky můžeme dělit libovolným číslem n. I zbytky stačí <b>sčítat</b>: "
+       "zbytek součtu je zbytek součtu zbytků. Například pro $n = 3$:"),
        [](QPainter& p, const QRectF& box) {
          Math(p, "7 + 8 = 15    →    ~r1~k + ~g2~k = 3 → ~k0", 28, box.center().x(), box.top() + 34, Qt::AlignHCenter);
          const Grid g = FitGrid(QRectF(box.left(), box.top() + 62, box.width(), box.height() - 140), 9, 52);
@@ -513,13 +516,13 @@ const std::vector<Slide>& Slides() {
            return c;
          });
          Text(p, QRectF(box.left(), box.bottom() - 60, box.width(), 60),
-              "Zbytky po dělení 3 v řádcích 0–8. Bílá jsou čísla dělitelná třemi; "
-              "zase se objevují trojúhelníky, tentokrát po <b>třech</b>.",
+              Translate("binomgrid::pictures", "Zbytky po dělení 3 v řádcích 0–8. Bílá jsou čísla dělitelná třemi; "
+              "zase se objevují trojúhelníky, tentokrát po <b>třech</b>."),
               22);
        }},
-      {"Co znamenají barvy",
-       "V programu dostane každý zbytek svou barvu – stejnou jako v legendě ovládacího panelu. "
-       "Zbytek 0 (číslo dělitelné n) zůstává bílý.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Co znamenají barvy"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "V programu dostane každý zbytek svou barvu – stejnou jako v legendě ovládacího panelu. "
+       "Zbytek 0 (číslo dělitelné n) zůstává bílý."),
        [](QPainter& p, const QRectF& box) {
          for (int r = 0; r < 16; ++r) {
            const double x = box.left() + 10 + (r / 8) * 170, y = box.top() + 12 + (r % 8) * 44;
@@ -529,19 +532,19 @@ const std::vector<Slide>& Slides() {
            Label(p, QRectF(x + 80, y, 70, 30), QString::number(r), 24, Ink, Qt::AlignVCenter | Qt::AlignLeft, true);
          }
          ResiduePixels(p, QPointF(box.left() + 500, box.top() + 10), 4, 64, 3);
-         Label(p, QRectF(box.left() + 360, box.top() + 206, 280, 30), QStringLiteral("64 řádků modulo 4"), 20, Muted);
+         Label(p, QRectF(box.left() + 360, box.top() + 206, 280, 30), Translate("binomgrid::pictures", "64 řádků modulo 4"), 20, Muted);
          Text(p, QRectF(box.left() + 360, box.top() + 250, 284, 160),
-              "Každé číslo je jeden pixel; řádek 1 leží nahoře, řádek 689 na dolním okraji obrázku.", 20);
+              Translate("binomgrid::pictures", "Každé číslo je jeden pixel; řádek 1 leží nahoře, řádek 689 na dolním okraji obrázku."), 20);
        }},
-      {"Lucasova věta",
-       "Pro <b>prvočíslo</b> p zapíšeme n i k v soustavě o základu p. Zbytek „n nad k“ po dělení p je "
-       "roven zbytku součinu kombinačních čísel z číslic na stejných místech. Pro $p = 2$:",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Lucasova věta"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Pro <b>prvočíslo</b> p zapíšeme n i k v soustavě o základu p. Zbytek „n nad k“ po dělení p je "
+       "roven zbytku součinu kombinačních čísel z číslic na stejných místech. Pro $p = 2$:"),
        [](QPainter& p, const QRectF& box) {
          RoundBox(p, QRectF(box.left(), box.top(), box.width(), 76), QColor(225, 248, 225), DarkGreen);
          Text(p, QRectF(box.left() + 16, box.top() + 8, box.width() - 32, 70),
-              "<b>„n nad k“ je liché, právě když každá jednička ve dvojkovém zápisu k stojí i v zápisu n.</b>", 22);
+              Translate("binomgrid::pictures", "<b>„n nad k“ je liché, právě když každá jednička ve dvojkovém zápisu k stojí i v zápisu n.</b>"), 22);
          // n above k in binary; a one of k missing in n is marked red.
-         const auto example = [&](double y, int n, int k, const char* formula) {
+         const auto example = [&](double y, int n, int k, const QString& formula) {
            const double x = box.left() + 110;
            for (int line = 0; line < 2; ++line) {
              const int value = line == 0 ? n : k;
@@ -557,18 +560,18 @@ const std::vector<Slide>& Slides() {
                Label(p, cell, one ? "1" : "0", 24, Ink, Qt::AlignCenter, true);
              }
            }
-           Math(p, formula, 30, x + 200, y + 56);
+           Math(p, formula.toStdString(), 30, x + 200, y + 56);
          };
-         example(box.top() + 100, 13, 4, "{13|4} = 715   ~gliché");
-         example(box.top() + 215, 12, 3, "{12|3} = 220   ~rsudé");
+         example(box.top() + 100, 13, 4, Translate("binomgrid::pictures", "{13|4} = 715   ~gliché"));
+         example(box.top() + 215, 12, 3, Translate("binomgrid::pictures", "{12|3} = 220   ~rsudé"));
          Text(p, QRectF(box.left(), box.top() + 345, box.width(), 58),
-              "Pro $p = 3$: $7 = 21<sub>3</sub>$ a $4 = 11<sub>3</sub>$, zbytek je $„2 nad 1“ · „1 nad 1“ = 2$. "
-              "Opravdu: $35 = 11 · 3 + 2$.",
+              Translate("binomgrid::pictures", "Pro $p = 3$: $7 = 21<sub>3</sub>$ a $4 = 11<sub>3</sub>$, zbytek je $„2 nad 1“ · „1 nad 1“ = 2$. "
+              "Opravdu: $35 = 11 · 3 + 2$."),
               21);
        }},
-      {"Vyzkoušejte sami",
-       "Po prezentaci se ovládací panel rozšíří. Zvolte <b>mod 2</b> až <b>mod 16</b> a sledujte, jak "
-       "obrázek vzniká. <b>Stop</b> kreslení zastaví, <b>Vymaž</b> obrázek smaže.",
+      {QT_TRANSLATE_NOOP("binomgrid::pictures", "Vyzkoušejte sami"),
+       QT_TRANSLATE_NOOP("binomgrid::pictures", "Po prezentaci se ovládací panel rozšíří. Zvolte <b>mod 2</b> až <b>mod 16</b> a sledujte, jak "
+       "obrázek vzniká. <b>Stop</b> kreslení zastaví, <b>Vymaž</b> obrázek smaže."),
        [](QPainter& p, const QRectF& box) {
          const int moduli[] = {3, 4, 5};
          for (int i = 0; i < 3; ++i) {
@@ -577,13 +580,13 @@ const std::vector<Slide>& Slides() {
                  Ink, Qt::AlignCenter, true);
          }
          Text(p, QRectF(box.left(), box.top() + 232, box.width(), 260),
-              "• Jak vypadají obrázky pro prvočísla 3, 5, 7, 11, 13?<br>"
+              Translate("binomgrid::pictures", "• Jak vypadají obrázky pro prvočísla 3, 5, 7, 11, 13?<br>"
               "• Co mají společného moduly 2, 4, 8 a 16?<br>"
               "• Co uvidíte pro $6 = 2 · 3$? Najdete v něm mod 2 a mod 3?<br>"
-              "• Kreslete bez mazání: mod 3 přes mod 2. Co znamenají místa, kde zůstala červená?",
+              "• Kreslete bez mazání: mod 3 přes mod 2. Co znamenají místa, kde zůstala červená?"),
               20);
          Label(p, QRectF(box.left(), box.bottom() - 34, box.width(), 34),
-               QStringLiteral("Pokračujte stisknutím klávesy."), 22, BandColour, Qt::AlignCenter, true);
+               Translate("binomgrid::pictures", "Pokračujte stisknutím klávesy."), 22, BandColour, Qt::AlignCenter, true);
        }},
   };
   return slides;
@@ -595,17 +598,17 @@ std::size_t SlidesInTable() { return Slides().size(); }
 
 void DrawSlide(QPainter& p, int index) {
   const Slide& slide = Slides()[index];
-  Page(p, QString::fromUtf8(slide.title), index + 1);
+  Page(p, Translate("binomgrid::pictures", slide.title), index + 1);
   double used = 0;
-  if (slide.text[0] != '\0') used = Text(p, Body, QString::fromUtf8(slide.text), 23) + 18;
+  if (slide.text[0] != '\0') used = Text(p, Body, Translate("binomgrid::pictures", slide.text), 23) + 18;
   if (slide.figure) slide.figure(p, Body.adjusted(0, used, 0, 0));
 }
 
 void DrawNumbersPicture(QPainter& p) {
-  Page(p, QStringLiteral("Lichá čísla v řádcích 0 až 15"), 0);
+  Page(p, Translate("binomgrid::pictures", "Lichá čísla v řádcích 0 až 15"), 0);
   const Grid g{350, 118, 41.5, 34, 19.5};
   Cells(p, g, 16, OddCell);
-  Label(p, QRectF(28, 96, 250, 60), QStringLiteral("zeleně: lichá čísla"), 21, DarkGreen,
+  Label(p, QRectF(28, 96, 250, 60), Translate("binomgrid::pictures", "zeleně: lichá čísla"), 21, DarkGreen,
         Qt::AlignLeft | Qt::AlignTop, true);
 }
 

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace binomgrid::pictures {
 
@@ -13,8 +14,40 @@ namespace {
 
 // What the checks find wrong in the texts; null when pictures are written.
 std::vector<std::string>* Problems = nullptr;
+// The picture being drawn and the rectangles its texts cover so far.
+QString PictureName;
+struct Placed {
+  QRectF rect;
+  QString text;
+};
+std::vector<Placed> PlacedTexts;
 
 const QChar NoBreakSpace(0x00A0);
+
+// The one-letter words that must not end a line, in the pictures' language.
+QString OneLetterWords() {
+  return QCoreApplication::translate("binomgrid::pictures", "vkszouaiVKSZOUAI",
+                                     "the one-letter words that must not end a line, each letter once");
+}
+
+// --check: a text keeps to its box's width (a pixel of rounding allowed); a
+// label also to its box's height, a rich text (whose box only starts it) to
+// the body of the page, above the footer's rule.  Nor may it overlap a text
+// placed before it in the same picture by more than the lines' leading.
+void Occupies(const QRectF& taken, const QRectF& box, const QString& text, bool rich) {
+  if (Problems == nullptr) return;
+  const QString what = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(50);
+  const bool tooTall = rich ? taken.bottom() > Body.bottom() + 10 : taken.height() > box.height() + 1;
+  if (taken.width() > box.width() + 1 || tooTall)
+    Problem(QStringLiteral("%1: \"%2\" takes %3x%4 px from y = %5, its box is %6x%7 px")
+                .arg(PictureName, what)
+                .arg(taken.width(), 0, 'f', 0)
+                .arg(taken.height(), 0, 'f', 0)
+                .arg(taken.top(), 0, 'f', 0)
+                .arg(box.width(), 0, 'f', 0)
+                .arg(box.height(), 0, 'f', 0));
+  TextPlaced(taken, what);
+}
 
 }  // namespace
 
@@ -24,7 +57,23 @@ void Problem(const QString& what) {
   if (Problems != nullptr) Problems->push_back(what.toStdString());
 }
 
-QString Czech(const QString& text) {
+void TextPlaced(const QRectF& taken, const QString& what) {
+  if (Problems == nullptr) return;
+  constexpr double Leading = 3;
+  for (const Placed& other : PlacedTexts) {
+    const QRectF common = other.rect.intersected(taken);
+    if (common.width() > Leading && common.height() > Leading)
+      Problem(QStringLiteral("%1: \"%2\" runs into \"%3\"").arg(PictureName, what, other.text));
+  }
+  PlacedTexts.push_back({taken, what});
+}
+
+void BeginPicture(const QString& name) {
+  PictureName = name;
+  PlacedTexts.clear();
+}
+
+QString Typeset(const QString& text) {
   QString out;
   out.reserve(text.size());
   bool formula = false, tag = false;
@@ -37,7 +86,8 @@ QString Czech(const QString& text) {
     if (c == QLatin1Char('>')) tag = false;
     out += (formula && !tag && c == QLatin1Char(' ')) ? NoBreakSpace : c;
   }
-  static const QRegularExpression oneLetter(QStringLiteral("(?<![\\p{L}\\p{N}&;])([vkszouaiVKSZOUAI]) "));
+  const QRegularExpression oneLetter(QStringLiteral("(?<![\\p{L}\\p{N}&;])([%1]) ")
+                                         .arg(QRegularExpression::escape(OneLetterWords())));
   out.replace(oneLetter, QStringLiteral("\\1") + NoBreakSpace);
   return out;
 }
@@ -69,13 +119,13 @@ void CheckLines(const QTextDocument& doc, const QString& source, double px) {
       lines << block.text().mid(line.textStart(), line.textLength());
     }
   }
-  const QString where = source.left(50);
+  const QString where = PictureName + QStringLiteral(": ") + source.left(50);
   for (int i = 0; i + 1 < lines.size(); ++i) {
     // <br> breaks are U+2028 inside one block; such a line may end anywhere.
     const QString line = lines[i];
     if (line.endsWith(QChar(0x2028))) continue;
     const QStringList words = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!words.isEmpty() && words.last().size() == 1 && QStringLiteral("vkszouaiVKSZOUAI").contains(words.last()))
+    if (!words.isEmpty() && words.last().size() == 1 && OneLetterWords().contains(words.last()))
       Problem(QStringLiteral("\"%1\" ends with \"%2\": %3").arg(line.trimmed(), words.last(), where));
   }
   for (const QString& formula : Formulas(source)) {
@@ -98,7 +148,7 @@ void CheckLines(const QTextDocument& doc, const QString& source, double px) {
 }  // namespace
 
 double Text(QPainter& p, const QRectF& box, const QString& source, double px, Qt::Alignment align) {
-  const QString html = Czech(source);
+  const QString html = Typeset(source);
   QTextDocument doc;
   doc.setDefaultFont(Sans(px));
   doc.setDocumentMargin(0);
@@ -111,6 +161,13 @@ double Text(QPainter& p, const QRectF& box, const QString& source, double px, Qt
   doc.setHtml(QStringLiteral("<div style='color: #1a1a1a; line-height: 125%; text-align: %1'>%2</div>")
                   .arg(QLatin1String(alignName), html));
   CheckLines(doc, source, px);
+  const double left = (align & Qt::AlignHCenter) ? box.left() + (box.width() - doc.idealWidth()) / 2 : box.left();
+  // The lines' height without the leading below the last one.
+  const double natural = QFontMetricsF(Sans(px)).lineSpacing();
+  int lines = 0;
+  for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) lines += block.layout()->lineCount();
+  const double height = doc.size().height() - std::max(0.0, doc.size().height() / std::max(1, lines) - natural);
+  Occupies(QRectF(left, box.top(), doc.idealWidth(), height), box, doc.toPlainText(), true);
   p.save();
   p.translate(box.topLeft());
   QAbstractTextDocumentLayout::PaintContext context;
@@ -124,7 +181,9 @@ void Label(QPainter& p, const QRectF& box, const QString& text, double px, const
            bool bold) {
   p.setFont(Sans(px, bold));
   p.setPen(colour);
-  p.drawText(box, flags, Czech(text));
+  const QString typeset = Typeset(text);
+  Occupies(QFontMetricsF(p.font()).boundingRect(box, flags, typeset), box, text, false);
+  p.drawText(box, flags, typeset);
 }
 
 }  // namespace binomgrid::pictures

@@ -102,6 +102,7 @@ struct Page {
   ShownTriangle shown;          // the picture whose cells can be chosen
   std::optional<Cell> chosen;
   std::string pictureName;      // what the picture shows, as a saved file's name
+  std::string pictureFolder;    // the presentation's pictures: "" Czech, "CODE/" another language's
   std::string message;
   std::string text;
 };
@@ -204,6 +205,22 @@ EMSCRIPTEN_KEEPALIVE int binom_draw_address() {
   return 0;
 }
 
+// ------------------------------------------------------------ the language
+
+// The page's language ("cs", "en", ...): the presentation shows the pictures
+// of that language when the page carries them (binomgrid-pictures-CODE.pack,
+// read by PackedPictures.cpp as the folder CODE/), else the Czech ones.
+EMSCRIPTEN_KEEPALIVE void binom_language(const char* code) {
+  Page& page = ThePage();
+  const std::string language = code;
+  page.pictureFolder.clear();
+  if (language.empty() || language == "cs" || language.find_first_of("/.") != std::string::npos) return;
+  if (std::FILE* pack = std::fopen(("/binomgrid-pictures-" + language + ".pack").c_str(), "rb")) {
+    std::fclose(pack);
+    page.pictureFolder = language + "/";
+  }
+}
+
 // --------------------------------------------------------------- the panel
 
 // "Trojúhelník": the whole presentation.  1 when it ran to its end (the
@@ -217,7 +234,8 @@ EMSCRIPTEN_KEEPALIVE int binom_present() {
   Shows(page, {});
   UserWaitHost host(page);
   try {
-    const bool ran = RunPresentation(page.plane, host, "", [&page](const std::string& name) { page.pictureName = name; });
+    const bool ran = RunPresentation(page.plane, host, page.pictureFolder,
+                                     [&page](const std::string& name) { page.pictureName = name; });
     if (ran) Shows(page, ParityPictureShown(page.plane.ImageWidth()));
     page.web.RepaintNow();
     return ran ? 1 : 0;

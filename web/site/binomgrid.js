@@ -11,16 +11,16 @@
   const $ = (id) => document.getElementById(id);
   const Busy = -1;
   const texts = {
-    copied: 'Odkaz na tento obrázek je ve schránce:',
-    failed: 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:',
-    copiedPicture: 'Obrázek je ve schránce.',
-    noCopy: 'Prohlížeč nedovolil stránce dát obrázek do schránky.',
-    failedStart: 'Stránku se nepodařilo spustit: ',
-    presenting: 'Prezentace',
-    waiting: 'Prezentace – pokračujte kliknutím nebo klávesou',
-    drawing: 'Kreslí se…',
-    parity: 'Parita',
-    chooseCell: 'Klepněte na buňku obrázku.',
+    copied: qsTranslate('binomgrid page', 'Odkaz na tento obrázek je ve schránce:'),
+    failed: qsTranslate('binomgrid page', 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:'),
+    copiedPicture: qsTranslate('binomgrid page', 'Obrázek je ve schránce.'),
+    noCopy: qsTranslate('binomgrid page', 'Prohlížeč nedovolil stránce dát obrázek do schránky.'),
+    failedStart: qsTranslate('binomgrid page', 'Stránku se nepodařilo spustit: %1'),
+    presenting: qsTranslate('binomgrid page', 'Prezentace'),
+    waiting: qsTranslate('binomgrid page', 'Prezentace – pokračujte kliknutím nebo klávesou'),
+    drawing: qsTranslate('binomgrid page', 'Kreslí se…'),
+    parity: qsTranslate('binomgrid page', 'Parita'),
+    chooseCell: qsTranslate('binomgrid page', 'Klepněte na buňku obrázku.'),
   };
   // Keys that are not a key press of the picture: a modifier alone (as on
   // the desktop) and Tab, which moves on to the page's controls.
@@ -126,8 +126,8 @@
       show.value = String(r);
       show.checked = true;
       show.hidden = true;
-      show.title = `Ukázat buňky se zbytkem ${r}`;
-      show.setAttribute('aria-label', `ukázat zbytek ${r}`);
+      show.title = Fractals.format(qsTranslate('binomgrid page', 'Ukázat buňky se zbytkem %1'), r);
+      show.setAttribute('aria-label', Fractals.format(qsTranslate('binomgrid page', 'ukázat zbytek %1'), r));
       show.addEventListener('change', residuesChosen);
       // The box hides inside its own grid cell, so that the rows stay.
       const showCell = document.createElement('span');
@@ -135,7 +135,7 @@
       const swatch = document.createElement('span');
       swatch.className = 'swatch';
       swatch.style.background = colours[r];
-      swatch.setAttribute('aria-label', `zbytek ${r}`);
+      swatch.setAttribute('aria-label', Fractals.format(qsTranslate('binomgrid page', 'zbytek %1'), r));
       swatch.setAttribute('role', 'img');
       const number = document.createElement('span');
       number.className = 'residue';
@@ -297,9 +297,11 @@
     try {
       await Fractals.start(createBinomgrid);
     } catch (e) {
-      Fractals.fatal(texts.failedStart + e);
+      Fractals.fatal(Fractals.format(texts.failedStart, e));
       return;
     }
+    // The presentation's pictures in the page's language.
+    call('binom_language', null, ['string'], [Fractals.language]);
     buildLegend();
     wire();
     call('binom_paint');
