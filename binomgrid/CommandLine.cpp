@@ -91,14 +91,10 @@ int PrintCell(const g2d::CommandLine& commandLine, const TriangleChoice& choice)
 
 std::optional<int> RunCommandLine(int argc, char** argv) {
   g2d::UseOffscreenPlatformForOutput(argc, argv);
-  // The library's options speak Czech or English: English for every
-  // language other than Czech.
-  const QString language = g2d::ChosenLanguage();
-  const bool czech = language.isEmpty() || language == QStringLiteral("cs");
   g2d::CommandLine commandLine(QStringLiteral("binomgrid"),
                                g2d::QtTranslate("binomgrid::CommandLine",
                                                 "Pascalův trojúhelník: prezentace a zbytky čísel modulo 2 až 16."),
-                               czech ? g2d::CommandLine::Language::Czech : g2d::CommandLine::Language::English);
+                               g2d::CommandLine::Language::Czech);
   g2d::PictureOutput output(WithPictureChoice(commandLine), QSize(PictureSide, PictureSide), false);
   if (const auto status = commandLine.Parse(argc, argv)) return status;
   TriangleChoice choice;

@@ -120,11 +120,8 @@ void ControlPanel::FormCreate() {
   layout.caption = tr("Pascalův trojúhelník");
   draw2D_ = std::make_unique<g2d::TDraw2D>(layout);
   ::Draw2D = draw2D_.get();
-  // The picture menu speaks Czech or English: English for every language
-  // other than Czech.
-  const QString language = g2d::ChosenLanguage();
-  const bool czech = language.isEmpty() || language == QStringLiteral("cs");
-  Draw2D->SetPictureMenuHooks({czech ? g2d::CommandLine::Language::Czech : g2d::CommandLine::Language::English,
+  // The menu's texts come from the library's catalogue of the run's language.
+  Draw2D->SetPictureMenuHooks({g2d::CommandLine::Language::Czech,
                                [this] { return pictureName_; },
                                {}});
   Draw2D->show();
