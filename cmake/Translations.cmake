@@ -22,7 +22,10 @@ set(FRACTALS_TRANSLATIONS_DIR ${PROJECT_SOURCE_DIR}/translations)
 # The calls that mark a text, besides Qt's tr() and translate(): the Qt-free
 # core's g2d::Translate, the Qt layer's g2d::QtTranslate before the
 # application exists and the library's bilingual g2d::LibraryText.
-set(FRACTALS_LUPDATE_OPTIONS -locations none -tr-function-alias translate+=Translate,translate+=QtTranslate,translate+=LibraryText)
+# The include path lets lupdate follow "program/Header.h" to the classes'
+# namespaces, so that a context is the class's full name, as tr() uses it.
+set(FRACTALS_LUPDATE_OPTIONS -locations none -I ${PROJECT_SOURCE_DIR}
+    -tr-function-alias translate+=Translate,translate+=QtTranslate,translate+=LibraryText,QT_TRANSLATE_NOOP+=G2D_TEXT_NOOP)
 if(NOT TARGET fractals_update_translations)
   add_custom_target(fractals_update_translations)
 endif()
