@@ -125,6 +125,9 @@ MainWindow::MainWindow(QWidget* parent)
   // anything.
   GraphCheckBox->setFont(sideFont);
   layout->addWidget(GraphCheckBox, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+  // A longer caption (another language's) widens the list's column rather
+  // than letting the check box run into the spin edit.
+  layout->setColumnMinimumWidth(1, SpinEditN->sizeHint().width() + 12 + GraphCheckBox->sizeHint().width());
   auto* sideLayout = new QVBoxLayout(side);
   sideLayout->setContentsMargins(0, 12, 16, 12);
   sideLayout->setSpacing(8);
