@@ -11,7 +11,9 @@ import time
 
 
 class Firefox:
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, language="cs"):
+        """language: the browser's (navigator.languages), which the pages
+        follow; Czech by default, as browser.start's Chromium."""
         binary = shutil.which("firefox-esr") or shutil.which("firefox")
         if not binary:
             raise RuntimeError("firefox-esr is not installed")
@@ -22,7 +24,8 @@ class Firefox:
                                 ("datareporting.policy.dataSubmissionEnabled", False),
                                 ("toolkit.telemetry.reportingpolicy.firstRun", False),
                                 ("browser.startup.homepage_override.mstone", "ignore"),
-                                ("app.update.disabledForTesting", True)]:
+                                ("app.update.disabledForTesting", True),
+                                ("intl.accept_languages", language)]:
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         env = dict(os.environ, MOZ_HEADLESS="1")
         self.process = subprocess.Popen(
