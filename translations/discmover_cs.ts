@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
     <context>
+        <name>discmover page</name>
+        <message>
+            <source>Odkaz na toto rozestavení je ve schránce:</source>
+            <translation>Odkaz na toto rozestavení je ve schránce:</translation>
+        </message>
+        <message>
+            <source>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</source>
+            <translation>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</translation>
+        </message>
+        <message>
+            <source>Stránku se nepodařilo spustit: </source>
+            <translation>Stránku se nepodařilo spustit: </translation>
+        </message>
+        <message>
+            <source>Přehrát</source>
+            <translation>Přehrát</translation>
+        </message>
+        <message>
+            <source>Pozastavit</source>
+            <translation>Pozastavit</translation>
+        </message>
+        <message>
+            <source>Kolíky a jejich kotouče odspodu: </source>
+            <translation>Kolíky a jejich kotouče odspodu: </translation>
+        </message>
+        <message>
+            <source>Hanojské věže</source>
+            <translation>Hanojské věže</translation>
+        </message>
+        <message>
+            <source>Sdílet odkaz</source>
+            <translation>Sdílet odkaz</translation>
+        </message>
+        <message>
+            <source>Celá obrazovka</source>
+            <translation>Celá obrazovka</translation>
+        </message>
+        <message>
+            <source>Počet kotoučů</source>
+            <translation>Počet kotoučů</translation>
+        </message>
+        <message>
+            <source>Řešení</source>
+            <translation>Řešení</translation>
+        </message>
+        <message>
+            <source>Věže</source>
+            <translation>Věže</translation>
+        </message>
+        <message>
+            <source>Graf stavů</source>
+            <translation>Graf stavů</translation>
+        </message>
+        <message>
+            <source>Na začátek</source>
+            <translation>Na začátek</translation>
+        </message>
+        <message>
+            <source>Krok zpět</source>
+            <translation>Krok zpět</translation>
+        </message>
+        <message>
+            <source>Krok vpřed</source>
+            <translation>Krok vpřed</translation>
+        </message>
+        <message>
+            <source>Rychlost</source>
+            <translation>Rychlost</translation>
+        </message>
+        <message>
+            <source>Od jednoho tahu za dvě sekundy po padesát tahů za sekundu</source>
+            <translation>Od jednoho tahu za dvě sekundy po padesát tahů za sekundu</translation>
+        </message>
+        <message>
+            <source>Hraj sám</source>
+            <translation>Hraj sám</translation>
+        </message>
+        <message>
+            <source>Zpět</source>
+            <translation>Zpět</translation>
+        </message>
+        <message>
+            <source>Nápověda</source>
+            <translation>Nápověda</translation>
+        </message>
+    </context>
+    <context>
         <name>discmover::CommandLine</name>
         <message>
             <source>na obrázek %1x%2 není dost paměti</source>

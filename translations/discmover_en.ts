@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>discmover page</name>
+    <message>
+        <source>Odkaz na toto rozestavení je ve schránce:</source>
+        <translation>The link to this position is on the clipboard:</translation>
+    </message>
+    <message>
+        <source>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</source>
+        <translation>The browser did not let the page copy the link; copy it from here:</translation>
+    </message>
+    <message>
+        <source>Stránku se nepodařilo spustit: </source>
+        <translation>The page could not start: </translation>
+    </message>
+    <message>
+        <source>Přehrát</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Pozastavit</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Kolíky a jejich kotouče odspodu: </source>
+        <translation>The pegs and their discs from the bottom up: </translation>
+    </message>
+    <message>
+        <source>Hanojské věže</source>
+        <translation>Towers of Hanoi</translation>
+    </message>
+    <message>
+        <source>Sdílet odkaz</source>
+        <translation>Share Link</translation>
+    </message>
+    <message>
+        <source>Celá obrazovka</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Počet kotoučů</source>
+        <translation>Number of discs</translation>
+    </message>
+    <message>
+        <source>Řešení</source>
+        <translation>Solution</translation>
+    </message>
+    <message>
+        <source>Věže</source>
+        <translation>Towers</translation>
+    </message>
+    <message>
+        <source>Graf stavů</source>
+        <translation>State graph</translation>
+    </message>
+    <message>
+        <source>Na začátek</source>
+        <translation>Go to start</translation>
+    </message>
+    <message>
+        <source>Krok zpět</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Krok vpřed</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Rychlost</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Od jednoho tahu za dvě sekundy po padesát tahů za sekundu</source>
+        <translation>From one move every two seconds to fifty moves a second</translation>
+    </message>
+    <message>
+        <source>Hraj sám</source>
+        <translation>Play yourself</translation>
+    </message>
+    <message>
+        <source>Zpět</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Nápověda</source>
+        <translation>Hint</translation>
+    </message>
+</context>
+<context>
     <name>discmover::CommandLine</name>
     <message>
         <source>na obrázek %1x%2 není dost paměti</source>
