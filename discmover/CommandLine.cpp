@@ -8,6 +8,7 @@
 #include <new>
 
 #include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "discmover/GraphPicture.h"
 #include "discmover/Options.h"
@@ -18,6 +19,19 @@ namespace discmover {
 
 namespace {
 
+// The library's texts of the command line (--output, --size, a file's
+// errors) in the language chosen for the run.
+g2d::CommandLine::Language RunLanguage() {
+  const QString chosen = g2d::ChosenLanguage();
+  return chosen.isEmpty() || chosen == QStringLiteral("cs") ? g2d::CommandLine::Language::Czech
+                                                            : g2d::CommandLine::Language::English;
+}
+
+// A line on standard error, "discmover: " and the message.
+void PrintError(const QString& message) {
+  std::fputs((QStringLiteral("discmover: ") + message + QLatin1Char('\n')).toUtf8().constData(), stderr);
+}
+
 // The graph of n discs, the optimal path walked up to move `after` and the
 // position after it marked; none of that without --after.
 int WriteGraph(const g2d::PictureOutput& output, int n, std::optional<std::uint64_t> after) {
@@ -26,7 +40,7 @@ int WriteGraph(const g2d::PictureOutput& output, int n, std::optional<std::uint6
     picture.Reset(output.Size().width(), output.Size().height());
   } catch (const std::bad_alloc&) {
     return output.Report(
-        QStringLiteral("na obrázek %1x%2 není dost paměti").arg(output.Size().width()).arg(output.Size().height()));
+        g2d::QtTranslate("discmover::CommandLine", "na obrázek %1x%2 není dost paměti").arg(output.Size().width()).arg(output.Size().height()));
   }
   const StateGraph graph(n);
   GraphMarks marks;
@@ -46,23 +60,23 @@ int RunCommandLine(int argc, char* argv[]) {
   g2d::UseOffscreenPlatformForOutput(argc, argv);
   g2d::CommandLine commandLine(
       QStringLiteral("discmover"),
-      QStringLiteral("Vypíše tahy Hanojských věží nebo rozestavení kotoučů po kterémkoli z nich."),
-      g2d::CommandLine::Language::Czech);
+      g2d::QtTranslate("discmover::CommandLine", "Vypíše tahy Hanojských věží nebo rozestavení kotoučů po kterémkoli z nich."),
+      RunLanguage());
   const QCommandLineOption discsOption(
       QStringLiteral("discs"),
-      QStringLiteral("Vypíše seznam tahů pro N kotoučů (1 až 30), jeden tah na řádek, stejně jako v okně "
-                     "(příklad: discmover --discs 3)."),
+      g2d::QtTranslate("discmover::CommandLine", "Vypíše seznam tahů pro N kotoučů (1 až 30), jeden tah na řádek, stejně jako v okně "
+                       "(příklad: discmover --discs 3)."),
       QStringLiteral("N"));
   const QCommandLineOption afterOption(
       QStringLiteral("after"),
-      QStringLiteral("S volbou --discs vypíše rozestavení po tahu K (0 až 2^N − 1): tři řádky, kolík a jeho kotouče "
-                     "odspodu, 1 je nejmenší (příklad: discmover --discs 5 --after 12)."),
+      g2d::QtTranslate("discmover::CommandLine", "S volbou --discs vypíše rozestavení po tahu K (0 až 2^N − 1): tři řádky, kolík a jeho kotouče "
+                       "odspodu, 1 je nejmenší (příklad: discmover --discs 5 --after 12)."),
       QStringLiteral("K"));
   const QCommandLineOption graphOption(
       QStringLiteral("graph"),
-      QStringLiteral("S volbou --discs (1 až 7) nakreslí do souboru z --output graf stavů: každé rozestavení "
-                     "kotoučů jako bod, každý tah jako čáru; s --after K vyznačí cestu řešení po tah K "
-                     "(příklad: discmover --discs 4 --graph --after 5 --output graf.png)."));
+      g2d::QtTranslate("discmover::CommandLine", "S volbou --discs (1 až 7) nakreslí do souboru z --output graf stavů: každé rozestavení "
+                       "kotoučů jako bod, každý tah jako čáru; s --after K vyznačí cestu řešení po tah K "
+                       "(příklad: discmover --discs 4 --graph --after 5 --output graf.png)."));
   commandLine.AddOption(discsOption);
   commandLine.AddOption(afterOption);
   commandLine.AddOption(graphOption);
@@ -75,9 +89,9 @@ int RunCommandLine(int argc, char* argv[]) {
   if (!reading.Ok()) return commandLine.UsageError(QString::fromStdString(reading.error));
   if (const auto status = output.Read()) return *status;
   if (output.Requested() && !reading.graph)
-    return commandLine.UsageError(QStringLiteral("volba --output potřebuje i volbu --graph"));
+    return commandLine.UsageError(g2d::QtTranslate("discmover::CommandLine", "volba --output potřebuje i volbu --graph"));
   if (!output.Requested() && reading.graph)
-    return commandLine.UsageError(QStringLiteral("volba --graph potřebuje i volbu --output SOUBOR"));
+    return commandLine.UsageError(g2d::QtTranslate("discmover::CommandLine", "volba --graph potřebuje i volbu --output SOUBOR"));
   const int n = reading.request->discs;
 
   if (reading.graph) {
@@ -87,7 +101,7 @@ int RunCommandLine(int argc, char* argv[]) {
 
   if (!reading.request->after) {
     if (!WriteMoveList(n, stdout)) {
-      std::fputs("discmover: seznam tahů nelze zapsat na standardní výstup\n", stderr);
+      PrintError(g2d::QtTranslate("discmover::CommandLine", "seznam tahů nelze zapsat na standardní výstup"));
       return 1;
     }
     return 0;
@@ -96,7 +110,7 @@ int RunCommandLine(int argc, char* argv[]) {
   const Position position = PositionAfter(n, *reading.request->after);
   for (int peg = 1; peg <= 3; ++peg) std::printf("%s\n", PegLine(position, peg).c_str());
   if (std::fflush(stdout) != 0) {
-    std::fputs("discmover: rozestavení nelze zapsat na standardní výstup\n", stderr);
+    PrintError(g2d::QtTranslate("discmover::CommandLine", "rozestavení nelze zapsat na standardní výstup"));
     return 1;
   }
   return 0;

@@ -13,7 +13,7 @@
 namespace discmover {
 
 GraphView::GraphView(QWidget* parent) : QWidget(parent) {
-  setAccessibleName(QStringLiteral("Graf stavů"));
+  setAccessibleName(tr("Graf stavů"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -75,7 +75,7 @@ void GraphView::paintEvent(QPaintEvent*) {
   if (tooMany_) {
     painter.setPen(Qt::black);
     painter.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap,
-                     QStringLiteral("Graf stavů je jen pro 1 až %1 kotoučů.").arg(MaxGraphDiscs));
+                     tr("Graf stavů je jen pro 1 až %1 kotoučů.").arg(MaxGraphDiscs));
   }
 }
 

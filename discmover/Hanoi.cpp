@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <climits>
 
+#include "Graph2d/core/Translate.h"
+
 namespace discmover {
+
+std::string MoveText() { return g2d::Translate("discmover::Hanoi", "Přenes kotouč z %1 na %2"); }
 
 std::string MoveLine(std::int32_t moveCount, int from, int to) {
   std::string line = moveCount < 10 ? "  " : "";
   line += std::to_string(moveCount);
-  line += ". Přenes kotouč z ";
-  line += std::to_string(from);
-  line += " na ";
-  line += std::to_string(to);
+  line += ". ";
+  line += g2d::FormatText(MoveText(), {std::to_string(from), std::to_string(to)});
   return line;
 }
 

@@ -1,6 +1,7 @@
 // The Towers of Hanoi move list.  Pegs are numbered 1, 2 and 3; every disc
 // starts on peg 1 and goes to peg 2, peg 3 is the spare.  Each move becomes
-// one line of Czech text, numbered from 1 without gaps.
+// one line of text, numbered from 1 without gaps, in the language chosen for
+// the run (Czech as written).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,13 @@ inline constexpr int MinDiscs = 1;
 inline constexpr int MaxDiscs = 10;
 
 // The line for move number moveCount: the number without leading zeros, two
-// blanks in front of it when it is below 10, then ". Přenes kotouč z <from> na <to>".
+// blanks in front of it when it is below 10, then ". " and the move's text,
+// in Czech "Přenes kotouč z <from> na <to>".
 [[nodiscard]] std::string MoveLine(std::int32_t moveCount, int from, int to);
+
+// The move's text in the language chosen for the run, with %1 for the peg
+// the disc leaves and %2 for the peg it goes to.
+[[nodiscard]] std::string MoveText();
 
 // The number of discs a text in the spin edit stands for.  A whole number
 // (blanks around it and one sign allowed) is its value, saturated to the int

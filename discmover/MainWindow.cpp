@@ -44,36 +44,37 @@ constexpr int kStartSpeed = 15;
 const QColor kCurrentLine(0xcc, 0xe0, 0xf5);
 const QColor kHintLine(0xc6, 0xec, 0xbf);
 
-// "1 tah", "3 tahy", "7 tahů".
+// "1 tah", "3 tahy", "7 tahů": one text for each Czech form, so that the
+// window reads the same with no catalogue at all.
 QString Moves(std::uint64_t count) {
-  if (count == 1) return QStringLiteral("1 tah");
-  if (count >= 2 && count <= 4) return QStringLiteral("%1 tahy").arg(count);
-  return QStringLiteral("%1 tahů").arg(count);
+  if (count == 1) return QCoreApplication::translate("discmover::MainWindow", "1 tah");
+  if (count >= 2 && count <= 4) return QCoreApplication::translate("discmover::MainWindow", "%1 tahy").arg(count);
+  return QCoreApplication::translate("discmover::MainWindow", "%1 tahů").arg(count);
 }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent),
-      StaticText1(new QLabel(QStringLiteral("Počet kotoučů"))),
+      StaticText1(new QLabel(tr("Počet kotoučů"))),
       SpinEditN(new DiscSpinEdit),
-      Label1(new QLabel(QStringLiteral("Řešení"))),
+      Label1(new QLabel(tr("Řešení"))),
       Memo1(new MoveListMemo),
       Towers(new TowersView),
-      StartButton(new QPushButton(QStringLiteral("Na začátek"))),
-      BackButton(new QPushButton(QStringLiteral("Krok zpět"))),
-      PlayButton(new QPushButton(QStringLiteral("Přehrát"))),
-      ForwardButton(new QPushButton(QStringLiteral("Krok vpřed"))),
-      SpeedLabel(new QLabel(QStringLiteral("Rychlost"))),
+      StartButton(new QPushButton(tr("Na začátek"))),
+      BackButton(new QPushButton(tr("Krok zpět"))),
+      PlayButton(new QPushButton(tr("Přehrát"))),
+      ForwardButton(new QPushButton(tr("Krok vpřed"))),
+      SpeedLabel(new QLabel(tr("Rychlost"))),
       SpeedSlider(new QSlider(Qt::Horizontal)),
-      PlayYourselfButton(new QPushButton(QStringLiteral("Hraj sám"))),
-      UndoButton(new QPushButton(QStringLiteral("Zpět"))),
-      HintCheckBox(new QCheckBox(QStringLiteral("Nápověda"))),
-      GraphCheckBox(new QCheckBox(QStringLiteral("Graf stavů"))),
+      PlayYourselfButton(new QPushButton(tr("Hraj sám"))),
+      UndoButton(new QPushButton(tr("Zpět"))),
+      HintCheckBox(new QCheckBox(tr("Nápověda"))),
+      GraphCheckBox(new QCheckBox(tr("Graf stavů"))),
       Graph(new GraphView),
       StatusLabel(new QLabel),
       MessageLabel(new QLabel) {
-  setWindowTitle(QStringLiteral("Hanojské věže"));
+  setWindowTitle(tr("Hanojské věže"));
   // Every control inherits the one font of the window.
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(19);
@@ -124,6 +125,9 @@ MainWindow::MainWindow(QWidget* parent)
   // anything.
   GraphCheckBox->setFont(sideFont);
   layout->addWidget(GraphCheckBox, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+  // A longer caption (another language's) widens the list's column rather
+  // than letting the check box run into the spin edit.
+  layout->setColumnMinimumWidth(1, SpinEditN->sizeHint().width() + 12 + GraphCheckBox->sizeHint().width());
   auto* sideLayout = new QVBoxLayout(side);
   sideLayout->setContentsMargins(0, 12, 16, 12);
   sideLayout->setSpacing(8);
@@ -143,7 +147,7 @@ MainWindow::MainWindow(QWidget* parent)
   speed->addWidget(PlayButton);
   PlayButton->setMinimumWidth(
       std::max(PlayButton->sizeHint().width(),
-               PlayButton->fontMetrics().horizontalAdvance(QStringLiteral("Pozastavit")) + 24));
+               PlayButton->fontMetrics().horizontalAdvance(tr("Pozastavit")) + 24));
   speed->addSpacing(8);
   speed->addWidget(SpeedLabel);
   speed->addWidget(SpeedSlider, 1);
@@ -152,7 +156,7 @@ MainWindow::MainWindow(QWidget* parent)
   SpeedSlider->setAccessibleName(SpeedLabel->text());
   SpeedSlider->setRange(0, kSpeedSteps);
   SpeedSlider->setValue(kStartSpeed);
-  SpeedSlider->setToolTip(QStringLiteral("Od jednoho tahu za dvě sekundy po padesát tahů za sekundu"));
+  SpeedSlider->setToolTip(tr("Od jednoho tahu za dvě sekundy po padesát tahů za sekundu"));
 
   auto* play = new QHBoxLayout;
   play->addWidget(PlayYourselfButton);
@@ -253,7 +257,7 @@ void MainWindow::TogglePlay() {
   if (playback_.Playing()) {
     StopPlaying();
   } else if (playback_.Start()) {
-    PlayButton->setText(QStringLiteral("Pozastavit"));
+    PlayButton->setText(tr("Pozastavit"));
     frameClock_.start();
     frameTimer_.start();
   }
@@ -263,7 +267,7 @@ void MainWindow::TogglePlay() {
 void MainWindow::StopPlaying() {
   frameTimer_.stop();
   if (playback_.Playing()) playback_.Pause();
-  PlayButton->setText(QStringLiteral("Přehrát"));
+  PlayButton->setText(tr("Přehrát"));
 }
 
 void MainWindow::Tick() {
@@ -307,11 +311,11 @@ void MainWindow::ShowPlayback() {
   SelectListLine(k);
   UpdateListMarks();
   if (n == 0) {
-    StatusLabel->setText(QStringLiteral("Žádný kotouč."));
+    StatusLabel->setText(tr("Žádný kotouč."));
   } else if (k == 0) {
-    StatusLabel->setText(QStringLiteral("Začátek, řešení má %1.").arg(Moves(playback_.Last())));
+    StatusLabel->setText(tr("Začátek, řešení má %1.").arg(Moves(playback_.Last())));
   } else {
-    StatusLabel->setText(QStringLiteral("Tah %1 z %2").arg(k).arg(playback_.Last()));
+    StatusLabel->setText(tr("Tah %1 z %2").arg(k).arg(playback_.Last()));
   }
   MessageLabel->clear();
   const bool idle = !playMode_;
@@ -405,13 +409,13 @@ void MainWindow::ReportMove(MoveCheck check) {
     case MoveCheck::SamePeg:
       break;
     case MoveCheck::EmptySource:
-      MessageLabel->setText(QStringLiteral("Tento tah nejde: na kolíku není žádný kotouč."));
+      MessageLabel->setText(tr("Tento tah nejde: na kolíku není žádný kotouč."));
       break;
     case MoveCheck::LargerOnSmaller:
-      MessageLabel->setText(QStringLiteral("Tento tah nejde: větší kotouč nesmí ležet na menším."));
+      MessageLabel->setText(tr("Tento tah nejde: větší kotouč nesmí ležet na menším."));
       break;
     case MoveCheck::BadPeg:
-      MessageLabel->setText(QStringLiteral("Tento tah nejde: kolíky jsou jen 1, 2 a 3."));
+      MessageLabel->setText(tr("Tento tah nejde: kolíky jsou jen 1, 2 a 3."));
       break;
   }
 }
@@ -424,19 +428,19 @@ void MainWindow::ShowGame() {
   Towers->SetSourcePeg(game_.Source());
   const std::uint64_t least = SolutionLength(game_.Discs());
   if (game_.Solved() && game_.MovesMade() > 0) {
-    StatusLabel->setText(QStringLiteral("Vyřešeno! Počet tahů: %1 (nejméně %2).").arg(game_.MovesMade()).arg(least));
+    StatusLabel->setText(tr("Vyřešeno! Počet tahů: %1 (nejméně %2).").arg(game_.MovesMade()).arg(least));
   } else {
-    StatusLabel->setText(QStringLiteral("Tahy: %1 (nejméně %2)").arg(game_.MovesMade()).arg(least));
+    StatusLabel->setText(tr("Tahy: %1 (nejméně %2)").arg(game_.MovesMade()).arg(least));
   }
 
   MessageLabel->clear();
   if (HintCheckBox->isChecked() && !game_.Solved()) {
     if (const auto k = StepOnSolution(p)) {
       const Move next = MoveAt(game_.Discs(), *k + 1);
-      MessageLabel->setText(QStringLiteral("Další tah je na řádku %1: z %2 na %3.").arg(*k + 1).arg(next.from).arg(next.to));
+      MessageLabel->setText(tr("Další tah je na řádku %1: z %2 na %3.").arg(*k + 1).arg(next.from).arg(next.to));
       SelectListLine(*k + 1);
     } else if (const auto move = OptimalMove(p)) {
-      MessageLabel->setText(QStringLiteral("Mimo nejkratší řešení. Nejlepší tah: z %1 na %2, do cíle pak %3.")
+      MessageLabel->setText(tr("Mimo nejkratší řešení. Nejlepší tah: z %1 na %2, do cíle pak %3.")
                                 .arg(move->from)
                                 .arg(move->to)
                                 .arg(Moves(MovesToSolve(p) - 1)));

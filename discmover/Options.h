@@ -1,7 +1,8 @@
 // discmover's options, read alike from the command line and from a web
 // page's address: the number of discs (discs N), the move after which the
 // position is shown (after K) and the graph of all positions (graph).
-// Messages are UTF-8 Czech, one line each, without the program's name.
+// Messages are UTF-8, one line each, without the program's name, in the
+// language chosen for the run (Czech as written).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "discmover/Towers.h"
 
+#include "discmover/Hanoi.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -281,23 +283,44 @@ PathPoint FlightPoint(double x0, double y0, double yTop, double x1, double y1, d
   return {x1, yTop + (y1 - yTop) * (fall > 0 ? s / fall : 1.0)};
 }
 
+namespace {
+
+// The move's text cut at its two pegs: before, first peg, between, second
+// peg, after; fromFirst tells whether the first peg is the one left.
+struct MoveTextPieces {
+  std::string before, between, after;
+  bool fromFirst = true;
+};
+
+// A translation without both %1 and %2 gives the text as written.
+MoveTextPieces CutMoveText(const std::string& text) {
+  const size_t one = text.find("%1"), two = text.find("%2");
+  if (one == std::string::npos || two == std::string::npos) return CutMoveText("Přenes kotouč z %1 na %2");
+  const size_t first = std::min(one, two), second = std::max(one, two);
+  return {text.substr(0, first), text.substr(first + 2, second - first - 2), text.substr(second + 2), one < two};
+}
+
+}  // namespace
+
 bool WriteMoveList(int n, std::FILE* out) {
   if (n < 1 || n > MaxListedDiscs) return false;
   const std::uint64_t last = SolutionLength(n);
 
   // The move number is kept as decimal digits and counted up in place, and
   // lines go out in large blocks.
-  static constexpr char kMiddle[] = ". Přenes kotouč z ";
-  static constexpr size_t kMiddleLength = sizeof kMiddle - 1;
-  static constexpr char kTo[] = " na ";
-  static constexpr size_t kToLength = sizeof kTo - 1;
+  const MoveTextPieces text = CutMoveText(MoveText());
+  const std::string middle = ". " + text.before;
   std::array<char, 12> digits{};  // the number, right-aligned
   size_t firstDigit = digits.size() - 1;
   digits.back() = '0';
 
   std::vector<char> block(1 << 20);
   size_t used = 0;
-  const size_t longestLine = 2 + digits.size() + kMiddleLength + 1 + kToLength + 2;
+  const size_t longestLine = 2 + digits.size() + middle.size() + 1 + text.between.size() + 1 + text.after.size() + 1;
+  const auto put = [](char*& p, const std::string& piece) {
+    std::memcpy(p, piece.data(), piece.size());
+    p += piece.size();
+  };
 
   for (std::uint64_t k = 1; k <= last; ++k) {
     for (size_t i = digits.size() - 1;; --i) {
@@ -325,12 +348,11 @@ bool WriteMoveList(int n, std::FILE* out) {
     const size_t count = digits.size() - firstDigit;
     std::memcpy(p, digits.data() + firstDigit, count);
     p += count;
-    std::memcpy(p, kMiddle, kMiddleLength);
-    p += kMiddleLength;
-    *p++ = static_cast<char>('0' + m.from);
-    std::memcpy(p, kTo, kToLength);
-    p += kToLength;
-    *p++ = static_cast<char>('0' + m.to);
+    put(p, middle);
+    *p++ = static_cast<char>('0' + (text.fromFirst ? m.from : m.to));
+    put(p, text.between);
+    *p++ = static_cast<char>('0' + (text.fromFirst ? m.to : m.from));
+    put(p, text.after);
     *p++ = '\n';
     used = static_cast<size_t>(p - block.data());
   }

@@ -52,7 +52,7 @@ void DrawDisc(QPainter& painter, const TowersGeometry& g, int disc, const QRectF
 
 TowersView::TowersView(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QStringLiteral("Věže"));
+  setAccessibleName(tr("Věže"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

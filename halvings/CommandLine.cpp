@@ -6,6 +6,7 @@
 
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/qt/CommandLine.h"
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "halvings/FigurePicture.h"
 #include "halvings/Homothety.h"
@@ -17,12 +18,21 @@ namespace {
 
 const QString DepthName = QStringLiteral("depth");
 
+// The library's texts of the command line (--output, --size, a file's
+// errors) in the language chosen for the run.
+g2d::CommandLine::Language RunLanguage() {
+  const QString chosen = g2d::ChosenLanguage();
+  return chosen.isEmpty() || chosen == QStringLiteral("cs") ? g2d::CommandLine::Language::Czech
+                                                            : g2d::CommandLine::Language::English;
+}
+
 // Adds --depth, so that --help lists it before --output and --size.
 g2d::CommandLine& WithDepth(g2d::CommandLine& commandLine) {
   commandLine.AddOption(QCommandLineOption(
       DepthName,
-      QStringLiteral("Hloubka obrazce M v souboru z --output, 0 až %1 (výchozí %2 jako v okně; "
-                     "např. --depth 9 --output sierpinski.png --size 2780x2588).")
+      g2d::QtTranslate("halvings::CommandLine",
+                       "Hloubka obrazce M v souboru z --output, 0 až %1 (výchozí %2 jako v okně; "
+                       "např. --depth 9 --output sierpinski.png --size 2780x2588).")
           .arg(MaxFigureDepth)
           .arg(FigureDepth),
       QStringLiteral("D")));
@@ -45,7 +55,7 @@ int WriteFigure(const g2d::PictureOutput& output, int depth) {
     DrawFigurePicture(plane, depth);
     return output.Write(plane.Image());
   } catch (const std::bad_alloc&) {
-    return output.Report(QStringLiteral("na obrázek %1x%2 není dost paměti").arg(w).arg(h));
+    return output.Report(g2d::QtTranslate("halvings::CommandLine", "na obrázek %1x%2 není dost paměti").arg(w).arg(h));
   }
 }
 
@@ -54,15 +64,17 @@ int WriteFigure(const g2d::PictureOutput& output, int depth) {
 std::optional<int> RunCommandLine(int argc, char** argv) {
   g2d::UseOffscreenPlatformForOutput(argc, argv);
   g2d::CommandLine commandLine(QStringLiteral("halvings"),
-                               QStringLiteral("Sierpińského trojúhelník jako sjednocení tří stejnolehlých obrazů."),
-                               g2d::CommandLine::Language::Czech);
+                               g2d::QtTranslate("halvings::CommandLine",
+                                                "Sierpińského trojúhelník jako sjednocení tří stejnolehlých obrazů."),
+                               RunLanguage());
   g2d::PictureOutput output(WithDepth(commandLine), QSize(FigureImageWidth, FigureImageHeight), false);
   if (const auto status = commandLine.Parse(argc, argv)) return status;
   int depth = FigureDepth;
   if (const auto status = ReadDepth(commandLine, depth)) return status;
   if (const auto status = output.Read()) return status;
   if (commandLine.Parser().isSet(DepthName) && !output.Requested())
-    return commandLine.UsageError(QStringLiteral("volba --depth potřebuje i volbu --output SOUBOR"));
+    return commandLine.UsageError(
+        g2d::QtTranslate("halvings::CommandLine", "volba --depth potřebuje i volbu --output SOUBOR"));
   if (!output.Requested()) return std::nullopt;
 
   QCoreApplication app(argc, argv);  // the image writers' plugins

@@ -1,10 +1,13 @@
 #include "halvings/ControlPanel.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QImage>
 
 #include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureExport.h"
 #include "Graph2d/qt/WindowPlacement.h"
 
@@ -17,20 +20,41 @@ namespace {
 constexpr int PanelLeft = 50, PanelTop = 50;
 constexpr QSize DrawingClientArea{890, 647};
 constexpr QSize DrawingImage{695, 647};
+// The explanatory picture of the program's own language, and beside it the
+// picture of each other language: explanation_CODE.bmp.
 const char* const ExplanationResource = ":/halvings/explanation.bmp";
+
+// The picture of the language chosen for the run; the program's own where
+// no picture of that language exists.
+QString ExplanationPicture() {
+  const QString chosen = g2d::ChosenLanguage();
+  if (!chosen.isEmpty() && chosen != QStringLiteral("cs")) {
+    const QString translated = QStringLiteral(":/halvings/explanation_%1.bmp").arg(chosen);
+    if (QFile::exists(translated)) return translated;
+  }
+  return QString::fromLatin1(ExplanationResource);
+}
+
+// The library's texts in the drawing window (its picture menu) in the
+// language chosen for the run.
+g2d::CommandLine::Language RunLanguage() {
+  const QString chosen = g2d::ChosenLanguage();
+  return chosen.isEmpty() || chosen == QStringLiteral("cs") ? g2d::CommandLine::Language::Czech
+                                                            : g2d::CommandLine::Language::English;
+}
 
 }  // namespace
 
 ControlPanel::ControlPanel(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
-  setWindowTitle(QStringLiteral("Control Panel "));
+  setWindowTitle(QCoreApplication::translate("halvings::ControlPanel", "Control Panel "));
   resize(203, 101);
 
-  Button1 = new QPushButton(QStringLiteral("Continue"), this);
+  Button1 = new QPushButton(QCoreApplication::translate("halvings::ControlPanel", "Continue"), this);
   Button1->setGeometry(7, 7, 75, 25);
-  Button3 = new QPushButton(QStringLiteral("Continue"), this);
+  Button3 = new QPushButton(QCoreApplication::translate("halvings::ControlPanel", "Continue"), this);
   Button3->setGeometry(8, 8, 75, 25);
   Button3->hide();
-  Button2 = new QPushButton(QStringLiteral("Close"), this);
+  Button2 = new QPushButton(QCoreApplication::translate("halvings::ControlPanel", "Close"), this);
   Button2->setGeometry(96, 8, 75, 25);
   Button2->hide();
   for (QPushButton* b : {Button1, Button3, Button2}) b->setAccessibleName(b->text());
@@ -56,7 +80,7 @@ void ControlPanel::SetDraw2D(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
   drawingWindow = std::make_unique<g2d::TDraw2D>(layout);
   ::Draw2D = drawingWindow.get();
   Draw2D->SetPictureMenuHooks(
-      {g2d::CommandLine::Language::Czech, [] { return QStringLiteral("sierpinski-m-depth-%1").arg(FigureDepth); }, {}});
+      {RunLanguage(), [] { return QStringLiteral("sierpinski-m-depth-%1").arg(FigureDepth); }, {}});
   Draw2D->setWindowFlag(Qt::FramelessWindowHint, true);
   Draw2D->SetClientSize(DrawingClientArea.width(), DrawingClientArea.height());
   Draw2D->SetImageSize(DrawingImage.width(), DrawingImage.height());
@@ -80,8 +104,9 @@ void ControlPanel::SetDraw2D(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
 }
 
 void ControlPanel::LoadExplanation() {
-  const QImage picture(QString::fromLatin1(ExplanationResource));
-  if (picture.isNull()) throw g2d::PlatformError(std::string("Cannot open file ") + ExplanationResource);
+  const QString file = ExplanationPicture();
+  const QImage picture(file);
+  if (picture.isNull()) throw g2d::PlatformError("Cannot open file " + file.toStdString());
   Draw2D->Plane().Image2Surface() = g2d::SurfaceFromImage(picture);
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Graph2d/core/Translate.h"
 #include "halvings/FigurePicture.h"
 
 namespace halvings {
@@ -29,17 +30,19 @@ DepthReading ReadDepthOption(const g2d::OptionValues& values, OptionSource sourc
   if (source == OptionSource::Address) {
     for (const auto& [name, value] : values.All()) {
       if (name.empty() || name == DepthName) continue;  // "&&" in an address
-      if (name == "output" || name == "size") return error("volba --" + name + " platí jen na příkazové řádce");
-      return error("neznámá volba „--" + name + "“");
+      if (name == "output" || name == "size")
+        return error(g2d::FormatText(g2d::Translate("halvings::Options", "volba --%1 platí jen na příkazové řádce"), {name}));
+      return error(g2d::FormatText(g2d::Translate("halvings::Options", "neznámá volba „--%1“"), {name}));
     }
   }
   const std::vector<std::string> given = values.Values(DepthName);
-  if (given.size() > 1) return error("volba --depth je zadána víckrát");
+  if (given.size() > 1) return error(g2d::Translate("halvings::Options", "volba --depth je zadána víckrát"));
   if (given.empty()) return {};
   const std::string& text = given.front();
   const std::optional<int> depth = Digits(text);
   if (!depth || *depth > MaxFigureDepth) {
-    return error("hloubka musí být celé číslo od 0 do " + std::to_string(MaxFigureDepth) + ", ne „" + text + "“");
+    return error(g2d::FormatText(g2d::Translate("halvings::Options", "hloubka musí být celé číslo od 0 do %1, ne „%2“"),
+                                 {std::to_string(MaxFigureDepth), text}));
   }
   return {depth, {}};
 }

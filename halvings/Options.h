@@ -1,7 +1,8 @@
 // halvings' picture option, read alike from the command line and from a web
 // page's address: the depth of the figure M (depth D).  The command line
 // draws it into a file (with --output), a page shows it in its picture.
-// Messages are UTF-8 Czech, one line each, without the program's name.
+// Messages are UTF-8, one line each, without the program's name, in the
+// language chosen for the run (Czech as written).
 #pragma once
 
 #include <optional>

@@ -203,3 +203,22 @@ if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    $<TARGET_FILE:chaosdice> ${FRACTALS_WEB_BUILD}/site/chaosdice.html)
   set_tests_properties(web_chaosdice_page_in_english PROPERTIES LABELS browser TIMEOUT 300)
 endif()
+
+# halvings' page in English: no Czech letter in what it shows, and the
+# command line's English message for a bad address option.
+if(TARGET halvings AND FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_halvings_page_in_english
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/halvings_language_page_test.py
+                   $<TARGET_FILE:halvings> ${FRACTALS_WEB_BUILD}/site/halvings.html)
+  set_tests_properties(web_halvings_page_in_english PROPERTIES LABELS browser TIMEOUT 300)
+endif()
+
+# discmover's page in English: no Czech letter in what it shows through the
+# list, the player and play mode, the move list's English lines and the
+# command line's English message for a bad address option.
+if(TARGET discmover AND FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_discmover_page_in_english
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/discmover_language_page_test.py
+                   $<TARGET_FILE:discmover> ${FRACTALS_WEB_BUILD}/site/discmover.html)
+  set_tests_properties(web_discmover_page_in_english PROPERTIES LABELS browser TIMEOUT 300)
+endif()

@@ -1,5 +1,7 @@
 // Draws halvings' explanatory picture and writes it as a 24-bit BMP:
-//   halvings_make_explanation OUTPUT.bmp
+//   halvings_make_explanation OUTPUT.bmp [cs|en]
+// in the notation of the language given (Czech without one): a homothety
+// with centre S and ratio 0.5 is H(S; 0.5) in Czech and H(S, 0.5) in English.
 // Formulas are glyph outlines (DejaVu Sans, which has the script capitals M
 // and H and the n-ary union) scaled to fit their boxes and filled with
 // anti-aliasing; subscripts are smaller glyphs below the baseline.
@@ -145,13 +147,16 @@ void PaintLines(QPainter& painter, const std::vector<Placed>& lines, double scal
   }
 }
 
-// "M_i = H_i(M)" above "H_i(S_i; 0.5)".
+enum class Notation { Czech, English };
+Notation g_notation = Notation::Czech;
+
+// "M_i = H_i(M)" above "H_i(S_i; 0.5)" (Czech) or "H_i(S_i, 0.5)" (English).
 std::vector<Placed> TextItem(const QString& i, g2d::Rgb colour, Region line1, Region line2, Align align) {
   Formula first, second;
   first.Indexed(ScriptM, i, colour).Gap(0.25).Text("=", colour).Gap(0.25).Indexed(ScriptH, i, colour);
   first.Text("(", colour).Text(QString(ScriptM), colour).Text(")", colour);
   second.Indexed(ScriptH, i, colour).Text("(", colour).Text("S", colour).Sub(i, colour);
-  second.Text("; 0.5)", colour);
+  second.Text(g_notation == Notation::Czech ? "; 0.5)" : ", 0.5)", colour);
   return {{first, line1, align}, {second, line2, align}};
 }
 
@@ -228,10 +233,12 @@ QImage DrawExplanation() {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
+  const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("cs");
+  if (argc < 2 || argc > 3 || (language != QStringLiteral("cs") && language != QStringLiteral("en"))) {
+    std::fprintf(stderr, "usage: %s OUTPUT.bmp [cs|en]\n", argv[0]);
     return 2;
   }
+  g_notation = language == QStringLiteral("en") ? Notation::English : Notation::Czech;
   if (!FontHasTheSymbols()) {
     std::fprintf(stderr,
                  "error: the font DejaVu Sans (Debian package fonts-dejavu-core) with the script "

@@ -19,6 +19,7 @@
 
 #include "Graph2d/core/OptionValues.h"
 #include "Graph2d/core/Surface.h"
+#include "Graph2d/core/Translate.h"
 #include "discmover/GraphPicture.h"
 #include "discmover/Hanoi.h"
 #include "discmover/Options.h"
@@ -34,11 +35,11 @@ using namespace discmover;
 constexpr int SpeedSteps = 100;
 constexpr int StartSpeed = 15;
 
-// "1 tah", "3 tahy", "7 tahů".
+// "1 tah", "3 tahy", "7 tahů", in the window's texts.
 std::string Moves(std::uint64_t count) {
-  if (count == 1) return "1 tah";
-  if (count >= 2 && count <= 4) return std::to_string(count) + " tahy";
-  return std::to_string(count) + " tahů";
+  if (count == 1) return g2d::Translate("discmover::MainWindow", "1 tah");
+  if (count >= 2 && count <= 4) return g2d::FormatText(g2d::Translate("discmover::MainWindow", "%1 tahy"), {std::to_string(count)});
+  return g2d::FormatText(g2d::Translate("discmover::MainWindow", "%1 tahů"), {std::to_string(count)});
 }
 
 std::string Hex(std::uint32_t rgb) {
@@ -90,12 +91,13 @@ struct Page {
     const Position& p = game.Current();
     if (const auto k = StepOnSolution(p)) {
       const Move next = MoveAt(game.Discs(), *k + 1);
-      message = "Další tah je na řádku " + std::to_string(*k + 1) + ": z " + std::to_string(next.from) + " na " +
-                std::to_string(next.to) + ".";
+      message = g2d::FormatText(g2d::Translate("discmover::MainWindow", "Další tah je na řádku %1: z %2 na %3."),
+                                {std::to_string(*k + 1), std::to_string(next.from), std::to_string(next.to)});
       selected = *k + 1;
     } else if (const auto move = OptimalMove(p)) {
-      message = "Mimo nejkratší řešení. Nejlepší tah: z " + std::to_string(move->from) + " na " +
-                std::to_string(move->to) + ", do cíle pak " + Moves(MovesToSolve(p) - 1) + ".";
+      message = g2d::FormatText(
+          g2d::Translate("discmover::MainWindow", "Mimo nejkratší řešení. Nejlepší tah: z %1 na %2, do cíle pak %3."),
+          {std::to_string(move->from), std::to_string(move->to), Moves(MovesToSolve(p) - 1)});
     }
   }
 
@@ -106,13 +108,13 @@ struct Page {
       case MoveCheck::SamePeg:
         break;
       case MoveCheck::EmptySource:
-        message = "Tento tah nejde: na kolíku není žádný kotouč.";
+        message = g2d::Translate("discmover::MainWindow", "Tento tah nejde: na kolíku není žádný kotouč.");
         break;
       case MoveCheck::LargerOnSmaller:
-        message = "Tento tah nejde: větší kotouč nesmí ležet na menším.";
+        message = g2d::Translate("discmover::MainWindow", "Tento tah nejde: větší kotouč nesmí ležet na menším.");
         break;
       case MoveCheck::BadPeg:
-        message = "Tento tah nejde: kolíky jsou jen 1, 2 a 3.";
+        message = g2d::Translate("discmover::MainWindow", "Tento tah nejde: kolíky jsou jen 1, 2 a 3.");
         break;
     }
   }
@@ -366,21 +368,23 @@ EMSCRIPTEN_KEEPALIVE const char* dm_state() {
   if (page.playMode) {
     const std::uint64_t least = SolutionLength(page.game.Discs());
     if (page.game.Solved() && page.game.MovesMade() > 0) {
-      status = "Vyřešeno! Počet tahů: " + std::to_string(page.game.MovesMade()) + " (nejméně " +
-               std::to_string(least) + ").";
+      status = g2d::FormatText(g2d::Translate("discmover::MainWindow", "Vyřešeno! Počet tahů: %1 (nejméně %2)."),
+                               {std::to_string(page.game.MovesMade()), std::to_string(least)});
     } else {
-      status = "Tahy: " + std::to_string(page.game.MovesMade()) + " (nejméně " + std::to_string(least) + ")";
+      status = g2d::FormatText(g2d::Translate("discmover::MainWindow", "Tahy: %1 (nejméně %2)"),
+                               {std::to_string(page.game.MovesMade()), std::to_string(least)});
     }
     if (page.hint && !page.game.Solved()) {
       if (const auto k = StepOnSolution(page.game.Current())) hintLine = *k + 1;
     }
   } else {
     if (pb.Discs() == 0) {
-      status = "Žádný kotouč.";
+      status = g2d::Translate("discmover::MainWindow", "Žádný kotouč.");
     } else if (pb.Step() == 0) {
-      status = "Začátek, řešení má " + Moves(pb.Last()) + ".";
+      status = g2d::FormatText(g2d::Translate("discmover::MainWindow", "Začátek, řešení má %1."), {Moves(pb.Last())});
     } else {
-      status = "Tah " + std::to_string(pb.Step()) + " z " + std::to_string(pb.Last());
+      status = g2d::FormatText(g2d::Translate("discmover::MainWindow", "Tah %1 z %2"),
+                               {std::to_string(pb.Step()), std::to_string(pb.Last())});
     }
     current = pb.Step();
     shown = PositionAfter(pb.Discs(), pb.Step());  // where the disc in flight lands

@@ -8,12 +8,12 @@
 (() => {
   const $ = (id) => document.getElementById(id);
   const texts = {
-    copied: 'Odkaz na toto rozestavení je ve schránce:',
-    failed: 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:',
-    failedStart: 'Stránku se nepodařilo spustit: ',
-    play: 'Přehrát',
-    pause: 'Pozastavit',
-    pegs: 'Kolíky a jejich kotouče odspodu: ',
+    copied: qsTranslate('discmover page', 'Odkaz na toto rozestavení je ve schránce:'),
+    failed: qsTranslate('discmover page', 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:'),
+    failedStart: qsTranslate('discmover page', 'Stránku se nepodařilo spustit: '),
+    play: qsTranslate('discmover page', 'Přehrát'),
+    pause: qsTranslate('discmover page', 'Pozastavit'),
+    pegs: qsTranslate('discmover page', 'Kolíky a jejich kotouče odspodu: '),
   };
   const DragDistance = 6;  // pixels of the picture before a press becomes a drag
 

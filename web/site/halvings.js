@@ -8,11 +8,11 @@
   const $ = (id) => document.getElementById(id);
   const Busy = -1;
   const texts = {
-    copied: 'Odkaz na tento obrázek je ve schránce:',
-    failed: 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:',
-    failedStart: 'Stránku se nepodařilo spustit: ',
-    figure: 'Obrazec M',
-    depth: 'Obrazec M, hloubka %1',
+    copied: qsTranslate('halvings page', 'Odkaz na tento obrázek je ve schránce:'),
+    failed: qsTranslate('halvings page', 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:'),
+    failedStart: qsTranslate('halvings page', 'Stránku se nepodařilo spustit: '),
+    figure: qsTranslate('halvings page', 'Obrazec M'),
+    depth: qsTranslate('halvings page', 'Obrazec M, hloubka %1'),
     presenting: 'M = M₁ ∪ M₂ ∪ M₃',
   };
 
@@ -92,7 +92,7 @@
     const asked = call('halv_options_depth', 'number');
     if (asked >= 0 && call('halv_figure', 'number', ['number'], [asked]) === 0) {
       depth = asked;
-      setState('figure', texts.depth.replace('%1', String(asked)));
+      setState('figure', Fractals.format(texts.depth, asked));
     }
   }
 
