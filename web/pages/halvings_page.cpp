@@ -26,6 +26,14 @@ extern const int Height;
 extern const std::size_t RunBytes;
 extern const std::uint8_t Runs[];
 }  // namespace explanation_picture
+#ifdef HALVINGS_EXPLANATION_EN
+namespace explanation_picture_en {
+extern const int Width;
+extern const int Height;
+extern const std::size_t RunBytes;
+extern const std::uint8_t Runs[];
+}  // namespace explanation_picture_en
+#endif
 
 namespace {
 
@@ -39,23 +47,40 @@ EM_JS(void, TellPage, (int kind), {
   if (typeof Module['halvingsPanel'] === 'function') Module['halvingsPanel'](kind);
 });
 
-g2d::Surface ExplanationSurface() {
-  namespace ex = explanation_picture;
-  g2d::Surface s(ex::Width, ex::Height);
+// Whether the page speaks English (common.js chose its language).
+EM_JS(int, PageInEnglish, (), {
+  return (typeof Fractals === 'object' && Fractals && Fractals.language === 'en') ? 1 : 0;
+});
+
+g2d::Surface PictureFromRuns(int width, int height, const std::uint8_t* runs, std::size_t runBytes) {
+  g2d::Surface s(width, height);
   int x = 0, y = 0;
-  for (std::size_t i = 0; i + 3 < ex::RunBytes && y < ex::Height; i += 4) {
-    for (int n = ex::Runs[i]; n > 0 && y < ex::Height; --n) {
+  for (std::size_t i = 0; i + 3 < runBytes && y < height; i += 4) {
+    for (int n = runs[i]; n > 0 && y < height; --n) {
       uint8_t* p = s.Row(y) + 3 * x;
-      p[0] = ex::Runs[i + 1];
-      p[1] = ex::Runs[i + 2];
-      p[2] = ex::Runs[i + 3];
-      if (++x == ex::Width) {
+      p[0] = runs[i + 1];
+      p[1] = runs[i + 2];
+      p[2] = runs[i + 3];
+      if (++x == width) {
         x = 0;
         ++y;
       }
     }
   }
   return s;
+}
+
+// The picture of the page's language, as the desktop chooses it: the
+// English one for English, the Czech one otherwise.
+g2d::Surface ExplanationSurface() {
+#ifdef HALVINGS_EXPLANATION_EN
+  if (PageInEnglish() != 0) {
+    namespace en = explanation_picture_en;
+    return PictureFromRuns(en::Width, en::Height, en::Runs, en::RunBytes);
+  }
+#endif
+  namespace ex = explanation_picture;
+  return PictureFromRuns(ex::Width, ex::Height, ex::Runs, ex::RunBytes);
 }
 
 // The web host, ending the presentation when the page's "Konec" asks.
