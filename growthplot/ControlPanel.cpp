@@ -1,6 +1,4 @@
-// Beside this file, so that the catalogues' tool, which is given no include
-// path, finds the panel's class and gives its texts their context.
-#include "ControlPanel.h"
+#include "growthplot/ControlPanel.h"
 
 #include <limits>
 

@@ -2,9 +2,7 @@
 // other letters, the gallery, Open and Save, and the command line's setting.
 // The work is done by the Qt-free code (Gallery, LSystemFile); this only
 // wires it.
-// Beside this file, so that the catalogues' tool, which is given no include
-// path, finds the panel's class and gives its texts their context.
-#include "ControlPanel.h"
+#include "growthplot/ControlPanel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,8 +1,6 @@
 // The panel's picture menu: English, the suggested file name after what is
 // drawn, SVG by re-walking the last drawing.
-// Beside this file, so that the catalogues' tool, which is given no include
-// path, finds the panel's class and gives its texts their context.
-#include "ControlPanel.h"
+#include "growthplot/ControlPanel.h"
 
 #include <QLocale>
 #include <QMessageBox>

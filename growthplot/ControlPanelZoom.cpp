@@ -1,9 +1,7 @@
 // The panel's four window fields written for the user: Fit Window frames the
 // drawing, and zoom and pan in the drawing window rewrite the fields and
 // draw again.
-// Beside this file, so that the catalogues' tool, which is given no include
-// path, finds the panel's class and gives its texts their context.
-#include "ControlPanel.h"
+#include "growthplot/ControlPanel.h"
 
 #include <QLineEdit>
 #include <QTimer>
