@@ -13,7 +13,7 @@
         </message>
         <message>
             <source>Angle "%1" is not a positive number of turns (such as 6 for 60 degrees).</source>
-            <translation>Angle „%1“ není kladný počet dílků otáčky (například 6 pro 60 stupňů).</translation>
+            <translation>Angle „%1“ není kladný počet dílů plného úhlu (například 6 pro 60 stupňů).</translation>
         </message>
         <message>
             <source>a second Angle; this one counts.</source>
@@ -181,7 +181,7 @@
         </message>
         <message>
             <source>the definition ends without %1.</source>
-            <translation>definice končí bez %1.</translation>
+            <translation>v definici chybí %1.</translation>
         </message>
         <message>
             <source>%1: written by a later version (%2) of growthplot; skipped: %3.</source>
@@ -217,7 +217,7 @@
         </message>
         <message>
             <source>%1: none of its %2 entries can be drawn; the first: %3</source>
-            <translation>%1: žádnou z jeho položek (%2) nelze nakreslit; první: %3</translation>
+            <translation>%1: žádnou z položek (%2) nelze nakreslit; první: %3</translation>
         </message>
         <message>
             <source>%1: entry "%2", %3</source>
@@ -521,7 +521,7 @@ Pole začínají výchozími hodnotami (Kochova křivka), pokud není zadáno --
         </message>
         <message>
             <source>Quadratic Koch island</source>
-            <translation>Čtvercový Kochův ostrov</translation>
+            <translation>Kvadratický Kochův ostrov</translation>
         </message>
         <message>
             <source>B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3</source>
@@ -553,7 +553,7 @@ Pole začínají výchozími hodnotami (Kochova křivka), pokud není zadáno --
         </message>
         <message>
             <source>Terdragon</source>
-            <translation>Trojdrak</translation>
+            <translation>Terdragon</translation>
         </message>
         <message>
             <source>C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)</source>
@@ -768,11 +768,11 @@ Pole začínají výchozími hodnotami (Kochova křivka), pokud není zadáno --
         </message>
         <message>
             <source>Walk with the symbols of the classic .l collections: F D draw, G M move, [ ] branch, | ! @ \ / C &lt; &gt;</source>
-            <translation>Želva chodí podle symbolů klasických sbírek .l: F D kreslí, G M posunou, [ ] větví, | ! @ \ / C &lt; &gt;</translation>
+            <translation>Želva chodí podle symbolů klasických sbírek .l: F D kreslí, G M posouvají, [ ] větví, | ! @ \ / C &lt; &gt;</translation>
         </message>
         <message>
             <source>Ignored symbols: %1</source>
-            <translation>Přehlížené symboly: %1</translation>
+            <translation>Ignorované symboly: %1</translation>
         </message>
         <message>
             <source>Open an entry of %1</source>

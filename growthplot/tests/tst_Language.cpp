@@ -238,7 +238,7 @@ class LanguageTest : public QObject {
 
     panel->CheckClassic->setChecked(true);
     panel->EditAxiom->setText(QStringLiteral("F%"));
-    QCOMPARE(panel->LabelIgnored->text(), QStringLiteral("Přehlížené symboly: %"));
+    QCOMPARE(panel->LabelIgnored->text(), QStringLiteral("Ignorované symboly: %"));
 
     panel->RadioButtonKochC->setChecked(true);
     panel->EditAngle->setText(QStringLiteral("šedesát"));
