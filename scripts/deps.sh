@@ -1,7 +1,7 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages the
 # build and the tests need, when any is missing.
 FRACTALS_BUILD_PACKAGES=(build-essential cmake qt6-base-dev libjpeg-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
-  qt6-l10n-tools qt6-translations-l10n)
+  qt6-l10n-tools qt6-translations-l10n python3)
 FRACTALS_TEST_PACKAGES=(xvfb openbox xdotool wmctrl imagemagick x11-utils xauth clang libclang-rt-14-dev locales
   desktop-file-utils appstream lintian dpkg-dev)
 FRACTALS_TEST_PACKAGES+=(qt6-svg-dev)  # growthplot reads its SVG pictures back in a test

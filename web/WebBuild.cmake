@@ -157,3 +157,19 @@ if(TARGET discmover AND FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    $<TARGET_FILE:discmover> ${FRACTALS_WEB_BUILD}/site/discmover.html)
   set_tests_properties(web_discmover_page_in_chromium PROPERTIES LABELS browser TIMEOUT 600)
 endif()
+
+# The pages' own texts (the front page, common.js) in the catalogue "web";
+# every page carries it with its program's and the library's (see the end of
+# web/CMakeLists.txt).
+fractals_translations(NAME web
+                      SOURCES ${PROJECT_SOURCE_DIR}/web/site/common.js ${PROJECT_SOURCE_DIR}/web/site/index.js
+                      HTML ${PROJECT_SOURCE_DIR}/web/site/index.html)
+add_dependencies(web_edition fractals_catalogues)
+add_test(NAME web_page_text_tools
+         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/web/tests/page_text_tools_test.py ${FRACTALS_LUPDATE})
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_languages_in_chromium
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/language_test.py
+                   ${FRACTALS_WEB_BUILD}/site ${FRACTALS_WEB_BUILD}/test/language.html ${PROJECT_SOURCE_DIR}/translations)
+  set_tests_properties(web_languages_in_chromium PROPERTIES LABELS browser TIMEOUT 300)
+endif()

@@ -1,23 +1,150 @@
-// What every page of the suite shares: starting its WebAssembly module,
-// calling it, the address's options, the message area, Share Link, full
-// screen, files in and out, the picture as PNG and on the clipboard, and
-// zoom and pan gestures on the picture.  Plain script, no framework: the
-// pages are single files that also work opened from disk.
+// What every page of the suite shares: its language, starting its
+// WebAssembly module, calling it, the address's options, the message area,
+// Share Link, full screen, files in and out, the picture as PNG and on the
+// clipboard, and zoom and pan gestures on the picture.  Plain script, no
+// framework: the pages are single files that also work opened from disk.
 'use strict';
+
+// The page's texts in its language.  The build puts the catalogues into the
+// page (<script type="application/json" id="catalogues">, see
+// web/tools/catalogue_json.py): {CODE: {CONTEXT: {KEY: TRANSLATION}}}, KEY
+// being the source text (with U+0004 and the comment when it has one) and
+// TRANSLATION a text or the list of its plural forms.  The language is the
+// address's lang= when the page has its catalogues, else the first of the
+// browser's languages that it has, else English.  A text the catalogues lack
+// stands as the code writes it.
+const FractalsLanguage = (() => {
+  const element = document.getElementById('catalogues');
+  let catalogues = {};
+  if (element) {
+    try {
+      catalogues = JSON.parse(element.textContent) || {};
+    } catch (e) {
+      catalogues = {};
+    }
+  }
+  const codes = Object.keys(catalogues);
+  // The context of the page's HTML texts: "NAME page".
+  const pageContext = (element && element.dataset.context) ||
+      ((location.pathname.split('/').pop() || 'index.html').replace(/\.[^.]*$/, '') + ' page');
+
+  // The catalogue's code for a language tag ("cs-CZ" -> "cs"), or null.
+  function known(tag) {
+    if (typeof tag !== 'string' || tag === '') return null;
+    const code = tag.replace(/-/g, '_').toLowerCase();
+    const exact = codes.find((c) => c.toLowerCase() === code);
+    if (exact) return exact;
+    const base = code.split('_')[0];
+    return codes.find((c) => c.toLowerCase() === base) || null;
+  }
+
+  // The language as given in the address, whether or not it is known.
+  const asked = new URLSearchParams(location.search).get('lang');
+
+  function choose() {
+    const fromAddress = known(asked);
+    if (fromAddress) return fromAddress;
+    const browser = (navigator.languages && navigator.languages.length) ? navigator.languages : [navigator.language];
+    for (const tag of browser) {
+      const code = known(tag);
+      if (code) return code;
+    }
+    return known('en') || 'en';
+  }
+  const language = choose();
+  const texts = catalogues[language] || {};
+
+  // Which plural form of a text goes with n: Czech has three (1, 2-4, the
+  // rest), English two (1, the rest); a language without a rule here takes
+  // English's.
+  const pluralRules = {
+    cs: (n) => (n === 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2),
+    en: (n) => (n === 1 ? 0 : 1),
+  };
+  const pluralRule = pluralRules[language.split('_')[0].toLowerCase()] || pluralRules.en;
+
+  // The translation of source in context, or null when the catalogues lack
+  // it.  As Qt does, a text asked for with a comment is also found without
+  // one.  n >= 0 chooses a plural form (%n stays for the caller).
+  function lookUp(context, source, comment, n) {
+    const inContext = texts[context];
+    if (!inContext) return null;
+    let value;
+    if (comment) value = inContext[source + '\u0004' + comment];
+    if (value === undefined) value = inContext[source];
+    if (value === undefined) return null;
+    if (Array.isArray(value)) {
+      const form = typeof n === 'number' && n >= 0 ? pluralRule(n) : 0;
+      value = value[Math.min(form, value.length - 1)];
+    }
+    return typeof value === 'string' && value !== '' ? value : null;
+  }
+
+  // HTML's white space, as web/tools/page_texts.py collapses it.
+  const collapse = (text) => text.replace(/[ \t\n\r\f]+/g, ' ').replace(/^ | $/g, '');
+  const attributes = ['title', 'aria-label', 'placeholder', 'alt'];
+
+  // Translates the texts under root that the HTML marks: the whole text of
+  // an element with data-tr (its value, if any, is the comment) and the
+  // attributes above.
+  function translateElements(root) {
+    for (const element of root.querySelectorAll('[data-tr]')) {
+      const source = collapse(element.textContent);
+      const text = source && lookUp(pageContext, source, element.getAttribute('data-tr') || '', -1);
+      if (text && text !== source) element.textContent = text;
+    }
+    for (const name of attributes) {
+      for (const element of root.querySelectorAll(`[${name}]`)) {
+        const source = collapse(element.getAttribute(name));
+        const text = source && lookUp(pageContext, source, '', -1);
+        if (text && text !== source) element.setAttribute(name, text);
+      }
+    }
+  }
+
+  if (codes.length > 0) {
+    document.documentElement.lang = language.replace(/_/g, '-');
+    translateElements(document);
+  }
+  return {language, asked, lookUp, translateElements, pageContext};
+})();
+
+// The translation of source in context (Qt's qsTranslate, which lupdate
+// finds in the pages' scripts): comment tells equal texts apart, n >= 0
+// chooses a plural form and replaces %n.
+function qsTranslate(context, source, comment, n) {
+  const text = FractalsLanguage.lookUp(context, source, comment || '', typeof n === 'number' ? n : -1);
+  const chosen = text === null ? source : text;
+  return typeof n === 'number' && n >= 0 ? chosen.replace(/%n/g, String(n)) : chosen;
+}
+
+// Marks a text for the catalogues where it is written (a table) and leaves
+// it as it is: translate it with qsTranslate where it is shown.
+function QT_TRANSLATE_NOOP(context, source) {
+  return source;
+}
 
 const Fractals = (() => {
   let module = null;
 
+  // Replaces %1..%9 in text by the arguments in order (a %k with no
+  // argument stays), so that a translation can put them in its own order.
+  function format(text, ...args) {
+    return text.replace(/%([1-9])/g, (whole, digit) => (Number(digit) <= args.length ? String(args[digit - 1]) : whole));
+  }
+
   // Starts the module made by `factory` (an emscripten MODULARIZE factory).
   async function start(factory) {
     if (typeof WebAssembly !== 'object') {
-      throw new Error(document.documentElement.lang === 'cs'
-        ? 'tento prohlížeč neumí WebAssembly; otevřete stránku v aktuálním prohlížeči Chrome, Edge, Firefox nebo Safari'
-        : 'this browser lacks WebAssembly; open the page in a current Chrome, Edge, Firefox or Safari');
+      throw new Error(qsTranslate('common',
+          'tento prohlížeč neumí WebAssembly; otevřete stránku v aktuálním prohlížeči Chrome, Edge, Firefox nebo Safari'));
     }
     module = await factory({
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
+      // The module's texts (g2d::Translate) come from the page's catalogues
+      // (web/host/PageLanguage.cpp).
+      fractalsTranslate: FractalsLanguage.lookUp,
     });
     return module;
   }
@@ -62,10 +189,13 @@ const Fractals = (() => {
     return returns === 'json' ? JSON.parse(value) : value;
   }
 
-  // The options in the page's address, in order, as [name, value] pairs.
+  // The options in the page's address, in order, as [name, value] pairs;
+  // lang= is the page's language, not an option of the program.
   function addressOptions() {
     const pairs = [];
-    for (const [name, value] of new URLSearchParams(location.search)) if (name !== '') pairs.push([name, value]);
+    for (const [name, value] of new URLSearchParams(location.search)) {
+      if (name !== '' && name !== 'lang') pairs.push([name, value]);
+    }
     return pairs;
   }
 
@@ -116,8 +246,19 @@ const Fractals = (() => {
   }
 
   // Share Link: the address of what is on screen, put in the address bar
-  // and on the clipboard.  texts: {copied, failed}.
+  // and on the clipboard; a language given in the address stays in it.
+  // texts: {copied, failed}, the page's own; without them the common ones.
   async function shareLink(query, texts) {
+    if (!texts) {
+      texts = {
+        copied: qsTranslate('common', 'Odkaz na tuto stránku je ve schránce:'),
+        failed: qsTranslate('common', 'Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:'),
+      };
+    }
+    if (FractalsLanguage.asked !== null) {
+      const lang = 'lang=' + encodeURIComponent(FractalsLanguage.asked);
+      query = query ? query + '&' + lang : lang;
+    }
     const address = addressWith(query);
     try {
       history.replaceState(null, '', address);
@@ -302,6 +443,7 @@ const Fractals = (() => {
     document.body.dataset.state = 'failed';
   }
 
-  return {start, call, callAsync, addressOptions, addressWith, showMessage, clearMessage, setStatus, copyText,
+  return {language: FractalsLanguage.language, format, translateElements: FractalsLanguage.translateElements,
+          start, call, callAsync, addressOptions, addressWith, showMessage, clearMessage, setStatus, copyText,
           shareLink, toggleFullScreen, download, readChosenFile, canvasBlob, copyPicture, gestures, markReady, fatal};
 })();

@@ -9,14 +9,18 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 
-def start(width=1280, height=1024):
-    """A headless Chromium whose window is width x height."""
+def start(width=1280, height=1024, language="cs"):
+    """A headless Chromium whose window is width x height and whose language
+    (navigator.languages, which the pages follow) is `language`.  A page's
+    tests see it in its program's own language: Czech by default, growthplot's
+    tests ask for English."""
     options = webdriver.ChromeOptions()
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                      "--allow-file-access-from-files", f"--window-size={width},{height}",
-                     "--force-device-scale-factor=1", "--lang=cs"):
+                     "--force-device-scale-factor=1", f"--lang={language}"):
         options.add_argument(argument)
+    options.add_experimental_option("prefs", {"intl.accept_languages": language})
     # A profile of its own, so that runs never share state.
     profile = tempfile.mkdtemp(prefix="fractals-chromium-")
     options.add_argument(f"--user-data-dir={profile}")

@@ -268,7 +268,7 @@ def classic_collections(driver, program, site, scratch):
 
 
 def main(program, site):
-    driver = browser.start()
+    driver = browser.start(language="en")
     try:
         with tempfile.TemporaryDirectory(prefix="growthplot-page-") as scratch:
             options_table(driver, program, site, scratch)
