@@ -629,6 +629,229 @@ Pole začínají výchozími hodnotami (Kochova křivka), pokud není zadáno --
         </message>
     </context>
     <context>
+        <name>growthplot page</name>
+        <message>
+            <source>The link to this picture is on the clipboard:</source>
+            <translation>Odkaz na tento obrázek je ve schránce:</translation>
+        </message>
+        <message>
+            <source>The browser did not let the page copy the link; copy it from here:</source>
+            <translation>Prohlížeč nedovolil stránce odkaz zkopírovat; zkopírujte si ho odsud:</translation>
+        </message>
+        <message>
+            <source>%1 is larger than a definition file can be (1 MB).</source>
+            <translation>%1 je větší, než může být soubor s definicí (1 MB).</translation>
+        </message>
+        <message>
+            <source>%1 is larger than a collection can be (16 MB).</source>
+            <translation>%1 je větší, než může být sbírka (16 MB).</translation>
+        </message>
+        <message>
+            <source>Open the .l collection that holds the entry "%1" (Open…).</source>
+            <translation>Otevřete sbírku .l, která obsahuje položku „%1“ (Otevřít…).</translation>
+        </message>
+        <message>
+            <source>The browser did not let the page put the picture on the clipboard.</source>
+            <translation>Prohlížeč nedovolil stránce vložit obrázek do schránky.</translation>
+        </message>
+        <message>
+            <source>The picture is on the clipboard.</source>
+            <translation>Obrázek je ve schránce.</translation>
+        </message>
+        <message>
+            <source>The drawing has %1 segments; the SVG file will be large and slow to open. Write it anyway?</source>
+            <translation>Kresba má %1 úseček; soubor SVG bude velký a bude se pomalu otevírat. Přesto ho zapsat?</translation>
+        </message>
+        <message>
+            <source>Ignored symbols: %1</source>
+            <translation>Ignorované symboly: %1</translation>
+        </message>
+        <message>
+            <source>Drawing…</source>
+            <translation>Kreslí se…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 segments (stopped)</source>
+            <translation>
+                <numerusform>%1 úsečka (zastaveno)</numerusform>
+                <numerusform>%1 úsečky (zastaveno)</numerusform>
+                <numerusform>%1 úseček (zastaveno)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 segments</source>
+            <translation>
+                <numerusform>%1 úsečka</numerusform>
+                <numerusform>%1 úsečky</numerusform>
+                <numerusform>%1 úseček</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 (cannot be drawn)</source>
+            <translation>%1 (nelze nakreslit)</translation>
+        </message>
+        <message>
+            <source>Entries of %1</source>
+            <translation>Položky sbírky %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries, %1 of them can be drawn</source>
+            <translation>
+                <numerusform>%n položka, z toho lze nakreslit %1</numerusform>
+                <numerusform>%n položky, z toho lze nakreslit %1</numerusform>
+                <numerusform>%n položek, z toho lze nakreslit %1</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>growthplot could not start: %1</source>
+            <translation>growthplot se nepodařilo spustit: %1</translation>
+        </message>
+        <message>
+            <source>Loading…</source>
+            <translation>Načítá se…</translation>
+        </message>
+        <message>
+            <source>Share Link</source>
+            <translation>Sdílet odkaz</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Celá obrazovka</translation>
+        </message>
+        <message>
+            <source>Picture: wheel or + and - zoom, drag or arrows pan, double-click or Home goes back</source>
+            <translation>Obrázek: kolečko nebo + a - přibližují, tažení nebo šipky posouvají, dvojklik nebo Home vrátí původní pohled</translation>
+        </message>
+        <message>
+            <source>Draw</source>
+            <translation>Kreslit</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Smazat</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Fit Window</source>
+            <translation>Přizpůsobit okno</translation>
+        </message>
+        <message>
+            <source>L-system</source>
+            <translation>L-systém</translation>
+        </message>
+        <message>
+            <source>Axiom</source>
+            <translation>Axiom</translation>
+        </message>
+        <message>
+            <source>Production rule F-&gt;</source>
+            <translation>Přepisovací pravidlo F-&gt;</translation>
+        </message>
+        <message>
+            <source>Production rule G-&gt;</source>
+            <translation>Přepisovací pravidlo G-&gt;</translation>
+        </message>
+        <message>
+            <source>Other rules</source>
+            <translation>Další pravidla</translation>
+        </message>
+        <message>
+            <source>X -&gt; text, one a line</source>
+            <translation>X -&gt; text, jedno na řádek</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Úhel</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Délka</translation>
+        </message>
+        <message>
+            <source>2D Window</source>
+            <translation>2D okno</translation>
+        </message>
+        <message>
+            <source>x from</source>
+            <translation>x od</translation>
+        </message>
+        <message>
+            <source>x to</source>
+            <translation>x do</translation>
+        </message>
+        <message>
+            <source>y from</source>
+            <translation>y od</translation>
+        </message>
+        <message>
+            <source>y to</source>
+            <translation>y do</translation>
+        </message>
+        <message>
+            <source>No of Subst.</source>
+            <translation>Počet substitucí</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Náhodnost</translation>
+        </message>
+        <message>
+            <source>Classic symbols</source>
+            <translation>Klasické symboly</translation>
+        </message>
+        <message>
+            <source>Presets</source>
+            <translation>Předvolby</translation>
+        </message>
+        <message>
+            <source>Gallery…</source>
+            <translation>Galerie…</translation>
+        </message>
+        <message>
+            <source>Open…</source>
+            <translation>Otevřít…</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Uložit…</translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>Položky</translation>
+        </message>
+        <message>
+            <source>Open Entry</source>
+            <translation>Otevřít položku</translation>
+        </message>
+        <message>
+            <source>Save Picture (PNG)</source>
+            <translation>Uložit obrázek (PNG)</translation>
+        </message>
+        <message>
+            <source>Save Picture (SVG)</source>
+            <translation>Uložit obrázek (SVG)</translation>
+        </message>
+        <message>
+            <source>Copy Picture</source>
+            <translation>Kopírovat obrázek</translation>
+        </message>
+        <message>
+            <source>unknown option '--%1'</source>
+            <translation>neznámá volba „--%1“</translation>
+        </message>
+        <message>
+            <source>No collection is open.</source>
+            <translation>Není otevřena žádná sbírka.</translation>
+        </message>
+        <message>
+            <source>There is no drawing to write; press Draw first</source>
+            <translation>Není co zapsat; nejprve stiskněte Kreslit</translation>
+        </message>
+    </context>
+    <context>
         <name>growthplot::ControlPanel</name>
         <message>
             <source>Control Panel</source>

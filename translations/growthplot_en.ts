@@ -629,6 +629,226 @@ The fields start from the start values (the Koch curve) unless --preset, --galle
         </message>
     </context>
     <context>
+        <name>growthplot page</name>
+        <message>
+            <source>The link to this picture is on the clipboard:</source>
+            <translation>The link to this picture is on the clipboard:</translation>
+        </message>
+        <message>
+            <source>The browser did not let the page copy the link; copy it from here:</source>
+            <translation>The browser did not let the page copy the link; copy it from here:</translation>
+        </message>
+        <message>
+            <source>%1 is larger than a definition file can be (1 MB).</source>
+            <translation>%1 is larger than a definition file can be (1 MB).</translation>
+        </message>
+        <message>
+            <source>%1 is larger than a collection can be (16 MB).</source>
+            <translation>%1 is larger than a collection can be (16 MB).</translation>
+        </message>
+        <message>
+            <source>Open the .l collection that holds the entry "%1" (Open…).</source>
+            <translation>Open the .l collection that holds the entry "%1" (Open…).</translation>
+        </message>
+        <message>
+            <source>The browser did not let the page put the picture on the clipboard.</source>
+            <translation>The browser did not let the page put the picture on the clipboard.</translation>
+        </message>
+        <message>
+            <source>The picture is on the clipboard.</source>
+            <translation>The picture is on the clipboard.</translation>
+        </message>
+        <message>
+            <source>The drawing has %1 segments; the SVG file will be large and slow to open. Write it anyway?</source>
+            <translation>The drawing has %1 segments; the SVG file will be large and slow to open. Write it anyway?</translation>
+        </message>
+        <message>
+            <source>Ignored symbols: %1</source>
+            <translation>Ignored symbols: %1</translation>
+        </message>
+        <message>
+            <source>Drawing…</source>
+            <translation>Drawing…</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 segments (stopped)</source>
+            <translation>
+                <numerusform>%1 segments (stopped)</numerusform>
+                <numerusform>%1 segments (stopped)</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 segments</source>
+            <translation>
+                <numerusform>%1 segments</numerusform>
+                <numerusform>%1 segments</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>%1 (cannot be drawn)</source>
+            <translation>%1 (cannot be drawn)</translation>
+        </message>
+        <message>
+            <source>Entries of %1</source>
+            <translation>Entries of %1</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n entries, %1 of them can be drawn</source>
+            <translation>
+                <numerusform>%n entries, %1 of them can be drawn</numerusform>
+                <numerusform>%n entries, %1 of them can be drawn</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>growthplot could not start: %1</source>
+            <translation>growthplot could not start: %1</translation>
+        </message>
+        <message>
+            <source>Loading…</source>
+            <translation>Loading…</translation>
+        </message>
+        <message>
+            <source>Share Link</source>
+            <translation>Share Link</translation>
+        </message>
+        <message>
+            <source>Full Screen</source>
+            <translation>Full Screen</translation>
+        </message>
+        <message>
+            <source>Picture: wheel or + and - zoom, drag or arrows pan, double-click or Home goes back</source>
+            <translation>Picture: wheel or + and - zoom, drag or arrows pan, double-click or Home goes back</translation>
+        </message>
+        <message>
+            <source>Draw</source>
+            <translation>Draw</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>Fit Window</source>
+            <translation>Fit Window</translation>
+        </message>
+        <message>
+            <source>L-system</source>
+            <translation>L-system</translation>
+        </message>
+        <message>
+            <source>Axiom</source>
+            <translation>Axiom</translation>
+        </message>
+        <message>
+            <source>Production rule F-&gt;</source>
+            <translation>Production rule F-&gt;</translation>
+        </message>
+        <message>
+            <source>Production rule G-&gt;</source>
+            <translation>Production rule G-&gt;</translation>
+        </message>
+        <message>
+            <source>Other rules</source>
+            <translation>Other rules</translation>
+        </message>
+        <message>
+            <source>X -&gt; text, one a line</source>
+            <translation>X -&gt; text, one a line</translation>
+        </message>
+        <message>
+            <source>Angle</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>Length</source>
+            <translation>Length</translation>
+        </message>
+        <message>
+            <source>2D Window</source>
+            <translation>2D Window</translation>
+        </message>
+        <message>
+            <source>x from</source>
+            <translation>x from</translation>
+        </message>
+        <message>
+            <source>x to</source>
+            <translation>x to</translation>
+        </message>
+        <message>
+            <source>y from</source>
+            <translation>y from</translation>
+        </message>
+        <message>
+            <source>y to</source>
+            <translation>y to</translation>
+        </message>
+        <message>
+            <source>No of Subst.</source>
+            <translation>No of Subst.</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Random</translation>
+        </message>
+        <message>
+            <source>Classic symbols</source>
+            <translation>Classic symbols</translation>
+        </message>
+        <message>
+            <source>Presets</source>
+            <translation>Presets</translation>
+        </message>
+        <message>
+            <source>Gallery…</source>
+            <translation>Gallery…</translation>
+        </message>
+        <message>
+            <source>Open…</source>
+            <translation>Open…</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Save…</translation>
+        </message>
+        <message>
+            <source>Entries</source>
+            <translation>Entries</translation>
+        </message>
+        <message>
+            <source>Open Entry</source>
+            <translation>Open Entry</translation>
+        </message>
+        <message>
+            <source>Save Picture (PNG)</source>
+            <translation>Save Picture (PNG)</translation>
+        </message>
+        <message>
+            <source>Save Picture (SVG)</source>
+            <translation>Save Picture (SVG)</translation>
+        </message>
+        <message>
+            <source>Copy Picture</source>
+            <translation>Copy Picture</translation>
+        </message>
+        <message>
+            <source>unknown option '--%1'</source>
+            <translation>unknown option '--%1'</translation>
+        </message>
+        <message>
+            <source>No collection is open.</source>
+            <translation>No collection is open.</translation>
+        </message>
+        <message>
+            <source>There is no drawing to write; press Draw first</source>
+            <translation>There is no drawing to write; press Draw first</translation>
+        </message>
+    </context>
+    <context>
         <name>growthplot::ControlPanel</name>
         <message>
             <source>Control Panel</source>
