@@ -7,8 +7,8 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "Graph2d/core/TextEncoding.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/TextEncoding.h"
 #include "Graph2d/core/Translate.h"
 #include "growthplot/Fit.h"
 #include "growthplot/LSystem.h"
@@ -64,7 +64,9 @@ std::string SymbolText(std::string_view text, int line, std::vector<std::string>
     }
     out += Upper(c);
   }
-  if (dropped) warnings.push_back(At(line, g2d::Translate("growthplot", "characters beyond ASCII are not symbols; they were left out.")));
+  if (dropped)
+    warnings.push_back(
+        At(line, g2d::Translate("growthplot", "characters beyond ASCII are not symbols; they were left out.")));
   return out;
 }
 
@@ -91,17 +93,22 @@ void ReadBodyLine(std::string_view line, int lineNumber, Body& body) {
     const auto [end, failure] = g2d::FromChars(number.data(), number.data() + number.size(), value);
     if (number.empty() || failure != std::errc() || end != number.data() + number.size() || !std::isfinite(value) ||
         value <= 0.0) {
-      body.entry.error =
-          At(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "Angle \"%1\" is not a positive number of turns (such as 6 for 60 degrees)."), {number}));
+      body.entry.error = At(
+          lineNumber,
+          g2d::FormatText(g2d::Translate("growthplot",
+                                         "Angle \"%1\" is not a positive number of turns (such as 6 for 60 degrees)."),
+                          {number}));
       return;
     }
-    if (body.hasAngle) warnings.push_back(At(lineNumber, g2d::Translate("growthplot", "a second Angle; this one counts.")));
+    if (body.hasAngle)
+      warnings.push_back(At(lineNumber, g2d::Translate("growthplot", "a second Angle; this one counts.")));
     body.hasAngle = true;
     body.angleCount = value;
     return;
   }
   if (keywordEnds && SameIgnoringCase(line.substr(0, word), "axiom")) {
-    if (body.hasAxiom) warnings.push_back(At(lineNumber, g2d::Translate("growthplot", "a second Axiom; this one counts.")));
+    if (body.hasAxiom)
+      warnings.push_back(At(lineNumber, g2d::Translate("growthplot", "a second Axiom; this one counts.")));
     body.hasAxiom = true;
     body.entry.definition.axiom = SymbolText(line.substr(word), lineNumber, warnings);
     return;
@@ -109,15 +116,19 @@ void ReadBodyLine(std::string_view line, int lineNumber, Body& body) {
   const size_t equals = line.find('=');
   const std::string_view symbol = equals == std::string_view::npos ? line : Trim(line.substr(0, equals));
   if (equals == std::string_view::npos || symbol.size() != 1) {
-    warnings.push_back(
-        At(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is neither Angle, Axiom nor a rule such as F=F+F; skipped."), {line})));
+    warnings.push_back(At(
+        lineNumber, g2d::FormatText(g2d::Translate("growthplot",
+                                                   "\"%1\" is neither Angle, Axiom nor a rule such as F=F+F; skipped."),
+                                    {line})));
     return;
   }
   const char letter = Upper(symbol.front());
   const std::string text = SymbolText(line.substr(equals + 1), lineNumber, warnings);
   if (!RuleSet::MayHaveRule(letter)) {
     warnings.push_back(
-        At(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "the rule for %1 is skipped: only letters are rewritten here."), {Shown(symbol.front())})));
+        At(lineNumber,
+           g2d::FormatText(g2d::Translate("growthplot", "the rule for %1 is skipped: only letters are rewritten here."),
+                           {Shown(symbol.front())})));
     return;
   }
   for (auto& [known, joined] : body.rules)
@@ -214,7 +225,8 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
                            std::string& error) {
   const std::string file(fileName);
   if (text.size() > ClassicFileMaxBytes) {
-    error = g2d::FormatText(g2d::Translate("growthplot", "%1: the file is larger than %2 MiB; it is not read."), {file, std::to_string(ClassicFileMaxBytes >> 20)});
+    error = g2d::FormatText(g2d::Translate("growthplot", "%1: the file is larger than %2 MiB; it is not read."),
+                            {file, std::to_string(ClassicFileMaxBytes >> 20)});
     return false;
   }
   if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
@@ -247,7 +259,12 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     for (char& ch : key) ch = Lower(ch);
     const auto [earlier, fresh] = firstLines.emplace(std::move(key), body.entry.line);
     if (!fresh)
-      c.warnings.push_back(At(body.entry.line, g2d::FormatText(g2d::Translate("growthplot", "the name \"%1\" is used before, on line %2; --entry and the list find the first."), {body.entry.name, std::to_string(earlier->second)})));
+      c.warnings.push_back(
+          At(body.entry.line,
+             g2d::FormatText(
+                 g2d::Translate("growthplot",
+                                "the name \"%1\" is used before, on line %2; --entry and the list find the first."),
+                 {body.entry.name, std::to_string(earlier->second)})));
     c.entries.push_back(std::move(body.entry));
     inside = false;
   };
@@ -267,7 +284,8 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
         const size_t open = line.find('{'), close = line.find('}');
         if (open < close) {
           // A new entry while this one is open: this one lacks its "}".
-          body.entry.error = At(lineNumber, g2d::Translate("growthplot", "the entry is not closed with } before the next one begins."));
+          body.entry.error = At(
+              lineNumber, g2d::Translate("growthplot", "the entry is not closed with } before the next one begins."));
           end(lineNumber);
           continue;  // read the line again, outside
         }
@@ -285,7 +303,9 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
           continue;
         }
         if (!pendingName.empty())
-          c.warnings.push_back(At(pendingLine, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
+          c.warnings.push_back(
+              At(pendingLine,
+                 g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
         pendingName = std::string(Trim(line));
         pendingLine = lineNumber;
         break;
@@ -295,7 +315,9 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
         begin(pendingName, pendingLine);
       } else {
         if (!pendingName.empty())
-          c.warnings.push_back(At(pendingLine, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
+          c.warnings.push_back(
+              At(pendingLine,
+                 g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
         begin(before, lineNumber);
       }
       pendingName.clear();
@@ -307,9 +329,14 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     end(lineNumber);
   }
   if (!pendingName.empty())
-    c.warnings.push_back(At(pendingLine, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
+    c.warnings.push_back(
+        At(pendingLine,
+           g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
   if (c.entries.empty()) {
-    error = g2d::FormatText(g2d::Translate("growthplot", "%1: no entry (a name followed by { ... }) was found; this is not an L-system collection."), {file});
+    error = g2d::FormatText(
+        g2d::Translate("growthplot",
+                       "%1: no entry (a name followed by { ... }) was found; this is not an L-system collection."),
+        {file});
     return false;
   }
   out = std::move(c);

@@ -3,9 +3,9 @@
 #include <QCommandLineOption>
 #include <QStringList>
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "Graph2d/qt/Language.h"
 #include "growthplot/ClassicFile.h"
@@ -59,38 +59,54 @@ CommandLineOptions::CommandLineOptions(g2d::CommandLine& commandLine) : commandL
     commandLine.AddOption(QCommandLineOption(name, description, value));
   };
   add(OptPreset, g2d::QtTranslate("growthplot command line", "NAME"),
-      g2d::QtTranslate("growthplot command line", "Start from a preset of the panel: %1. Example: --preset \"Koch Island\"")
+      g2d::QtTranslate("growthplot command line",
+                       "Start from a preset of the panel: %1. Example: --preset \"Koch Island\"")
           .arg(PresetCaptions()));
   add(OptGallery, g2d::QtTranslate("growthplot command line", "NAME"),
-      g2d::QtTranslate("growthplot command line", "Start from an entry of the gallery, by its name. Example: --gallery \"Hilbert curve\""));
+      g2d::QtTranslate("growthplot command line",
+                       "Start from an entry of the gallery, by its name. Example: --gallery \"Hilbert curve\""));
   add(OptOpen, g2d::QtTranslate("growthplot command line", "FILE"),
-      g2d::QtTranslate("growthplot command line", "Start from a definition file (.lsys) or an entry of a classic L-system collection (.l, "
+      g2d::QtTranslate("growthplot command line",
+                       "Start from a definition file (.lsys) or an entry of a classic L-system collection (.l, "
                        "drawn with its classic symbols in a window fitted to it). Example: --open plant.lsys"));
   add(OptEntry, g2d::QtTranslate("growthplot command line", "NAME"),
-      g2d::QtTranslate("growthplot command line", "The entry of the .l collection given with --open, by its name in any case (without it the "
+      g2d::QtTranslate("growthplot command line",
+                       "The entry of the .l collection given with --open, by its name in any case (without it the "
                        "first entry that can be drawn). Example: --open fractals.l --entry Dragon"));
   const auto flag = [&commandLine](const QString& name, const QString& description) {
     commandLine.AddOption(QCommandLineOption(name, description));
   };
-  flag(OptList, g2d::QtTranslate("growthplot command line", "Print the names of the entries of the .l collection given with --open, one a line, "
-                       "and end. Example: --open fractals.l --list"));
-  add(OptAxiom, g2d::QtTranslate("growthplot command line", "TEXT"), g2d::QtTranslate("growthplot command line", "The axiom. Example: --axiom F--F--F"));
-  add(OptRuleF, g2d::QtTranslate("growthplot command line", "TEXT"), g2d::QtTranslate("growthplot command line", "Production rule F->. Example: --rule-f F+F--F+F"));
-  add(OptRuleG, g2d::QtTranslate("growthplot command line", "TEXT"), g2d::QtTranslate("growthplot command line", "Production rule G->. Example: --rule-g GG"));
+  flag(OptList, g2d::QtTranslate("growthplot command line",
+                                 "Print the names of the entries of the .l collection given with --open, one a line, "
+                                 "and end. Example: --open fractals.l --list"));
+  add(OptAxiom, g2d::QtTranslate("growthplot command line", "TEXT"),
+      g2d::QtTranslate("growthplot command line", "The axiom. Example: --axiom F--F--F"));
+  add(OptRuleF, g2d::QtTranslate("growthplot command line", "TEXT"),
+      g2d::QtTranslate("growthplot command line", "Production rule F->. Example: --rule-f F+F--F+F"));
+  add(OptRuleG, g2d::QtTranslate("growthplot command line", "TEXT"),
+      g2d::QtTranslate("growthplot command line", "Production rule G->. Example: --rule-g GG"));
   add(OptRule, QStringLiteral("X=TEXT"),
-      g2d::QtTranslate("growthplot command line", "A rule for another letter (not F, G or f); repeatable, one letter each. "
+      g2d::QtTranslate("growthplot command line",
+                       "A rule for another letter (not F, G or f); repeatable, one letter each. "
                        "Example: --rule \"A=+BF-AFA-FB+\" --rule \"B=-AF+BFB+FA-\""));
   add(OptAngle, g2d::QtTranslate("growthplot command line", "DEGREES"),
-      g2d::QtTranslate("growthplot command line", "The angle in degrees, a number or an expression. Example: --angle 22.5 or --angle 360/7"));
-  add(OptLength, g2d::QtTranslate("growthplot command line", "EXPR"), g2d::QtTranslate("growthplot command line", "The length factor, an expression. Example: --length 1/3"));
+      g2d::QtTranslate("growthplot command line",
+                       "The angle in degrees, a number or an expression. Example: --angle 22.5 or --angle 360/7"));
+  add(OptLength, g2d::QtTranslate("growthplot command line", "EXPR"),
+      g2d::QtTranslate("growthplot command line", "The length factor, an expression. Example: --length 1/3"));
   add(OptWindow, QStringLiteral("X1,X2,Y1,Y2"),
-      g2d::QtTranslate("growthplot command line", "The world window, four expressions. Example: --window -0.3,0.9,-0.1,1.1"));
-  flag(OptFit, g2d::QtTranslate("growthplot command line", "Fit the world window to the drawing, as Fit Window does. Example: --gallery "
-                       "\"Hilbert curve\" --subst 6 --fit"));
-  add(OptSubst, QStringLiteral("N"), g2d::QtTranslate("growthplot command line", "Number of substitutions, 0 to 10. Example: --subst 5"));
-  add(OptRandom, g2d::QtTranslate("growthplot command line", "EXPR"), g2d::QtTranslate("growthplot command line", "The random amplitude, an expression. Example: --random 0.01"));
+      g2d::QtTranslate("growthplot command line",
+                       "The world window, four expressions. Example: --window -0.3,0.9,-0.1,1.1"));
+  flag(OptFit, g2d::QtTranslate("growthplot command line",
+                                "Fit the world window to the drawing, as Fit Window does. Example: --gallery "
+                                "\"Hilbert curve\" --subst 6 --fit"));
+  add(OptSubst, QStringLiteral("N"),
+      g2d::QtTranslate("growthplot command line", "Number of substitutions, 0 to 10. Example: --subst 5"));
+  add(OptRandom, g2d::QtTranslate("growthplot command line", "EXPR"),
+      g2d::QtTranslate("growthplot command line", "The random amplitude, an expression. Example: --random 0.01"));
   add(OptSave, g2d::QtTranslate("growthplot command line", "FILE"),
-      g2d::QtTranslate("growthplot command line", "Write the definition the other options built to a file, with or without --output. "
+      g2d::QtTranslate("growthplot command line",
+                       "Write the definition the other options built to a file, with or without --output. "
                        "Example: --preset \"Plant 2\" --subst 6 --save plant.lsys"));
 }
 
@@ -129,7 +145,8 @@ std::optional<int> CommandLineOptions::Read() {
 int CommandLineOptions::List() const {
   const QString file = commandLine_.Parser().value(OptOpen);
   if (file.isEmpty() || !IsClassicFileName(Utf8(file)))
-    return commandLine_.UsageError(g2d::QtTranslate("growthplot", "--list lists the entries of the .l collection given with --open"));
+    return commandLine_.UsageError(
+        g2d::QtTranslate("growthplot", "--list lists the entries of the .l collection given with --open"));
   ClassicCollection collection;
   std::string error;
   if (!LoadClassicCollection(Utf8(file), collection, error)) return Failure(FromUtf8(error));

@@ -2,20 +2,18 @@
 // other letters, the gallery, Open and Save, and the command line's setting.
 // The work is done by the Qt-free code (Gallery, LSystemFile); this only
 // wires it.
-#include "growthplot/ControlPanel.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QListWidget>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -27,6 +25,7 @@
 #include "Graph2d/core/Translate.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "growthplot/CommandLine.h"
+#include "growthplot/ControlPanel.h"
 #include "growthplot/SpinEdit.h"
 
 namespace growthplot {
@@ -70,8 +69,9 @@ void ControlPanel::BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxL
   for (QPushButton* b : {ButtonGallery, ButtonFit, ButtonOpen, ButtonSave}) presetColumn->addWidget(b);
   CheckClassic = new QCheckBox(tr("Classic symbols"));
   CheckClassic->setAccessibleName(CheckClassic->text());
-  CheckClassic->setToolTip(tr("Walk with the symbols of the classic .l collections: F D draw, G M move, "
-                              "[ ] branch, | ! @ \\ / C < >"));
+  CheckClassic->setToolTip(
+      tr("Walk with the symbols of the classic .l collections: F D draw, G M move, "
+         "[ ] branch, | ! @ \\ / C < >"));
   presetColumn->addWidget(CheckClassic);
   connect(CheckClassic, &QCheckBox::toggled, this, [this](bool checked) {
     panel_.classic = checked;
@@ -302,14 +302,16 @@ QString ControlPanel::SaveFile(const QString& path) {
   const Definition d = CurrentDefinition();
   std::string error;
   std::vector<LetterRule> rules;
-  if (!ParseRules(OtherRulesText().toStdString(), rules, error)) return QString::fromStdString(g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {error}));
+  if (!ParseRules(OtherRulesText().toStdString(), rules, error))
+    return QString::fromStdString(g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {error}));
   if (!SaveDefinitionFile(path.toStdString(), d, error)) return QString::fromStdString(error);
   return {};
 }
 
 void ControlPanel::OpenClick() {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open L-system"), QString(),
-                                                    tr("L-systems (*.lsys *.l *.L);;Classic collections (*.l *.L);;All files (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Open L-system"), QString(),
+                                   tr("L-systems (*.lsys *.l *.L);;Classic collections (*.l *.L);;All files (*)"));
   if (path.isEmpty()) return;
   QString warning;
   const QString error = OpenFile(path, &warning);

@@ -32,8 +32,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.4",
         .y1 = "-0.65",
         .y2 = "0.99"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); "
-                  "ABOP fig. 1.10a")},
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); "
+           "ABOP fig. 1.10a")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Lévy C curve"),
         .axiom = "F",
         .ruleF = "+F--F+",
@@ -44,8 +46,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.71",
         .y1 = "-0.58",
         .y2 = "1.58"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "P. Lévy, Les courbes planes ou gauches et les surfaces composées de parties semblables au tout, "
-                  "J. École Polytechnique (1938)")},
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "P. Lévy, Les courbes planes ou gauches et les surfaces composées de parties semblables au tout, "
+           "J. École Polytechnique (1938)")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Hilbert curve"),
         .axiom = "A",
         .otherRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-",
@@ -56,8 +60,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.06",
         .y1 = "-0.06",
         .y2 = "1.04"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "D. Hilbert, Über die stetige Abbildung einer Linie auf ein Flächenstück, Math. Ann. 38 (1891); "
-                  "ABOP section 1.4.2")},
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "D. Hilbert, Über die stetige Abbildung einer Linie auf ein Flächenstück, Math. Ann. 38 (1891); "
+           "ABOP section 1.4.2")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Peano curve"),
         .axiom = "X",
         .otherRules = "X -> XFYFX+F+YFXFY-F-XFYFX\nY -> YFXFY-F-XFYFX+F+YFXFY",
@@ -68,7 +74,8 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.06",
         .y1 = "-0.06",
         .y2 = "1.05"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "G. Peano, Sur une courbe, qui remplit toute une aire plane, Math. Ann. 36 (1890)")},
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "G. Peano, Sur une courbe, qui remplit toute une aire plane, Math. Ann. 36 (1890)")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Gosper curve"),
         .axiom = "F",
         .ruleF = "F-G--G+F++FF+G-",
@@ -80,7 +87,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.2",
         .y1 = "-0.81",
         .y2 = "0.49"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "M. Gardner, Mathematical Games, Scientific American, December 1976 (Gosper's flowsnake); ABOP fig. 1.11a")},
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "M. Gardner, Mathematical Games, Scientific American, December 1976 (Gosper's flowsnake); ABOP fig. 1.11a")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Sierpinski arrowhead"),
         .axiom = "F",
         .ruleF = "G-F-G",
@@ -103,7 +112,8 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.43",
         .y1 = "-0.43",
         .y2 = "1.43"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3")},
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Koch snowflake"),
         .axiom = "F--F--F",
         .ruleF = "F+F--F+F",
@@ -114,8 +124,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.94",
         .y1 = "-0.15",
         .y2 = "1.15"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "H. von Koch, Sur une courbe continue sans tangente, obtenue par une construction géométrique "
-                  "élémentaire, Arkiv för Matematik 1 (1904)")},
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "H. von Koch, Sur une courbe continue sans tangente, obtenue par une construction géométrique "
+                         "élémentaire, Arkiv för Matematik 1 (1904)")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Cesàro curve"),
         .axiom = "F",
         .ruleF = "F+F--F+F",
@@ -126,7 +137,8 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.33",
         .y1 = "-0.06",
         .y2 = "1.06"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "E. Cesàro, Remarques sur la courbe de von Koch (1905); the Koch rule at 85 degrees")},
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "E. Cesàro, Remarques sur la courbe de von Koch (1905); the Koch rule at 85 degrees")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Moore curve"),
         .axiom = "LFL+F+LFL",
         .otherRules = "L -> -RF+LFL+FR-\nR -> +LF-RFR-FL+",
@@ -137,7 +149,8 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.08",
         .y1 = "-0.11",
         .y2 = "2.08"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "E. H. Moore, On certain crinkly curves, Trans. Amer. Math. Soc. 1 (1900)")},
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "E. H. Moore, On certain crinkly curves, Trans. Amer. Math. Soc. 1 (1900)")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Terdragon"),
         .axiom = "F",
         .ruleF = "F+F-F",
@@ -148,7 +161,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.77",
         .y1 = "-0.95",
         .y2 = "0.09"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)")},
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)")},
       {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant a"),
         .axiom = "F",
         .ruleF = "F(+F)F(-F)F",
@@ -261,7 +276,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.11",
         .y2 = "1.93",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "a bracketed node-rewriting bush with two letters, in the manner of ABOP section 1.6.3")},
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "a bracketed node-rewriting bush with two letters, in the manner of ABOP section 1.6.3")},
   };
   return entries;
 }

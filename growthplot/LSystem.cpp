@@ -1,12 +1,13 @@
 #include "growthplot/LSystem.h"
-#include "Graph2d/core/Portable.h"
-#include "Graph2d/core/Translate.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include "Graph2d/core/Portable.h"
+#include "Graph2d/core/Translate.h"
 
 namespace growthplot {
 
@@ -198,7 +199,8 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     const auto where = [lineNumber](const std::string& what) {
       return g2d::FormatText(g2d::Translate("growthplot", "line %1: %2"), {std::to_string(lineNumber), what});
     };
-    const std::string notARule = where(g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is not a rule; write it as X -> text or X=text."), {line}));
+    const std::string notARule = where(g2d::FormatText(
+        g2d::Translate("growthplot", "\"%1\" is not a rule; write it as X -> text or X=text."), {line}));
     const size_t arrow = line.find("->"), equals = line.find('=');
     if (arrow == std::string_view::npos && equals == std::string_view::npos) {
       message = notARule;
@@ -209,9 +211,12 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     const std::string_view name = TrimBlanks(line.substr(0, cut));
     const std::string_view rest = line.substr(cut + (isArrow ? 2 : 1));
     if (name.size() != 1) {
-      message = IsOneUtf8Character(name)
-                    ? where(g2d::FormatText(g2d::Translate("growthplot", "%1 cannot have a rule; only the letters A-Z and a-z (except f) can."), {"\"" + std::string(name) + "\""}))
-                    : notARule;
+      message =
+          IsOneUtf8Character(name)
+              ? where(g2d::FormatText(
+                    g2d::Translate("growthplot", "%1 cannot have a rule; only the letters A-Z and a-z (except f) can."),
+                    {"\"" + std::string(name) + "\""}))
+              : notARule;
       return false;
     }
     const char letter = name.front();
@@ -222,16 +227,20 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     if (!allowFG && (letter == 'F' || letter == 'G')) {
       const std::string field = letter == 'F' ? g2d::Translate("growthplot::ControlPanel", "Production rule F->")
                                               : g2d::Translate("growthplot::ControlPanel", "Production rule G->");
-      message = where(g2d::FormatText(g2d::Translate("growthplot", "the rule for %1 belongs in the field \"%2\"."), {std::string(1, letter), field}));
+      message = where(g2d::FormatText(g2d::Translate("growthplot", "the rule for %1 belongs in the field \"%2\"."),
+                                      {std::string(1, letter), field}));
       return false;
     }
     if (!RuleSet::MayHaveRule(letter)) {
-      message = where(g2d::FormatText(g2d::Translate("growthplot", "%1 cannot have a rule; only the letters A-Z and a-z (except f) can."), {Shown(letter)}));
+      message = where(g2d::FormatText(
+          g2d::Translate("growthplot", "%1 cannot have a rule; only the letters A-Z and a-z (except f) can."),
+          {Shown(letter)}));
       return false;
     }
     for (const LetterRule& earlier : parsed)
       if (earlier.letter == letter) {
-        message = where(g2d::FormatText(g2d::Translate("growthplot", "%1 already has a rule on line %2."), {std::string(1, letter), std::to_string(earlier.line)}));
+        message = where(g2d::FormatText(g2d::Translate("growthplot", "%1 already has a rule on line %2."),
+                                        {std::string(1, letter), std::to_string(earlier.line)}));
         return false;
       }
     parsed.push_back({letter, std::string(TrimBlanks(rest)), lineNumber});

@@ -108,7 +108,9 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
     return false;
   };
   if (text.size() > DefinitionFileMaxBytes)
-    return fail(1, g2d::FormatText(g2d::Translate("growthplot", "the file is larger than %1 KiB; a definition is a few lines."), {std::to_string(DefinitionFileMaxBytes >> 10)}));
+    return fail(
+        1, g2d::FormatText(g2d::Translate("growthplot", "the file is larger than %1 KiB; a definition is a few lines."),
+                           {std::to_string(DefinitionFileMaxBytes >> 10)}));
   if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);  // a byte-order mark
 
   Definition d;
@@ -125,14 +127,19 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
     const std::string_view raw = text.substr(pos, end - pos);
     pos = end + 1;
     if (const size_t column = BadUtf8Column(raw))
-      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "byte %1 of the line is not UTF-8 text."), {std::to_string(column)}));
+      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "byte %1 of the line is not UTF-8 text."),
+                                              {std::to_string(column)}));
     const std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.front() == '#') continue;
 
     if (version == 0) {
       const std::string expected = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion);
       if (!line.starts_with(DefinitionFormatName))
-        return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "this is not a growthplot definition: the first line should be \"%1\"."), {expected}));
+        return fail(
+            lineNumber,
+            g2d::FormatText(
+                g2d::Translate("growthplot", "this is not a growthplot definition: the first line should be \"%1\"."),
+                {expected}));
       const std::string_view number = TrimBlanks(line.substr(DefinitionFormatName.size()));
       int v = 0;
       bool digits = !number.empty() && number.size() <= 6 && (line.size() > DefinitionFormatName.size() &&
@@ -142,7 +149,12 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         if (digits) v = v * 10 + (c - '0');
       }
       if (!digits || v < 1)
-        return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "the format version \"%1\" is not a whole number of 1 or more (expected \"%2\")."), {number, expected}));
+        return fail(
+            lineNumber,
+            g2d::FormatText(
+                g2d::Translate("growthplot",
+                               "the format version \"%1\" is not a whole number of 1 or more (expected \"%2\")."),
+                {number, expected}));
       version = v;
       continue;
     }
@@ -155,10 +167,13 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         const size_t colon = message.find(": ");
         return fail(lineNumber, colon == std::string::npos ? message : message.substr(colon + 2));
       }
-      if (rule.empty()) return fail(lineNumber, g2d::Translate("growthplot", "\"rule\" needs a letter and its text, as in rule X -> F+X."));
+      if (rule.empty())
+        return fail(lineNumber,
+                    g2d::Translate("growthplot", "\"rule\" needs a letter and its text, as in rule X -> F+X."));
       const LetterRule& r = rule.front();
       if (const auto earlier = ruleLines.find(r.letter); earlier != ruleLines.end())
-        return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "%1 already has a rule on line %2."), {std::string(1, r.letter), std::to_string(earlier->second)}));
+        return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "%1 already has a rule on line %2."),
+                                                {std::string(1, r.letter), std::to_string(earlier->second)}));
       ruleLines[r.letter] = lineNumber;
       if (r.letter == 'F')
         d.ruleF = r.text;
@@ -171,7 +186,8 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
 
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos)
-      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is not a \"key = value\" line."), {line}));
+      return fail(lineNumber,
+                  g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is not a \"key = value\" line."), {line}));
     const std::string key(TrimBlanks(line.substr(0, equals)));
     const std::string value(TrimBlanks(line.substr(equals + 1)));
     auto known = Keys.find(key);
@@ -179,20 +195,24 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
     if (known != Keys.end() && KeySince(known->second) > version) known = Keys.end();
     if (known == Keys.end()) {
       if (version > DefinitionFormatVersion) {
-        skipped.push_back(g2d::FormatText(g2d::Translate("growthplot", "%1 (line %2)"), {key, std::to_string(lineNumber)}));
+        skipped.push_back(
+            g2d::FormatText(g2d::Translate("growthplot", "%1 (line %2)"), {key, std::to_string(lineNumber)}));
         continue;
       }
       return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "unknown key \"%1\"."), {key}));
     }
     if (const auto earlier = seen.find(known->second); earlier != seen.end())
-      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is given twice (first on line %2)."), {key, std::to_string(earlier->second)}));
+      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is given twice (first on line %2)."),
+                                              {key, std::to_string(earlier->second)}));
     seen[known->second] = lineNumber;
 
     // Expression fields must evaluate, as Draw will evaluate them.
     const auto expression = [&](std::string& field) {
       std::string evalError;
       (void)g2d::Evaluate(value, evalError);
-      if (!evalError.empty()) return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "%1: \"%2\" cannot be evaluated: %3"), {key, value, evalError}));
+      if (!evalError.empty())
+        return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "%1: \"%2\" cannot be evaluated: %3"),
+                                                {key, value, evalError}));
       field = value;
       return true;
     };
@@ -206,7 +226,10 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
       case Key::Angle: {
         double degrees;
         if (!ParseAngle(value, degrees))
-          return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "angle: \"%1\" is not a decimal number (such as 60 or 22.5)."), {value}));
+          return fail(lineNumber,
+                      g2d::FormatText(
+                          g2d::Translate("growthplot", "angle: \"%1\" is not a decimal number (such as 60 or 22.5)."),
+                          {value}));
         d.angle = value;
         break;
       }
@@ -230,7 +253,9 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         break;
       case Key::N:
         if (!ParseCount(value, d.substCount))
-          return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "n: \"%1\" is not a whole number from 0 to 10."), {value}));
+          return fail(
+              lineNumber,
+              g2d::FormatText(g2d::Translate("growthplot", "n: \"%1\" is not a whole number from 0 to 10."), {value}));
         break;
       case Key::Style:
         if (value == "curve")
@@ -238,7 +263,9 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         else if (value == "plant")
           d.style = DrawStyle::Plant;
         else
-          return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "style: \"%1\" is neither \"curve\" nor \"plant\"."), {value}));
+          return fail(lineNumber,
+                      g2d::FormatText(g2d::Translate("growthplot", "style: \"%1\" is neither \"curve\" nor \"plant\"."),
+                                      {value}));
         break;
       case Key::Preset:
         d.preset = PresetNamed(value);
@@ -246,7 +273,8 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
           std::string captions;
           for (int i = 0; i < PresetCount; ++i)
             captions += (i > 0 ? ", " : "") + PresetFor(static_cast<Preset>(i)).name;
-          return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "preset: \"%1\" is not one of %2."), {value, captions}));
+          return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "preset: \"%1\" is not one of %2."),
+                                                  {value, captions}));
         }
         break;
       case Key::Classic:
@@ -255,11 +283,14 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         else if (value == "no")
           d.classic = false;
         else
-          return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "classic: \"%1\" is neither \"yes\" nor \"no\"."), {value}));
+          return fail(
+              lineNumber,
+              g2d::FormatText(g2d::Translate("growthplot", "classic: \"%1\" is neither \"yes\" nor \"no\"."), {value}));
         break;
     }
   }
-  if (version == 0) return fail(std::max(lineNumber, 1), g2d::Translate("growthplot", "the file is empty: it holds no definition."));
+  if (version == 0)
+    return fail(std::max(lineNumber, 1), g2d::Translate("growthplot", "the file is empty: it holds no definition."));
   std::string missing;
   for (const auto& [name, key] : Keys) {
     if (key == Key::Name || key == Key::Random || key == Key::Style || key == Key::Preset || key == Key::Classic ||
@@ -267,14 +298,18 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
       continue;
     missing += missing.empty() ? name : ", " + std::string(name);
   }
-  if (!missing.empty()) return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "the definition ends without %1."), {missing}));
+  if (!missing.empty())
+    return fail(lineNumber,
+                g2d::FormatText(g2d::Translate("growthplot", "the definition ends without %1."), {missing}));
 
   d.otherRules = RulesText(otherRules);
   warning.clear();
   if (!skipped.empty()) {
     std::string keys;
     for (size_t i = 0; i < skipped.size(); ++i) keys += (i > 0 ? ", " : "") + skipped[i];
-    warning = g2d::FormatText(g2d::Translate("growthplot", "%1: written by a later version (%2) of growthplot; skipped: %3."), {file, std::to_string(version), keys});
+    warning =
+        g2d::FormatText(g2d::Translate("growthplot", "%1: written by a later version (%2) of growthplot; skipped: %3."),
+                        {file, std::to_string(version), keys});
   }
   out = std::move(d);
   return true;
@@ -287,7 +322,10 @@ bool WriteDefinition(const Definition& d, std::string& text, std::string& error)
   };
   for (const auto& [key, value] : fields)
     if (HasLineBreak(*value)) {
-      error = g2d::FormatText(g2d::Translate("growthplot", "%1: the text has a line break; a definition file keeps each value on one line."), {key});
+      error = g2d::FormatText(
+          g2d::Translate("growthplot",
+                         "%1: the text has a line break; a definition file keeps each value on one line."),
+          {key});
       return false;
     }
   // The other rules, one a line, each for a letter other than F, G and f.

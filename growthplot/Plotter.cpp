@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <new>
 
-#include "growthplot/AvailableMemory.h"
 #include "Graph2d/core/Portable.h"
 #include "Graph2d/core/Translate.h"
+#include "growthplot/AvailableMemory.h"
 
 namespace growthplot {
 
@@ -45,7 +45,8 @@ bool EvaluateField(g2d::DrawingPlane& plane, std::string_view field, const std::
                    std::string& message) {
   value = plane.Evaluate(text, plane.EvalError);
   if (!plane.EvalError.empty()) {
-    message = g2d::FormatText(g2d::Translate("growthplot", "%1: \"%2\" cannot be evaluated: %3"), {field, text, plane.EvalError});
+    message = g2d::FormatText(g2d::Translate("growthplot", "%1: \"%2\" cannot be evaluated: %3"),
+                              {field, text, plane.EvalError});
     return false;
   }
   if (!std::isfinite(value)) {
@@ -69,12 +70,15 @@ struct WalkValues {
   }
 };
 bool ReadWalkValues(g2d::DrawingPlane& plane, const DrawFields& fields, WalkValues& v, std::string& message) {
-  if (!EvaluateField(plane, g2d::Translate("growthplot::ControlPanel", "Length"), fields.length, v.length, message)) return false;
+  if (!EvaluateField(plane, g2d::Translate("growthplot::ControlPanel", "Length"), fields.length, v.length, message))
+    return false;
   if (!ParseAngle(fields.angle, v.angle)) {
-    message = g2d::FormatText(g2d::Translate("growthplot", "Angle: \"%1\" is not a decimal number (such as 60 or 22.5)."), {fields.angle});
+    message = g2d::FormatText(
+        g2d::Translate("growthplot", "Angle: \"%1\" is not a decimal number (such as 60 or 22.5)."), {fields.angle});
     return false;
   }
-  if (!EvaluateField(plane, g2d::Translate("growthplot::ControlPanel", "Random"), fields.random, v.amplitude, message)) return false;
+  if (!EvaluateField(plane, g2d::Translate("growthplot::ControlPanel", "Random"), fields.random, v.amplitude, message))
+    return false;
   if (!ParseRules(fields.otherRules, v.extraRules, message)) {
     message = g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {message});
     return false;
@@ -102,7 +106,8 @@ std::string FormatBytes(uint64_t bytes) {
 }
 
 std::string FormatCount(uint64_t n) {
-  if (n == LengthOverflow) return g2d::FormatText(g2d::Translate("growthplot", "more than %1"), {"18,446,744,073,709,551,615"});
+  if (n == LengthOverflow)
+    return g2d::FormatText(g2d::Translate("growthplot", "more than %1"), {"18,446,744,073,709,551,615"});
   std::string digits = std::to_string(n), out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
@@ -256,7 +261,9 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, g2d::DrawingP
     outcome.complete = false;
   }
   if (!outcome.complete)
-    return g2d::FormatText(g2d::Translate("growthplot", "No of Subst. %1: the word is too large to measure beside the drawing's word."), {std::to_string(n)});
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "No of Subst. %1: the word is too large to measure beside the drawing's word."),
+        {std::to_string(n)});
 
   WalkParameters walk;
   walk.stepLength = StepLengthFor(values.length, n);
@@ -264,7 +271,8 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, g2d::DrawingP
   walk.randomAmplitude = values.amplitude;
   walk.panel = {fields.preset.value_or(Preset::KochCurve), n, fields.preset.has_value(), fields.classic};
   const WalkBounds bounds = MeasureWalk(word.View(), walk, random);
-  if (!bounds.complete) return g2d::Translate("growthplot", "The brackets of the word nest too deep to measure its walk.");
+  if (!bounds.complete)
+    return g2d::Translate("growthplot", "The brackets of the word nest too deep to measure its walk.");
   window = growthplot::FitWindow(bounds, plane.ImageWidth(), plane.ImageHeight());
   return {};
 }
@@ -305,9 +313,13 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
       !EvaluateField(plane, g2d::Translate("growthplot", "2D Window, y to"), fields.y2, y2, message))
     return message;
   if (x1 == x2)
-    return g2d::FormatText(g2d::Translate("growthplot", "2D Window: x from and x to are both %1; the window needs two different bounds."), {FormatNumber(x1)});
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "2D Window: x from and x to are both %1; the window needs two different bounds."),
+        {FormatNumber(x1)});
   if (y1 == y2)
-    return g2d::FormatText(g2d::Translate("growthplot", "2D Window: y from and y to are both %1; the window needs two different bounds."), {FormatNumber(y1)});
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "2D Window: y from and y to are both %1; the window needs two different bounds."),
+        {FormatNumber(y1)});
   WalkValues values;
   if (!ReadWalkValues(plane, fields, values, message)) return message;
   const RuleSet rules = values.Rules(fields);
@@ -318,21 +330,26 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   const uint64_t limit = MemoryBudget();
   const GenerationOutcome verdict = builder_.Check(fields.axiom, rules, n, limit, CurrentWord);
   if (!verdict.complete) {
-    const std::string needed = verdict.refusedBytes == LengthOverflow ? g2d::Translate("growthplot", "more memory than exists")
-                                                                      : FormatBytes(verdict.refusedBytes);
+    const std::string needed = verdict.refusedBytes == LengthOverflow
+                                   ? g2d::Translate("growthplot", "more memory than exists")
+                                   : FormatBytes(verdict.refusedBytes);
     if (verdict.largestFitting >= 0)
-      return g2d::FormatText(g2d::Translate("growthplot", "No of Subst. %1 would make a word of %2 characters, needing %3 of memory; "
-                                                   "this machine can spare %4, enough for %5 substitutions at most. "
-                                                   "Nothing was drawn."),
+      return g2d::FormatText(g2d::Translate("growthplot",
+                                            "No of Subst. %1 would make a word of %2 characters, needing %3 of memory; "
+                                            "this machine can spare %4, enough for %5 substitutions at most. "
+                                            "Nothing was drawn."),
                              {std::to_string(n), FormatCount(verdict.refusedLength), needed, FormatBytes(limit),
                               std::to_string(verdict.largestFitting)});
-    return g2d::FormatText(g2d::Translate("growthplot", "No of Subst. %1 would make a word of %2 characters, needing %3 of memory; "
-                                                 "this machine can spare %4. Nothing was drawn."),
+    return g2d::FormatText(g2d::Translate("growthplot",
+                                          "No of Subst. %1 would make a word of %2 characters, needing %3 of memory; "
+                                          "this machine can spare %4. Nothing was drawn."),
                            {std::to_string(n), FormatCount(verdict.refusedLength), needed, FormatBytes(limit)});
   }
 
   if (!plane.SetWindow(x1, x2, y1, y2))
-    return g2d::FormatText(g2d::Translate("growthplot", "2D Window: the bounds %1 to %2 and %3 to %4 do not give a usable window."), {FormatNumber(x1), FormatNumber(x2), FormatNumber(y1), FormatNumber(y2)});
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "2D Window: the bounds %1 to %2 and %3 to %4 do not give a usable window."),
+        {FormatNumber(x1), FormatNumber(x2), FormatNumber(y1), FormatNumber(y2)});
   plane.WinXMin = x1;
   plane.WinXMax = x2;
   plane.WinYMin = y1;
@@ -371,10 +388,15 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
     outcome = builder_.Build(fields.axiom, rules, n, limit, CurrentWord, keepGoing);
   } catch (const std::bad_alloc&) {
     CurrentWord.Assign(fields.axiom);
-    return g2d::FormatText(g2d::Translate("growthplot", "No of Subst. %1: there is not enough memory to rewrite the axiom that often. Nothing was drawn."), {std::to_string(n)});
+    return g2d::FormatText(
+        g2d::Translate(
+            "growthplot",
+            "No of Subst. %1: there is not enough memory to rewrite the axiom that often. Nothing was drawn."),
+        {std::to_string(n)});
   }
   if (!outcome.complete)
-    return g2d::FormatText(g2d::Translate("growthplot", "No of Subst. %1: the word does not fit. Nothing was drawn."), {std::to_string(n)});
+    return g2d::FormatText(g2d::Translate("growthplot", "No of Subst. %1: the word does not fit. Nothing was drawn."),
+                           {std::to_string(n)});
   if (outcome.abandoned) return {};
 
   // The bracket stack takes what the budget leaves beside the word and the
@@ -402,9 +424,11 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   }
   host.RepaintNow();  // the finished (or stopped) picture, whatever was paced
   if (lastWalk_.end == WalkResult::End::StackLimit)
-    return g2d::FormatText(g2d::Translate("growthplot", "The brackets of the word nest deeper than %1: the memory left for saving the "
-                                                 "turtle's states (%2 beside the word) is used up. The drawing stopped there."),
-                           {FormatCount(turtle_.DeepestNesting()), FormatBytes(uint64_t{turtle_.stackLimit} * sizeof(TurtleState))});
+    return g2d::FormatText(
+        g2d::Translate("growthplot",
+                       "The brackets of the word nest deeper than %1: the memory left for saving the "
+                       "turtle's states (%2 beside the word) is used up. The drawing stopped there."),
+        {FormatCount(turtle_.DeepestNesting()), FormatBytes(uint64_t{turtle_.stackLimit} * sizeof(TurtleState))});
   return {};
 }
 

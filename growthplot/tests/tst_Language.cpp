@@ -61,8 +61,10 @@ QStringList TextsOfWindowsDuring(const std::function<void()>& action, int* windo
       ++seen;
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         // The No of a question, so that nothing is written.
-        if (QAbstractButton* no = box->button(QMessageBox::No)) no->click();
-        else box->accept();
+        if (QAbstractButton* no = box->button(QMessageBox::No))
+          no->click();
+        else
+          box->accept();
       } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
         dialog->reject();
       }
@@ -91,7 +93,10 @@ QStringList ClippedCaptions(QWidget* root) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       // The hint holds the text, the indicator and the frame.
       if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
-        clipped << QStringLiteral("button '%1': %2 > %3").arg(button->text()).arg(button->sizeHint().width()).arg(button->width());
+        clipped << QStringLiteral("button '%1': %2 > %3")
+                       .arg(button->text())
+                       .arg(button->sizeHint().width())
+                       .arg(button->width());
     } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
       if (metrics.horizontalAdvance(box->title()) > box->width())
         clipped << QStringLiteral("group '%1'").arg(box->title());
@@ -184,8 +189,7 @@ class LanguageTest : public QObject {
     panel->RadioButtonKochIs->setChecked(true);
     panel->SpinEdit1->setValue(10);
     panel->Button1Click();
-    QCOMPARE(during([&] { QVERIFY(!panel->WriteSvg(panel.get(), folder_.filePath(QStringLiteral("huge.svg")))); }),
-             1);
+    QCOMPARE(during([&] { QVERIFY(!panel->WriteSvg(panel.get(), folder_.filePath(QStringLiteral("huge.svg")))); }), 1);
     QVERIFY(total >= 7);
     QVERIFY2(texts.size() > 60, qPrintable(texts.join('\n')));
     QVERIFY2(texts.join('\n').contains(QStringLiteral("Heighway dragon")), "the gallery's menu was read");
@@ -211,9 +215,12 @@ class LanguageTest : public QObject {
     const struct {
       QAbstractButton* button;
       const char* caption;
-    } buttons[] = {{panel->Button1, "Kreslit"},         {panel->Button3, "Smazat"},
-                   {panel->Button4, "Konec"},           {panel->RadioButtonKochIs, "Kochův ostrov"},
-                   {panel->RadioButtonSierp2, "Sierp. křivka 2"}, {panel->ButtonFit, "Přizpůsobit okno"},
+    } buttons[] = {{panel->Button1, "Kreslit"},
+                   {panel->Button3, "Smazat"},
+                   {panel->Button4, "Konec"},
+                   {panel->RadioButtonKochIs, "Kochův ostrov"},
+                   {panel->RadioButtonSierp2, "Sierp. křivka 2"},
+                   {panel->ButtonFit, "Přizpůsobit okno"},
                    {panel->CheckClassic, "Klasické symboly"}};
     for (const auto& [button, caption] : buttons) {
       QCOMPARE(button->text(), QString::fromUtf8(caption));
@@ -231,7 +238,8 @@ class LanguageTest : public QObject {
     std::string error;
     const QString collectionFile = WriteCollection(folder_);
     QVERIFY(growthplot::LoadClassicCollection(collectionFile.toStdString(), collection, error));
-    const QString list = TextsOfWindowsDuring([&] { panel->ChooseClassicEntry(collection, collectionFile); }).join('\n');
+    const QString list =
+        TextsOfWindowsDuring([&] { panel->ChooseClassicEntry(collection, collectionFile); }).join('\n');
     QVERIFY2(list.contains(QStringLiteral("Otevřít položku ze sbírky two.l")), qPrintable(list));
     QVERIFY2(list.contains(QStringLiteral("2 položky, z toho lze nakreslit 1.")), qPrintable(list));
     QVERIFY2(list.contains(QStringLiteral("Axiom F+F+F+F, úhel 90°, ")), qPrintable(list));
@@ -243,11 +251,13 @@ class LanguageTest : public QObject {
     panel->RadioButtonKochC->setChecked(true);
     panel->EditAngle->setText(QStringLiteral("šedesát"));
     const QString box = TextsOfWindowsDuring([&] { panel->Button1Click(); }).join('\n');
-    QVERIFY2(box.contains(QStringLiteral("Úhel: „šedesát“ není desetinné číslo (například 60 nebo 22.5).")), qPrintable(box));
+    QVERIFY2(box.contains(QStringLiteral("Úhel: „šedesát“ není desetinné číslo (například 60 nebo 22.5).")),
+             qPrintable(box));
     panel->EditAngle->setText(QStringLiteral("60"));
     panel->EditOtherRules->setPlainText(QStringLiteral("G -> GG"));
     const QString rule = TextsOfWindowsDuring([&] { panel->Button1Click(); }).join('\n');
-    QVERIFY2(rule.contains(QStringLiteral("Další pravidla, řádek 1: pravidlo pro G patří do pole „Přepisovací pravidlo G->“.")),
+    QVERIFY2(rule.contains(
+                 QStringLiteral("Další pravidla, řádek 1: pravidlo pro G patří do pole „Přepisovací pravidlo G->“.")),
              qPrintable(rule));
   }
 
@@ -320,7 +330,8 @@ class LanguageTest : public QObject {
                                      << QStringList{"growthplot: warning: Broken: line 8: the entry has no Angle.\n"}
                                      << false;
     QTest::newRow("help cs") << QStringList{"--lang", "cs", "--help"} << QString() << 0 << "out"
-                             << QStringList{"Začne položkou galerie", "--preset JMÉNO", "Například: --preset \"Koch Island\""}
+                             << QStringList{"Začne položkou galerie", "--preset JMÉNO",
+                                            "Například: --preset \"Koch Island\""}
                              << true;
     QTest::newRow("bad file cs") << QStringList{"--lang", "cs", "--open", file, "--output", "x.png"} << QString() << 1
                                  << "err" << QStringList{"growthplot: " + file + ":3: neznámý klíč „spin“.\n"} << true;

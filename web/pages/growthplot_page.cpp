@@ -225,7 +225,11 @@ EMSCRIPTEN_KEEPALIVE const char* ReadOptions(int fromCollection) {
   for (const auto& [name, value] : p.options.All()) {
     bool known = false;
     for (const char* option : growthplot::SettingOptionNames) known = known || name == option;
-    if (!known) return Answer(web::JsonObject().Add("error", g2d::FormatText(g2d::Translate("growthplot page", "unknown option '--%1'"), {name})).Text());
+    if (!known)
+      return Answer(
+          web::JsonObject()
+              .Add("error", g2d::FormatText(g2d::Translate("growthplot page", "unknown option '--%1'"), {name}))
+              .Text());
   }
   const growthplot::ClassicCollection* collection = fromCollection && p.collection ? &*p.collection : nullptr;
   if (collection == nullptr && p.options.IsSet("entry"))
@@ -374,7 +378,9 @@ EMSCRIPTEN_KEEPALIVE const char* SaveDefinition() {
   std::vector<growthplot::LetterRule> rules;
   std::string error, text;
   if (!growthplot::ParseRules(P().panel.otherRules, rules, error))
-    return Answer(web::JsonObject().Add("error", g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {error})).Text());
+    return Answer(web::JsonObject()
+                      .Add("error", g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {error}))
+                      .Text());
   if (!growthplot::WriteDefinition(P().panel, text, error)) return Answer(web::JsonObject().Add("error", error).Text());
   return Answer(web::JsonObject().Add("error", "").Add("text", text).Text());
 }
