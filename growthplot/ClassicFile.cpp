@@ -7,8 +7,9 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "Graph2d/core/TextEncoding.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/TextEncoding.h"
+#include "Graph2d/core/Translate.h"
 #include "growthplot/Fit.h"
 #include "growthplot/LSystem.h"
 #include "growthplot/LSystemFile.h"
@@ -45,7 +46,10 @@ std::string Shown(char c) {
   return std::string("'") + c + "'";
 }
 
-std::string At(int line) { return "line " + std::to_string(line) + ": "; }
+// A message about a line of the file.
+std::string At(int line, std::string_view message) {
+  return g2d::FormatText(g2d::Translate("growthplot", "line %1: %2"), {std::to_string(line), message});
+}
 
 // A symbol text as the entry keeps it: blanks out, letters in upper case;
 // bytes beyond ASCII are dropped with a warning.
@@ -60,7 +64,9 @@ std::string SymbolText(std::string_view text, int line, std::vector<std::string>
     }
     out += Upper(c);
   }
-  if (dropped) warnings.push_back(At(line) + "characters beyond ASCII are not symbols; they were left out.");
+  if (dropped)
+    warnings.push_back(
+        At(line, g2d::Translate("growthplot", "characters beyond ASCII are not symbols; they were left out.")));
   return out;
 }
 
@@ -87,17 +93,22 @@ void ReadBodyLine(std::string_view line, int lineNumber, Body& body) {
     const auto [end, failure] = g2d::FromChars(number.data(), number.data() + number.size(), value);
     if (number.empty() || failure != std::errc() || end != number.data() + number.size() || !std::isfinite(value) ||
         value <= 0.0) {
-      body.entry.error = At(lineNumber) + "Angle \"" + std::string(number) +
-                         "\" is not a positive number of turns (such as 6 for 60 degrees).";
+      body.entry.error = At(
+          lineNumber,
+          g2d::FormatText(g2d::Translate("growthplot",
+                                         "Angle \"%1\" is not a positive number of turns (such as 6 for 60 degrees)."),
+                          {number}));
       return;
     }
-    if (body.hasAngle) warnings.push_back(At(lineNumber) + "a second Angle; this one counts.");
+    if (body.hasAngle)
+      warnings.push_back(At(lineNumber, g2d::Translate("growthplot", "a second Angle; this one counts.")));
     body.hasAngle = true;
     body.angleCount = value;
     return;
   }
   if (keywordEnds && SameIgnoringCase(line.substr(0, word), "axiom")) {
-    if (body.hasAxiom) warnings.push_back(At(lineNumber) + "a second Axiom; this one counts.");
+    if (body.hasAxiom)
+      warnings.push_back(At(lineNumber, g2d::Translate("growthplot", "a second Axiom; this one counts.")));
     body.hasAxiom = true;
     body.entry.definition.axiom = SymbolText(line.substr(word), lineNumber, warnings);
     return;
@@ -105,15 +116,19 @@ void ReadBodyLine(std::string_view line, int lineNumber, Body& body) {
   const size_t equals = line.find('=');
   const std::string_view symbol = equals == std::string_view::npos ? line : Trim(line.substr(0, equals));
   if (equals == std::string_view::npos || symbol.size() != 1) {
-    warnings.push_back(At(lineNumber) + "\"" + std::string(line) +
-                       "\" is neither Angle, Axiom nor a rule such as F=F+F; skipped.");
+    warnings.push_back(At(
+        lineNumber, g2d::FormatText(g2d::Translate("growthplot",
+                                                   "\"%1\" is neither Angle, Axiom nor a rule such as F=F+F; skipped."),
+                                    {line})));
     return;
   }
   const char letter = Upper(symbol.front());
   const std::string text = SymbolText(line.substr(equals + 1), lineNumber, warnings);
   if (!RuleSet::MayHaveRule(letter)) {
-    warnings.push_back(At(lineNumber) + "the rule for " + Shown(symbol.front()) +
-                       " is skipped: only letters are rewritten here.");
+    warnings.push_back(
+        At(lineNumber,
+           g2d::FormatText(g2d::Translate("growthplot", "the rule for %1 is skipped: only letters are rewritten here."),
+                           {Shown(symbol.front())})));
     return;
   }
   for (auto& [known, joined] : body.rules)
@@ -155,11 +170,11 @@ void FinishEntry(Body& body, int endLine) {
   ClassicEntry& e = body.entry;
   if (!e.error.empty()) return;
   if (!body.hasAxiom || e.definition.axiom.empty()) {
-    e.error = At(endLine) + "the entry has no Axiom.";
+    e.error = At(endLine, g2d::Translate("growthplot", "the entry has no Axiom."));
     return;
   }
   if (!body.hasAngle) {
-    e.error = At(endLine) + "the entry has no Angle.";
+    e.error = At(endLine, g2d::Translate("growthplot", "the entry has no Angle."));
     return;
   }
   Definition& d = e.definition;
@@ -210,8 +225,8 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
                            std::string& error) {
   const std::string file(fileName);
   if (text.size() > ClassicFileMaxBytes) {
-    error = file + ": the file is larger than " + std::to_string(ClassicFileMaxBytes >> 20) +
-            " MiB; it is not read.";
+    error = g2d::FormatText(g2d::Translate("growthplot", "%1: the file is larger than %2 MiB; it is not read."),
+                            {file, std::to_string(ClassicFileMaxBytes >> 20)});
     return false;
   }
   if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
@@ -231,7 +246,7 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     name = g2d::Utf8OrWindows1252(name);
     if (name.empty()) {
       name = "(no name, line " + std::to_string(line) + ")";
-      body.entry.warnings.push_back(At(line) + "the entry has no name.");
+      body.entry.warnings.push_back(At(line, g2d::Translate("growthplot", "the entry has no name.")));
     }
     body.entry.name = name;
     inside = true;
@@ -244,8 +259,12 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     for (char& ch : key) ch = Lower(ch);
     const auto [earlier, fresh] = firstLines.emplace(std::move(key), body.entry.line);
     if (!fresh)
-      c.warnings.push_back(At(body.entry.line) + "the name \"" + body.entry.name + "\" is used before, on line " +
-                           std::to_string(earlier->second) + "; --entry and the list find the first.");
+      c.warnings.push_back(
+          At(body.entry.line,
+             g2d::FormatText(
+                 g2d::Translate("growthplot",
+                                "the name \"%1\" is used before, on line %2; --entry and the list find the first."),
+                 {body.entry.name, std::to_string(earlier->second)})));
     c.entries.push_back(std::move(body.entry));
     inside = false;
   };
@@ -265,7 +284,8 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
         const size_t open = line.find('{'), close = line.find('}');
         if (open < close) {
           // A new entry while this one is open: this one lacks its "}".
-          body.entry.error = At(lineNumber) + "the entry is not closed with } before the next one begins.";
+          body.entry.error = At(
+              lineNumber, g2d::Translate("growthplot", "the entry is not closed with } before the next one begins."));
           end(lineNumber);
           continue;  // read the line again, outside
         }
@@ -278,12 +298,14 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
       const size_t open = line.find('{');
       if (open == std::string_view::npos) {
         if (const size_t close = line.find('}'); close != std::string_view::npos) {
-          c.warnings.push_back(At(lineNumber) + "a } that closes no entry; skipped.");
+          c.warnings.push_back(At(lineNumber, g2d::Translate("growthplot", "a } that closes no entry; skipped.")));
           line = line.substr(close + 1);
           continue;
         }
         if (!pendingName.empty())
-          c.warnings.push_back(At(pendingLine) + "\"" + pendingName + "\" is followed by no {; skipped.");
+          c.warnings.push_back(
+              At(pendingLine,
+                 g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
         pendingName = std::string(Trim(line));
         pendingLine = lineNumber;
         break;
@@ -293,7 +315,9 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
         begin(pendingName, pendingLine);
       } else {
         if (!pendingName.empty())
-          c.warnings.push_back(At(pendingLine) + "\"" + pendingName + "\" is followed by no {; skipped.");
+          c.warnings.push_back(
+              At(pendingLine,
+                 g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
         begin(before, lineNumber);
       }
       pendingName.clear();
@@ -301,13 +325,18 @@ bool ReadClassicCollection(std::string_view text, std::string_view fileName, Cla
     }
   }
   if (inside) {
-    body.entry.error = At(lineNumber) + "the file ends before the entry's }.";
+    body.entry.error = At(lineNumber, g2d::Translate("growthplot", "the file ends before the entry's }."));
     end(lineNumber);
   }
   if (!pendingName.empty())
-    c.warnings.push_back(At(pendingLine) + "\"" + pendingName + "\" is followed by no {; skipped.");
+    c.warnings.push_back(
+        At(pendingLine,
+           g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is followed by no {; skipped."), {pendingName})));
   if (c.entries.empty()) {
-    error = file + ": no entry (a name followed by { ... }) was found; this is not an L-system collection.";
+    error = g2d::FormatText(
+        g2d::Translate("growthplot",
+                       "%1: no entry (a name followed by { ... }) was found; this is not an L-system collection."),
+        {file});
     return false;
   }
   out = std::move(c);

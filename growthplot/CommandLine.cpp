@@ -3,10 +3,11 @@
 #include <QCommandLineOption>
 #include <QStringList>
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
+#include "Graph2d/qt/Language.h"
 #include "growthplot/ClassicFile.h"
 #include "growthplot/LSystemFile.h"
 
@@ -34,14 +35,16 @@ const QString OptEntry = QStringLiteral("entry");
 const QString OptFit = QStringLiteral("fit");
 const QString OptList = QStringLiteral("list");
 
-void WriteLines(const QString& prefix, std::string_view text, FILE* stream) {
+// Each line of text through form (a text with %1, or none: the line alone).
+void WriteLines(const QString& form, std::string_view text, FILE* stream) {
   for (const QString& line : FromUtf8(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-    const QByteArray bytes = (prefix + line + QLatin1Char('\n')).toUtf8();
+    const QByteArray bytes = ((form.isEmpty() ? line : form.arg(line)) + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
   }
   std::fflush(stream);
 }
 
+QString WarningLine() { return g2d::QtTranslate("growthplot", "growthplot: warning: %1"); }
 
 QString PresetCaptions() {
   QStringList captions;
@@ -55,44 +58,60 @@ CommandLineOptions::CommandLineOptions(g2d::CommandLine& commandLine) : commandL
   const auto add = [&commandLine](const QString& name, const QString& value, const QString& description) {
     commandLine.AddOption(QCommandLineOption(name, description, value));
   };
-  add(OptPreset, QStringLiteral("NAME"),
-      QStringLiteral("Start from a preset of the panel: ") + PresetCaptions() +
-          QStringLiteral(". Example: --preset \"Koch Island\""));
-  add(OptGallery, QStringLiteral("NAME"),
-      QStringLiteral("Start from an entry of the gallery, by its name. Example: --gallery \"Hilbert curve\""));
-  add(OptOpen, QStringLiteral("FILE"),
-      QStringLiteral("Start from a definition file (.lsys) or an entry of a classic L-system collection (.l, "
-                     "drawn with its classic symbols in a window fitted to it). Example: --open plant.lsys"));
-  add(OptEntry, QStringLiteral("NAME"),
-      QStringLiteral("The entry of the .l collection given with --open, by its name in any case (without it the "
-                     "first entry that can be drawn). Example: --open fractals.l --entry Dragon"));
+  add(OptPreset, g2d::QtTranslate("growthplot command line", "NAME"),
+      g2d::QtTranslate("growthplot command line",
+                       "Start from a preset of the panel: %1. Example: --preset \"Koch Island\"")
+          .arg(PresetCaptions()));
+  add(OptGallery, g2d::QtTranslate("growthplot command line", "NAME"),
+      g2d::QtTranslate("growthplot command line",
+                       "Start from an entry of the gallery, by its name. Example: --gallery \"Hilbert curve\""));
+  add(OptOpen, g2d::QtTranslate("growthplot command line", "FILE"),
+      g2d::QtTranslate("growthplot command line",
+                       "Start from a definition file (.lsys) or an entry of a classic L-system collection (.l, "
+                       "drawn with its classic symbols in a window fitted to it). Example: --open plant.lsys"));
+  add(OptEntry, g2d::QtTranslate("growthplot command line", "NAME"),
+      g2d::QtTranslate("growthplot command line",
+                       "The entry of the .l collection given with --open, by its name in any case (without it the "
+                       "first entry that can be drawn). Example: --open fractals.l --entry Dragon"));
   const auto flag = [&commandLine](const QString& name, const QString& description) {
     commandLine.AddOption(QCommandLineOption(name, description));
   };
-  flag(OptList, QStringLiteral("Print the names of the entries of the .l collection given with --open, one a line, "
-                               "and end. Example: --open fractals.l --list"));
-  add(OptAxiom, QStringLiteral("TEXT"), QStringLiteral("The axiom. Example: --axiom F--F--F"));
-  add(OptRuleF, QStringLiteral("TEXT"), QStringLiteral("Production rule F->. Example: --rule-f F+F--F+F"));
-  add(OptRuleG, QStringLiteral("TEXT"), QStringLiteral("Production rule G->. Example: --rule-g GG"));
+  flag(OptList, g2d::QtTranslate("growthplot command line",
+                                 "Print the names of the entries of the .l collection given with --open, one a line, "
+                                 "and end. Example: --open fractals.l --list"));
+  add(OptAxiom, g2d::QtTranslate("growthplot command line", "TEXT"),
+      g2d::QtTranslate("growthplot command line", "The axiom. Example: --axiom F--F--F"));
+  add(OptRuleF, g2d::QtTranslate("growthplot command line", "TEXT"),
+      g2d::QtTranslate("growthplot command line", "Production rule F->. Example: --rule-f F+F--F+F"));
+  add(OptRuleG, g2d::QtTranslate("growthplot command line", "TEXT"),
+      g2d::QtTranslate("growthplot command line", "Production rule G->. Example: --rule-g GG"));
   add(OptRule, QStringLiteral("X=TEXT"),
-      QStringLiteral("A rule for another letter (not F, G or f); repeatable, one letter each. "
-                     "Example: --rule \"A=+BF-AFA-FB+\" --rule \"B=-AF+BFB+FA-\""));
-  add(OptAngle, QStringLiteral("DEGREES"),
-      QStringLiteral("The angle in degrees, a number or an expression. Example: --angle 22.5 or --angle 360/7"));
-  add(OptLength, QStringLiteral("EXPR"), QStringLiteral("The length factor, an expression. Example: --length 1/3"));
+      g2d::QtTranslate("growthplot command line",
+                       "A rule for another letter (not F, G or f); repeatable, one letter each. "
+                       "Example: --rule \"A=+BF-AFA-FB+\" --rule \"B=-AF+BFB+FA-\""));
+  add(OptAngle, g2d::QtTranslate("growthplot command line", "DEGREES"),
+      g2d::QtTranslate("growthplot command line",
+                       "The angle in degrees, a number or an expression. Example: --angle 22.5 or --angle 360/7"));
+  add(OptLength, g2d::QtTranslate("growthplot command line", "EXPR"),
+      g2d::QtTranslate("growthplot command line", "The length factor, an expression. Example: --length 1/3"));
   add(OptWindow, QStringLiteral("X1,X2,Y1,Y2"),
-      QStringLiteral("The world window, four expressions. Example: --window -0.3,0.9,-0.1,1.1"));
-  flag(OptFit, QStringLiteral("Fit the world window to the drawing, as Fit Window does. Example: --gallery "
-                              "\"Hilbert curve\" --subst 6 --fit"));
-  add(OptSubst, QStringLiteral("N"), QStringLiteral("Number of substitutions, 0 to 10. Example: --subst 5"));
-  add(OptRandom, QStringLiteral("EXPR"), QStringLiteral("The random amplitude, an expression. Example: --random 0.01"));
-  add(OptSave, QStringLiteral("FILE"),
-      QStringLiteral("Write the definition the other options built to a file, with or without --output. "
-                     "Example: --preset \"Plant 2\" --subst 6 --save plant.lsys"));
+      g2d::QtTranslate("growthplot command line",
+                       "The world window, four expressions. Example: --window -0.3,0.9,-0.1,1.1"));
+  flag(OptFit, g2d::QtTranslate("growthplot command line",
+                                "Fit the world window to the drawing, as Fit Window does. Example: --gallery "
+                                "\"Hilbert curve\" --subst 6 --fit"));
+  add(OptSubst, QStringLiteral("N"),
+      g2d::QtTranslate("growthplot command line", "Number of substitutions, 0 to 10. Example: --subst 5"));
+  add(OptRandom, g2d::QtTranslate("growthplot command line", "EXPR"),
+      g2d::QtTranslate("growthplot command line", "The random amplitude, an expression. Example: --random 0.01"));
+  add(OptSave, g2d::QtTranslate("growthplot command line", "FILE"),
+      g2d::QtTranslate("growthplot command line",
+                       "Write the definition the other options built to a file, with or without --output. "
+                       "Example: --preset \"Plant 2\" --subst 6 --save plant.lsys"));
 }
 
 int CommandLineOptions::Failure(const QString& message) const {
-  const QByteArray line = (QStringLiteral("growthplot: ") + message + QLatin1Char('\n')).toUtf8();
+  const QByteArray line = (QStringLiteral("growthplot: %1\n").arg(message)).toUtf8();
   std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
   std::fflush(stderr);
   return 1;
@@ -107,17 +126,17 @@ std::optional<int> CommandLineOptions::Read() {
   once.removeAll(OptFit);
   for (const QString& name : once)
     if (commandLine_.Parser().values(name).size() > 1)
-      return commandLine_.UsageError(QStringLiteral("--%1 is given more than once").arg(name));
+      return commandLine_.UsageError(g2d::QtTranslate("growthplot", "--%1 is given more than once").arg(name));
   if (commandLine_.Parser().isSet(OptList)) return List();
   const SettingReading reading = ReadSettingOptions(commandLine_.Values());
   if (!reading.usage.empty()) return commandLine_.UsageError(FromUtf8(reading.usage));
   if (!reading.failure.empty()) return Failure(FromUtf8(reading.failure));
-  if (!reading.warning.empty()) WriteLines(QStringLiteral("growthplot: warning: "), reading.warning, stderr);
+  if (!reading.warning.empty()) WriteLines(WarningLine(), reading.warning, stderr);
   setting_ = reading.setting;
   given_ = reading.given;
   if (commandLine_.Parser().isSet(OptSave)) {
     const QString file = commandLine_.Parser().value(OptSave);
-    if (file.isEmpty()) return commandLine_.UsageError(QStringLiteral("--save needs a file name"));
+    if (file.isEmpty()) return commandLine_.UsageError(g2d::QtTranslate("growthplot", "--save needs a file name"));
     saveFile_ = file;
   }
   return std::nullopt;
@@ -126,7 +145,8 @@ std::optional<int> CommandLineOptions::Read() {
 int CommandLineOptions::List() const {
   const QString file = commandLine_.Parser().value(OptOpen);
   if (file.isEmpty() || !IsClassicFileName(Utf8(file)))
-    return commandLine_.UsageError(QStringLiteral("--list lists the entries of the .l collection given with --open"));
+    return commandLine_.UsageError(
+        g2d::QtTranslate("growthplot", "--list lists the entries of the .l collection given with --open"));
   ClassicCollection collection;
   std::string error;
   if (!LoadClassicCollection(Utf8(file), collection, error)) return Failure(FromUtf8(error));
@@ -137,7 +157,7 @@ int CommandLineOptions::List() const {
   for (const ClassicEntry& entry : collection.entries)
     if (!entry.Usable()) problems += entry.name + ": " + entry.error + "\n";
   for (const std::string& w : collection.warnings) problems += w + "\n";
-  WriteLines(QStringLiteral("growthplot: warning: "), problems, stderr);
+  WriteLines(WarningLine(), problems, stderr);
   return 0;
 }
 

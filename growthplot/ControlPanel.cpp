@@ -44,25 +44,25 @@ QLineEdit* MakeEdit(const QString& text, QLabel* label, const QString& accessibl
 }  // namespace
 
 ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
-  setWindowTitle(QStringLiteral("Control Panel"));
+  setWindowTitle(tr("Control Panel"));
   // Closing the panel only hides it; the drawing window is the main window.
   setAttribute(Qt::WA_QuitOnClose, false);
 
-  Button1 = MakeButton(QStringLiteral("Draw"));
-  Button3 = MakeButton(QStringLiteral("Clear"));
-  Button2 = MakeButton(QStringLiteral("Stop"));
-  Button4 = MakeButton(QStringLiteral("Exit"));
+  Button1 = MakeButton(tr("Draw"));
+  Button3 = MakeButton(tr("Clear"));
+  Button2 = MakeButton(tr("Stop"));
+  Button4 = MakeButton(tr("Exit"));
 
-  auto* labelAxiom = new QLabel(QStringLiteral("Axiom"));
-  auto* labelRuleF = new QLabel(QStringLiteral("Production rule F->"));
-  auto* labelRuleG = new QLabel(QStringLiteral("Production rule G->"));
-  auto* labelAngle = new QLabel(QStringLiteral("Angle"));
-  auto* labelLength = new QLabel(QStringLiteral("Length"));
-  auto* labelWindow = new QLabel(QStringLiteral("2D Window"));
+  auto* labelAxiom = new QLabel(tr("Axiom"));
+  auto* labelRuleF = new QLabel(tr("Production rule F->"));
+  auto* labelRuleG = new QLabel(tr("Production rule G->"));
+  auto* labelAngle = new QLabel(tr("Angle"));
+  auto* labelLength = new QLabel(tr("Length"));
+  auto* labelWindow = new QLabel(tr("2D Window"));
   auto* labelX = new QLabel(QStringLiteral("x"));
   auto* labelY = new QLabel(QStringLiteral("y"));
-  auto* labelSubst = new QLabel(QStringLiteral("No of Subst."));
-  auto* labelRandom = new QLabel(QStringLiteral("Random"));
+  auto* labelSubst = new QLabel(tr("No of Subst."));
+  auto* labelRandom = new QLabel(tr("Random"));
 
   // The values stored in the form; the start values replace them at once.
   EditAxiom = MakeEdit(QStringLiteral("F"), labelAxiom, labelAxiom->text());
@@ -70,24 +70,24 @@ ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent) {
   EditRuleG = MakeEdit(QStringLiteral("G"), labelRuleG, labelRuleG->text());
   EditAngle = MakeEdit(QStringLiteral("60"), labelAngle, labelAngle->text());
   EditLength = MakeEdit(QStringLiteral("1/3"), labelLength, labelLength->text());
-  EditX1 = MakeEdit(QStringLiteral("-0.1"), labelX, QStringLiteral("x from"));
-  EditX2 = MakeEdit(QStringLiteral("1.1"), nullptr, QStringLiteral("x to"));
-  EditY1 = MakeEdit(QStringLiteral("-0.5"), labelY, QStringLiteral("y from"));
-  EditY2 = MakeEdit(QStringLiteral("0.7"), nullptr, QStringLiteral("y to"));
+  EditX1 = MakeEdit(QStringLiteral("-0.1"), labelX, tr("x from"));
+  EditX2 = MakeEdit(QStringLiteral("1.1"), nullptr, tr("x to"));
+  EditY1 = MakeEdit(QStringLiteral("-0.5"), labelY, tr("y from"));
+  EditY2 = MakeEdit(QStringLiteral("0.7"), nullptr, tr("y to"));
   SpinEdit1 = new TSpinEdit;
   SpinEdit1->setValue(6);
   labelSubst->setBuddy(SpinEdit1);
   SpinEdit1->setAccessibleName(labelSubst->text());
   EditRandom = MakeEdit(QStringLiteral("0"), labelRandom, labelRandom->text());
 
-  RadioButtonKochC = new QRadioButton(QStringLiteral("Koch Curve"));
-  RadioButtonKochIs = new QRadioButton(QStringLiteral("Koch Island"));
-  RadioButtonPlant1 = new QRadioButton(QStringLiteral("Plant 1"));
-  RadioButtonPlant2 = new QRadioButton(QStringLiteral("Plant 2"));
-  RadioButtonPlant3 = new QRadioButton(QStringLiteral("Plant 3"));
-  RadioButtonPlant4 = new QRadioButton(QStringLiteral("Plant 4"));
-  RadioButtonSierp1 = new QRadioButton(QStringLiteral("Sierp. Curve 1"));
-  RadioButtonSierp2 = new QRadioButton(QStringLiteral("Sierp. Curve 2"));
+  RadioButtonKochC = new QRadioButton(tr("Koch Curve"));
+  RadioButtonKochIs = new QRadioButton(tr("Koch Island"));
+  RadioButtonPlant1 = new QRadioButton(tr("Plant 1"));
+  RadioButtonPlant2 = new QRadioButton(tr("Plant 2"));
+  RadioButtonPlant3 = new QRadioButton(tr("Plant 3"));
+  RadioButtonPlant4 = new QRadioButton(tr("Plant 4"));
+  RadioButtonSierp1 = new QRadioButton(tr("Sierp. Curve 1"));
+  RadioButtonSierp2 = new QRadioButton(tr("Sierp. Curve 2"));
   auto* presets = presetGroup_ = new QButtonGroup(this);
   presets->setExclusive(true);
   for (int i = 0; i < PresetCount; ++i) {

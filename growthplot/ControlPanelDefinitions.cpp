@@ -2,20 +2,18 @@
 // other letters, the gallery, Open and Save, and the command line's setting.
 // The work is done by the Qt-free code (Gallery, LSystemFile); this only
 // wires it.
-#include "growthplot/ControlPanel.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QListWidget>
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -24,8 +22,10 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "Graph2d/core/Translate.h"
 #include "Graph2d/qt/DrawingWindow.h"
 #include "growthplot/CommandLine.h"
+#include "growthplot/ControlPanel.h"
 #include "growthplot/SpinEdit.h"
 
 namespace growthplot {
@@ -43,7 +43,7 @@ QPushButton* MakeExtraButton(const QString& caption, const QString& accessibleNa
 }  // namespace
 
 void ControlPanel::BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxLayout* presetColumn) {
-  auto* label = new QLabel(QStringLiteral("Other rules"));
+  auto* label = new QLabel(tr("Other rules"));
   EditOtherRules = new QPlainTextEdit;
   EditOtherRules->setAccessibleName(label->text());
   EditOtherRules->setPlaceholderText(QStringLiteral("X -> F+X"));
@@ -61,16 +61,17 @@ void ControlPanel::BuildDefinitionControls(QGridLayout* fields, int& row, QVBoxL
   fields->addWidget(LabelIgnored, row, 0, 1, 3);
   ++row;
 
-  ButtonGallery = MakeExtraButton(QStringLiteral("Gallery\u2026"), QStringLiteral("Gallery"));
-  ButtonFit = MakeExtraButton(QStringLiteral("Fit Window"), QStringLiteral("Fit Window"));
-  ButtonOpen = MakeExtraButton(QStringLiteral("Open\u2026"), QStringLiteral("Open"));
-  ButtonSave = MakeExtraButton(QStringLiteral("Save\u2026"), QStringLiteral("Save"));
+  ButtonGallery = MakeExtraButton(tr("Gallery\u2026"), tr("Gallery"));
+  ButtonFit = MakeExtraButton(tr("Fit Window"), tr("Fit Window"));
+  ButtonOpen = MakeExtraButton(tr("Open\u2026"), tr("Open"));
+  ButtonSave = MakeExtraButton(tr("Save\u2026"), tr("Save"));
   presetColumn->addSpacing(6);
   for (QPushButton* b : {ButtonGallery, ButtonFit, ButtonOpen, ButtonSave}) presetColumn->addWidget(b);
-  CheckClassic = new QCheckBox(QStringLiteral("Classic symbols"));
+  CheckClassic = new QCheckBox(tr("Classic symbols"));
   CheckClassic->setAccessibleName(CheckClassic->text());
-  CheckClassic->setToolTip(QStringLiteral("Walk with the symbols of the classic .l collections: F D draw, G M move, "
-                                          "[ ] branch, | ! @ \\ / C < >"));
+  CheckClassic->setToolTip(
+      tr("Walk with the symbols of the classic .l collections: F D draw, G M move, "
+         "[ ] branch, | ! @ \\ / C < >"));
   presetColumn->addWidget(CheckClassic);
   connect(CheckClassic, &QCheckBox::toggled, this, [this](bool checked) {
     panel_.classic = checked;
@@ -93,8 +94,8 @@ QString ControlPanel::OtherRulesText() const { return EditOtherRules->toPlainTex
 void ControlPanel::GalleryClick() {
   QMenu menu(this);
   for (const GalleryEntry& entry : Gallery()) {
-    QAction* action = menu.addAction(FromUtf8(entry.definition.name));
-    action->setToolTip(FromUtf8(entry.source));
+    QAction* action = menu.addAction(FromUtf8(ShownName(entry)));
+    action->setToolTip(FromUtf8(ShownSource(entry)));
     connect(action, &QAction::triggered, this, [this, &entry] { ChooseGalleryEntry(entry); });
   }
   menu.setToolTipsVisible(true);
@@ -178,7 +179,7 @@ void ControlPanel::UpdateIgnoredSymbols() {
     if (!shown.isEmpty()) shown += QLatin1Char(' ');
     shown += static_cast<unsigned char>(c) < 0x80 ? QString(QLatin1Char(c)) : QStringLiteral("?");
   }
-  LabelIgnored->setText(QStringLiteral("Ignored symbols: ") + shown);
+  LabelIgnored->setText(tr("Ignored symbols: %1").arg(shown));
   LabelIgnored->show();
 }
 
@@ -197,13 +198,13 @@ QString ControlPanel::ApplyClassicEntry(const ClassicEntry& entry, QString* warn
 const ClassicEntry* ControlPanel::ChooseClassicEntry(const ClassicCollection& collection, const QString& fileName) {
   QDialog dialog(this);
   dialog.setObjectName(QStringLiteral("ClassicEntryDialog"));
-  dialog.setWindowTitle(QStringLiteral("Open an entry of ") + QFileInfo(fileName).fileName());
-  auto* filterLabel = new QLabel(QStringLiteral("Find"));
+  dialog.setWindowTitle(tr("Open an entry of %1").arg(QFileInfo(fileName).fileName()));
+  auto* filterLabel = new QLabel(tr("Find"));
   auto* filter = new QLineEdit;
   filter->setAccessibleName(filterLabel->text());
   filterLabel->setBuddy(filter);
   auto* list = new QListWidget;
-  list->setAccessibleName(QStringLiteral("Entries"));
+  list->setAccessibleName(tr("Entries"));
   int usable = 0;
   for (size_t i = 0; i < collection.entries.size(); ++i) {
     const ClassicEntry& e = collection.entries[i];
@@ -215,9 +216,8 @@ const ClassicEntry* ControlPanel::ChooseClassicEntry(const ClassicCollection& co
   auto* details = new QLabel;
   details->setWordWrap(true);
   details->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  auto* count = new QLabel(QStringLiteral("%1 entries, %2 of them can be drawn.")
-                               .arg(collection.entries.size())
-                               .arg(usable));
+  auto* count = new QLabel(
+      tr("%n entries, %1 of them can be drawn.", nullptr, static_cast<int>(collection.entries.size())).arg(usable));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
   QPushButton* open = buttons->button(QDialogButtonBox::Open);
   const auto current = [&]() -> const ClassicEntry* {
@@ -235,8 +235,8 @@ const ClassicEntry* ControlPanel::ChooseClassicEntry(const ClassicCollection& co
     QStringList lines;
     if (e->Usable()) {
       const Definition& d = e->definition;
-      lines << FromUtf8("Axiom " + d.axiom + ", angle " + d.angle + "°, " + std::to_string(d.substCount) +
-                        " substitutions");
+      lines << tr("Axiom %1, angle %2°, %n substitutions", nullptr, d.substCount)
+                   .arg(FromUtf8(d.axiom), FromUtf8(d.angle));
     }
     for (const std::string& line : EntryReport(*e)) lines << FromUtf8(line);
     details->setText(lines.join(QLatin1Char('\n')));
@@ -302,14 +302,16 @@ QString ControlPanel::SaveFile(const QString& path) {
   const Definition d = CurrentDefinition();
   std::string error;
   std::vector<LetterRule> rules;
-  if (!ParseRules(OtherRulesText().toStdString(), rules, error)) return "Other rules, " + QString::fromStdString(error);
+  if (!ParseRules(OtherRulesText().toStdString(), rules, error))
+    return QString::fromStdString(g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {error}));
   if (!SaveDefinitionFile(path.toStdString(), d, error)) return QString::fromStdString(error);
   return {};
 }
 
 void ControlPanel::OpenClick() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open L-system"), QString(),
-                                                    QStringLiteral("L-systems (*.lsys *.l *.L);;Classic collections (*.l *.L);;All files (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Open L-system"), QString(),
+                                   tr("L-systems (*.lsys *.l *.L);;Classic collections (*.l *.L);;All files (*)"));
   if (path.isEmpty()) return;
   QString warning;
   const QString error = OpenFile(path, &warning);
@@ -322,8 +324,8 @@ void ControlPanel::OpenClick() {
 void ControlPanel::SaveClick() {
   QString suggested = QString::fromStdString(definitionName_);
   if (suggested.isEmpty()) suggested = QStringLiteral("lsystem");
-  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save L-system"), suggested + ".lsys",
-                                              QStringLiteral("L-systems (*.lsys);;All files (*)"));
+  QString path = QFileDialog::getSaveFileName(this, tr("Save L-system"), suggested + ".lsys",
+                                              tr("L-systems (*.lsys);;All files (*)"));
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".lsys");
   const QString error = SaveFile(path);

@@ -1,12 +1,12 @@
 // The panel's picture menu: English, the suggested file name after what is
 // drawn, SVG by re-walking the last drawing.
-#include "growthplot/ControlPanel.h"
-
 #include <QLocale>
 #include <QMessageBox>
 
 #include "Graph2d/qt/DrawingWindow.h"
+#include "Graph2d/qt/Language.h"
 #include "Graph2d/qt/PictureExport.h"
+#include "growthplot/ControlPanel.h"
 #include "growthplot/Pictures.h"
 #include "growthplot/SpinEdit.h"
 
@@ -29,14 +29,14 @@ QString ControlPanel::PictureStem() const {
 std::optional<QString> ControlPanel::WriteSvg(QWidget* parent, const QString& fileName) {
   const uint64_t segments = Plotter.LastDrawingSegments();
   if (segments > SvgQuestionSegments) {
-    const QLocale english(QLocale::English);
+    // Digits grouped as the chosen language writes them.
+    const QLocale locale(g2d::ChosenLanguage() == QStringLiteral("cs") ? QLocale::Czech : QLocale::English);
     // About a dozen bytes a segment.
-    const QString question =
-        QStringLiteral("The drawing has %1 segments: its SVG file would take about %2 MB and open slowly. "
-                       "A PNG file keeps the picture small.\n\nWrite the SVG file anyway?")
-            .arg(english.toString(static_cast<qulonglong>(segments)),
-                 english.toString(static_cast<qulonglong>((segments * 12 + (1 << 19)) >> 20)));
-    if (QMessageBox::question(parent, QStringLiteral("Save Picture"), question, QMessageBox::Yes | QMessageBox::No,
+    const QString question = tr("The drawing has %1 segments: its SVG file would take about %2 MB and open slowly. "
+                                "A PNG file keeps the picture small.\n\nWrite the SVG file anyway?")
+                                 .arg(locale.toString(static_cast<qulonglong>(segments)),
+                                      locale.toString(static_cast<qulonglong>((segments * 12 + (1 << 19)) >> 20)));
+    if (QMessageBox::question(parent, tr("Save Picture"), question, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
       return std::nullopt;
   }

@@ -1,6 +1,15 @@
 #include "growthplot/Gallery.h"
 
+#include <string>
 #include <vector>
+
+#include "Graph2d/core/Translate.h"
+
+// Marks a name or a source for the catalogues, which read this macro's name;
+// the text is translated where it is shown (ShownName, ShownSource).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace growthplot {
 
@@ -13,7 +22,7 @@ namespace {
 const std::vector<GalleryEntry>& Entries() {
   constexpr DrawStyle Plant = DrawStyle::Plant;
   static const std::vector<GalleryEntry> entries{
-      {{.name = "Heighway dragon",
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Heighway dragon"),
         .axiom = "FX",
         .otherRules = "X -> X+YF+\nY -> -FX-Y",
         .angle = "90",
@@ -23,9 +32,11 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.4",
         .y1 = "-0.65",
         .y2 = "0.99"},
-       "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); "
-       "ABOP fig. 1.10a"},
-      {{.name = "L\u00e9vy C curve",
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); "
+           "ABOP fig. 1.10a")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Lévy C curve"),
         .axiom = "F",
         .ruleF = "+F--F+",
         .angle = "45",
@@ -35,9 +46,11 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.71",
         .y1 = "-0.58",
         .y2 = "1.58"},
-       "P. L\u00e9vy, Les courbes planes ou gauches et les surfaces compos\u00e9es de parties semblables au tout, "
-       "J. \u00c9cole Polytechnique (1938)"},
-      {{.name = "Hilbert curve",
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "P. Lévy, Les courbes planes ou gauches et les surfaces composées de parties semblables au tout, "
+           "J. École Polytechnique (1938)")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Hilbert curve"),
         .axiom = "A",
         .otherRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-",
         .angle = "90",
@@ -47,9 +60,11 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.06",
         .y1 = "-0.06",
         .y2 = "1.04"},
-       "D. Hilbert, \u00dcber die stetige Abbildung einer Linie auf ein Fl\u00e4chenst\u00fcck, Math. Ann. 38 (1891); "
-       "ABOP section 1.4.2"},
-      {{.name = "Peano curve",
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "D. Hilbert, Über die stetige Abbildung einer Linie auf ein Flächenstück, Math. Ann. 38 (1891); "
+           "ABOP section 1.4.2")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Peano curve"),
         .axiom = "X",
         .otherRules = "X -> XFYFX+F+YFXFY-F-XFYFX\nY -> YFXFY-F-XFYFX+F+YFXFY",
         .angle = "90",
@@ -59,8 +74,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.06",
         .y1 = "-0.06",
         .y2 = "1.05"},
-       "G. Peano, Sur une courbe, qui remplit toute une aire plane, Math. Ann. 36 (1890)"},
-      {{.name = "Gosper curve",
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "G. Peano, Sur une courbe, qui remplit toute une aire plane, Math. Ann. 36 (1890)")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Gosper curve"),
         .axiom = "F",
         .ruleF = "F-G--G+F++FF+G-",
         .ruleG = "+F-GG--G-F++F+G",
@@ -71,8 +87,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.2",
         .y1 = "-0.81",
         .y2 = "0.49"},
-       "M. Gardner, Mathematical Games, Scientific American, December 1976 (Gosper's flowsnake); ABOP fig. 1.11a"},
-      {{.name = "Sierpinski arrowhead",
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "M. Gardner, Mathematical Games, Scientific American, December 1976 (Gosper's flowsnake); ABOP fig. 1.11a")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Sierpinski arrowhead"),
         .axiom = "F",
         .ruleF = "G-F-G",
         .ruleG = "F+G+F",
@@ -83,8 +101,8 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.99",
         .y1 = "-0.06",
         .y2 = "1.06"},
-       "W. Sierpi\u0144ski (1915), as an edge-rewriting curve in ABOP fig. 1.10b"},
-      {{.name = "Quadratic Koch island",
+       QT_TRANSLATE_NOOP("growthplot gallery", "W. Sierpiński (1915), as an edge-rewriting curve in ABOP fig. 1.10b")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Quadratic Koch island"),
         .axiom = "F-F-F-F",
         .ruleF = "F-F+F+FF-F-F+F",
         .angle = "90",
@@ -94,8 +112,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.43",
         .y1 = "-0.43",
         .y2 = "1.43"},
-       "B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3"},
-      {{.name = "Koch snowflake",
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Koch snowflake"),
         .axiom = "F--F--F",
         .ruleF = "F+F--F+F",
         .angle = "60",
@@ -105,9 +124,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.94",
         .y1 = "-0.15",
         .y2 = "1.15"},
-       "H. von Koch, Sur une courbe continue sans tangente, obtenue par une construction g\u00e9om\u00e9trique "
-       "\u00e9l\u00e9mentaire, Arkiv f\u00f6r Matematik 1 (1904)"},
-      {{.name = "Ces\u00e0ro curve",
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "H. von Koch, Sur une courbe continue sans tangente, obtenue par une construction géométrique "
+                         "élémentaire, Arkiv för Matematik 1 (1904)")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Cesàro curve"),
         .axiom = "F",
         .ruleF = "F+F--F+F",
         .angle = "85",
@@ -117,8 +137,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.33",
         .y1 = "-0.06",
         .y2 = "1.06"},
-       "E. Ces\u00e0ro, Remarques sur la courbe de von Koch (1905); the Koch rule at 85 degrees"},
-      {{.name = "Moore curve",
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "E. Cesàro, Remarques sur la courbe de von Koch (1905); the Koch rule at 85 degrees")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Moore curve"),
         .axiom = "LFL+F+LFL",
         .otherRules = "L -> -RF+LFL+FR-\nR -> +LF-RFR-FL+",
         .angle = "90",
@@ -128,8 +149,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.08",
         .y1 = "-0.11",
         .y2 = "2.08"},
-       "E. H. Moore, On certain crinkly curves, Trans. Amer. Math. Soc. 1 (1900)"},
-      {{.name = "Terdragon",
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "E. H. Moore, On certain crinkly curves, Trans. Amer. Math. Soc. 1 (1900)")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Terdragon"),
         .axiom = "F",
         .ruleF = "F+F-F",
         .angle = "120",
@@ -139,8 +161,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.77",
         .y1 = "-0.95",
         .y2 = "0.09"},
-       "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)"},
-      {{.name = "Plant a",
+       QT_TRANSLATE_NOOP(
+           "growthplot gallery",
+           "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant a"),
         .axiom = "F",
         .ruleF = "F(+F)F(-F)F",
         .angle = "25.7",
@@ -151,8 +175,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.06",
         .y2 = "1.06",
         .style = Plant},
-       "ABOP fig. 1.24a"},
-      {{.name = "Plant b",
+       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24a")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant b"),
         .axiom = "F",
         .ruleF = "F(+F)F(-F)(F)",
         .angle = "20",
@@ -163,8 +187,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.11",
         .y2 = "2.08",
         .style = Plant},
-       "ABOP fig. 1.24b"},
-      {{.name = "Plant c",
+       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24b")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant c"),
         .axiom = "F",
         .ruleF = "FF-(-F+F+F)+(+F-F-F)",
         .angle = "22.5",
@@ -175,8 +199,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.2",
         .y2 = "3.69",
         .style = Plant},
-       "ABOP fig. 1.24c"},
-      {{.name = "Plant d",
+       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24c")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant d"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)F(-X)+X",
@@ -188,8 +212,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.11",
         .y2 = "2.06",
         .style = Plant},
-       "ABOP fig. 1.24d"},
-      {{.name = "Plant e",
+       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24d")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant e"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)(-X)FX",
@@ -201,8 +225,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.12",
         .y2 = "2.1",
         .style = Plant},
-       "ABOP fig. 1.24e"},
-      {{.name = "Plant f",
+       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24e")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant f"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F-((X)+X)+F(+FX)-X",
@@ -214,8 +238,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.14",
         .y2 = "2.65",
         .style = Plant},
-       "ABOP fig. 1.24f"},
-      {{.name = "Binary tree",
+       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24f")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Binary tree"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)(-X)",
@@ -227,8 +251,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.06",
         .y2 = "1.02",
         .style = Plant},
-       "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3"},
-      {{.name = "Ternary tree",
+       QT_TRANSLATE_NOOP("growthplot gallery", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Ternary tree"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)(X)(-X)",
@@ -240,8 +264,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.06",
         .y2 = "1.04",
         .style = Plant},
-       "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3"},
-      {{.name = "Bush",
+       QT_TRANSLATE_NOOP("growthplot gallery", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3")},
+      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Bush"),
         .axiom = "Y",
         .otherRules = "Y -> YFX(+Y)(-Y)\nX -> X(-FFF)(+FFF)FX",
         .angle = "25.7",
@@ -252,7 +276,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.11",
         .y2 = "1.93",
         .style = Plant},
-       "a bracketed node-rewriting bush with two letters, in the manner of ABOP section 1.6.3"},
+       QT_TRANSLATE_NOOP("growthplot gallery",
+                         "a bracketed node-rewriting bush with two letters, in the manner of ABOP section 1.6.3")},
   };
   return entries;
 }
@@ -260,6 +285,14 @@ const std::vector<GalleryEntry>& Entries() {
 }  // namespace
 
 std::span<const GalleryEntry> Gallery() { return Entries(); }
+
+std::string ShownName(const GalleryEntry& entry) {
+  return g2d::Translate("growthplot gallery", entry.definition.name.c_str());
+}
+
+std::string ShownSource(const GalleryEntry& entry) {
+  return g2d::Translate("growthplot gallery", std::string(entry.source).c_str());
+}
 
 const GalleryEntry* FindGalleryEntry(std::string_view name) {
   for (const GalleryEntry& entry : Entries())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "growthplot/Definition.h"
@@ -16,6 +17,11 @@ struct GalleryEntry {
 };
 
 [[nodiscard]] std::span<const GalleryEntry> Gallery();
+// The entry's name and source as a person reads them, in the chosen
+// language; the name itself stays what --gallery, a definition file and a
+// suggested file name use.
+[[nodiscard]] std::string ShownName(const GalleryEntry& entry);
+[[nodiscard]] std::string ShownSource(const GalleryEntry& entry);
 // The entry of that name, or nullptr.
 [[nodiscard]] const GalleryEntry* FindGalleryEntry(std::string_view name);
 

@@ -1,11 +1,13 @@
 #include "growthplot/LSystem.h"
-#include "Graph2d/core/Portable.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
+
+#include "Graph2d/core/Portable.h"
+#include "Graph2d/core/Translate.h"
 
 namespace growthplot {
 
@@ -166,9 +168,9 @@ namespace {
 std::string Shown(char c) {
   const auto u = static_cast<unsigned char>(c);
   if (u >= 0x21 && u < 0x7f) return std::string("\"") + c + "\"";
-  char text[16];
-  std::snprintf(text, sizeof text, "byte 0x%02X", u);
-  return text;
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", u);
+  return g2d::FormatText(g2d::Translate("growthplot", "byte %1"), {code});
 }
 
 // A single character of more than one byte in UTF-8.
@@ -194,9 +196,11 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     const std::string_view line = TrimBlanks(text.substr(pos, end - pos));
     pos = end + 1;
     if (line.empty()) continue;
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
-    const std::string notARule =
-        where + "\"" + std::string(line) + "\" is not a rule; write it as X -> text or X=text.";
+    const auto where = [lineNumber](const std::string& what) {
+      return g2d::FormatText(g2d::Translate("growthplot", "line %1: %2"), {std::to_string(lineNumber), what});
+    };
+    const std::string notARule = where(g2d::FormatText(
+        g2d::Translate("growthplot", "\"%1\" is not a rule; write it as X -> text or X=text."), {line}));
     const size_t arrow = line.find("->"), equals = line.find('=');
     if (arrow == std::string_view::npos && equals == std::string_view::npos) {
       message = notARule;
@@ -207,27 +211,36 @@ bool ParseRules(std::string_view text, std::vector<LetterRule>& rules, std::stri
     const std::string_view name = TrimBlanks(line.substr(0, cut));
     const std::string_view rest = line.substr(cut + (isArrow ? 2 : 1));
     if (name.size() != 1) {
-      message = IsOneUtf8Character(name)
-                    ? where + "\"" + std::string(name) + "\" cannot have a rule; only the letters A-Z and a-z (except f) can."
-                    : notARule;
+      message =
+          IsOneUtf8Character(name)
+              ? where(g2d::FormatText(
+                    g2d::Translate("growthplot", "%1 cannot have a rule; only the letters A-Z and a-z (except f) can."),
+                    {"\"" + std::string(name) + "\""}))
+              : notARule;
       return false;
     }
     const char letter = name.front();
     if (letter == 'f') {
-      message = where + "f is the moving step and cannot have a rule.";
+      message = where(g2d::Translate("growthplot", "f is the moving step and cannot have a rule."));
       return false;
     }
     if (!allowFG && (letter == 'F' || letter == 'G')) {
-      message = where + "the rule for " + letter + " belongs in the field \"Production rule " + letter + "->\".";
+      const std::string field = letter == 'F' ? g2d::Translate("growthplot::ControlPanel", "Production rule F->")
+                                              : g2d::Translate("growthplot::ControlPanel", "Production rule G->");
+      message = where(g2d::FormatText(g2d::Translate("growthplot", "the rule for %1 belongs in the field \"%2\"."),
+                                      {std::string(1, letter), field}));
       return false;
     }
     if (!RuleSet::MayHaveRule(letter)) {
-      message = where + Shown(letter) + " cannot have a rule; only the letters A-Z and a-z (except f) can.";
+      message = where(g2d::FormatText(
+          g2d::Translate("growthplot", "%1 cannot have a rule; only the letters A-Z and a-z (except f) can."),
+          {Shown(letter)}));
       return false;
     }
     for (const LetterRule& earlier : parsed)
       if (earlier.letter == letter) {
-        message = where + letter + " already has a rule on line " + std::to_string(earlier.line) + ".";
+        message = where(g2d::FormatText(g2d::Translate("growthplot", "%1 already has a rule on line %2."),
+                                        {std::string(1, letter), std::to_string(earlier.line)}));
         return false;
       }
     parsed.push_back({letter, std::string(TrimBlanks(rest)), lineNumber});

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Graph2d/core/Evaluator.h"
+#include "Graph2d/core/Translate.h"
 #include "growthplot/LSystem.h"
 #include "growthplot/Plotter.h"
 
@@ -107,8 +108,9 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
     return false;
   };
   if (text.size() > DefinitionFileMaxBytes)
-    return fail(1, "the file is larger than " + std::to_string(DefinitionFileMaxBytes >> 10) +
-                       " KiB; a definition is a few lines.");
+    return fail(
+        1, g2d::FormatText(g2d::Translate("growthplot", "the file is larger than %1 KiB; a definition is a few lines."),
+                           {std::to_string(DefinitionFileMaxBytes >> 10)}));
   if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);  // a byte-order mark
 
   Definition d;
@@ -125,14 +127,19 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
     const std::string_view raw = text.substr(pos, end - pos);
     pos = end + 1;
     if (const size_t column = BadUtf8Column(raw))
-      return fail(lineNumber, "byte " + std::to_string(column) + " of the line is not UTF-8 text.");
+      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "byte %1 of the line is not UTF-8 text."),
+                                              {std::to_string(column)}));
     const std::string_view line = TrimBlanks(raw);
     if (line.empty() || line.front() == '#') continue;
 
     if (version == 0) {
       const std::string expected = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion);
       if (!line.starts_with(DefinitionFormatName))
-        return fail(lineNumber, "this is not a growthplot definition: the first line should be \"" + expected + "\".");
+        return fail(
+            lineNumber,
+            g2d::FormatText(
+                g2d::Translate("growthplot", "this is not a growthplot definition: the first line should be \"%1\"."),
+                {expected}));
       const std::string_view number = TrimBlanks(line.substr(DefinitionFormatName.size()));
       int v = 0;
       bool digits = !number.empty() && number.size() <= 6 && (line.size() > DefinitionFormatName.size() &&
@@ -142,8 +149,12 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         if (digits) v = v * 10 + (c - '0');
       }
       if (!digits || v < 1)
-        return fail(lineNumber, "the format version \"" + std::string(number) +
-                                    "\" is not a whole number of 1 or more (expected \"" + expected + "\").");
+        return fail(
+            lineNumber,
+            g2d::FormatText(
+                g2d::Translate("growthplot",
+                               "the format version \"%1\" is not a whole number of 1 or more (expected \"%2\")."),
+                {number, expected}));
       version = v;
       continue;
     }
@@ -156,11 +167,13 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         const size_t colon = message.find(": ");
         return fail(lineNumber, colon == std::string::npos ? message : message.substr(colon + 2));
       }
-      if (rule.empty()) return fail(lineNumber, "\"rule\" needs a letter and its text, as in rule X -> F+X.");
+      if (rule.empty())
+        return fail(lineNumber,
+                    g2d::Translate("growthplot", "\"rule\" needs a letter and its text, as in rule X -> F+X."));
       const LetterRule& r = rule.front();
       if (const auto earlier = ruleLines.find(r.letter); earlier != ruleLines.end())
-        return fail(lineNumber, std::string(1, r.letter) + " already has a rule on line " +
-                                    std::to_string(earlier->second) + ".");
+        return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "%1 already has a rule on line %2."),
+                                                {std::string(1, r.letter), std::to_string(earlier->second)}));
       ruleLines[r.letter] = lineNumber;
       if (r.letter == 'F')
         d.ruleF = r.text;
@@ -173,7 +186,8 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
 
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos)
-      return fail(lineNumber, "\"" + std::string(line) + "\" is not a \"key = value\" line.");
+      return fail(lineNumber,
+                  g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is not a \"key = value\" line."), {line}));
     const std::string key(TrimBlanks(line.substr(0, equals)));
     const std::string value(TrimBlanks(line.substr(equals + 1)));
     auto known = Keys.find(key);
@@ -181,21 +195,24 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
     if (known != Keys.end() && KeySince(known->second) > version) known = Keys.end();
     if (known == Keys.end()) {
       if (version > DefinitionFormatVersion) {
-        skipped.push_back(key + " (line " + std::to_string(lineNumber) + ")");
+        skipped.push_back(
+            g2d::FormatText(g2d::Translate("growthplot", "%1 (line %2)"), {key, std::to_string(lineNumber)}));
         continue;
       }
-      return fail(lineNumber, "unknown key \"" + key + "\".");
+      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "unknown key \"%1\"."), {key}));
     }
     if (const auto earlier = seen.find(known->second); earlier != seen.end())
-      return fail(lineNumber, "\"" + key + "\" is given twice (first on line " + std::to_string(earlier->second) +
-                                  ").");
+      return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "\"%1\" is given twice (first on line %2)."),
+                                              {key, std::to_string(earlier->second)}));
     seen[known->second] = lineNumber;
 
     // Expression fields must evaluate, as Draw will evaluate them.
     const auto expression = [&](std::string& field) {
       std::string evalError;
       (void)g2d::Evaluate(value, evalError);
-      if (!evalError.empty()) return fail(lineNumber, key + ": \"" + value + "\" cannot be evaluated: " + evalError);
+      if (!evalError.empty())
+        return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "%1: \"%2\" cannot be evaluated: %3"),
+                                                {key, value, evalError}));
       field = value;
       return true;
     };
@@ -209,7 +226,10 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
       case Key::Angle: {
         double degrees;
         if (!ParseAngle(value, degrees))
-          return fail(lineNumber, "angle: \"" + value + "\" is not a decimal number (such as 60 or 22.5).");
+          return fail(lineNumber,
+                      g2d::FormatText(
+                          g2d::Translate("growthplot", "angle: \"%1\" is not a decimal number (such as 60 or 22.5)."),
+                          {value}));
         d.angle = value;
         break;
       }
@@ -233,7 +253,9 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         break;
       case Key::N:
         if (!ParseCount(value, d.substCount))
-          return fail(lineNumber, "n: \"" + value + "\" is not a whole number from 0 to 10.");
+          return fail(
+              lineNumber,
+              g2d::FormatText(g2d::Translate("growthplot", "n: \"%1\" is not a whole number from 0 to 10."), {value}));
         break;
       case Key::Style:
         if (value == "curve")
@@ -241,7 +263,9 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         else if (value == "plant")
           d.style = DrawStyle::Plant;
         else
-          return fail(lineNumber, "style: \"" + value + "\" is neither \"curve\" nor \"plant\".");
+          return fail(lineNumber,
+                      g2d::FormatText(g2d::Translate("growthplot", "style: \"%1\" is neither \"curve\" nor \"plant\"."),
+                                      {value}));
         break;
       case Key::Preset:
         d.preset = PresetNamed(value);
@@ -249,7 +273,8 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
           std::string captions;
           for (int i = 0; i < PresetCount; ++i)
             captions += (i > 0 ? ", " : "") + PresetFor(static_cast<Preset>(i)).name;
-          return fail(lineNumber, "preset: \"" + value + "\" is not one of " + captions + ".");
+          return fail(lineNumber, g2d::FormatText(g2d::Translate("growthplot", "preset: \"%1\" is not one of %2."),
+                                                  {value, captions}));
         }
         break;
       case Key::Classic:
@@ -258,11 +283,14 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
         else if (value == "no")
           d.classic = false;
         else
-          return fail(lineNumber, "classic: \"" + value + "\" is neither \"yes\" nor \"no\".");
+          return fail(
+              lineNumber,
+              g2d::FormatText(g2d::Translate("growthplot", "classic: \"%1\" is neither \"yes\" nor \"no\"."), {value}));
         break;
     }
   }
-  if (version == 0) return fail(std::max(lineNumber, 1), "the file is empty: it holds no definition.");
+  if (version == 0)
+    return fail(std::max(lineNumber, 1), g2d::Translate("growthplot", "the file is empty: it holds no definition."));
   std::string missing;
   for (const auto& [name, key] : Keys) {
     if (key == Key::Name || key == Key::Random || key == Key::Style || key == Key::Preset || key == Key::Classic ||
@@ -270,14 +298,18 @@ bool ReadDefinition(std::string_view text, std::string_view fileName, Definition
       continue;
     missing += missing.empty() ? name : ", " + std::string(name);
   }
-  if (!missing.empty()) return fail(lineNumber, "the definition ends without " + missing + ".");
+  if (!missing.empty())
+    return fail(lineNumber,
+                g2d::FormatText(g2d::Translate("growthplot", "the definition ends without %1."), {missing}));
 
   d.otherRules = RulesText(otherRules);
   warning.clear();
   if (!skipped.empty()) {
-    warning = file + ": written by a later version (" + std::to_string(version) + ") of growthplot; skipped: ";
-    for (size_t i = 0; i < skipped.size(); ++i) warning += (i > 0 ? ", " : "") + skipped[i];
-    warning += ".";
+    std::string keys;
+    for (size_t i = 0; i < skipped.size(); ++i) keys += (i > 0 ? ", " : "") + skipped[i];
+    warning =
+        g2d::FormatText(g2d::Translate("growthplot", "%1: written by a later version (%2) of growthplot; skipped: %3."),
+                        {file, std::to_string(version), keys});
   }
   out = std::move(d);
   return true;
@@ -290,13 +322,16 @@ bool WriteDefinition(const Definition& d, std::string& text, std::string& error)
   };
   for (const auto& [key, value] : fields)
     if (HasLineBreak(*value)) {
-      error = std::string(key) + ": the text has a line break; a definition file keeps each value on one line.";
+      error = g2d::FormatText(
+          g2d::Translate("growthplot",
+                         "%1: the text has a line break; a definition file keeps each value on one line."),
+          {key});
       return false;
     }
   // The other rules, one a line, each for a letter other than F, G and f.
   std::vector<LetterRule> otherRules;
   if (!ParseRules(d.otherRules, otherRules, error)) {
-    error = "Other rules, " + error;
+    error = g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {error});
     return false;
   }
   std::string t = std::string(DefinitionFormatName) + " " + std::to_string(DefinitionFormatVersion) + "\n";
@@ -323,7 +358,7 @@ bool WriteDefinition(const Definition& d, std::string& text, std::string& error)
 bool ReadFileBytes(const std::string& path, size_t maxBytes, std::string& text, std::string& error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = path + ": cannot be opened: " + std::strerror(errno) + ".";
+    error = g2d::FormatText(g2d::Translate("growthplot", "%1: cannot be opened: %2."), {path, std::strerror(errno)});
     return false;
   }
   text.clear();
@@ -333,7 +368,7 @@ bool ReadFileBytes(const std::string& path, size_t maxBytes, std::string& text, 
     if (text.size() > maxBytes) break;  // the reader refuses it
   }
   if (in.bad()) {
-    error = path + ": cannot be read.";
+    error = g2d::FormatText(g2d::Translate("growthplot", "%1: cannot be read."), {path});
     return false;
   }
   return true;
@@ -355,19 +390,19 @@ bool SaveDefinitionFile(const std::string& path, const Definition& definition, s
   {
     std::ofstream outFile(temporary, std::ios::binary | std::ios::trunc);
     if (!outFile) {
-      error = path + ": cannot be written: " + std::strerror(errno) + ".";
+      error = g2d::FormatText(g2d::Translate("growthplot", "%1: cannot be written: %2."), {path, std::strerror(errno)});
       return false;
     }
     outFile.write(text.data(), static_cast<std::streamsize>(text.size()));
     outFile.close();
     if (!outFile) {
       std::remove(temporary.c_str());
-      error = path + ": writing failed (is the disk full?).";
+      error = g2d::FormatText(g2d::Translate("growthplot", "%1: writing failed (is the disk full?)."), {path});
       return false;
     }
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = path + ": cannot be written: " + std::strerror(errno) + ".";
+    error = g2d::FormatText(g2d::Translate("growthplot", "%1: cannot be written: %2."), {path, std::strerror(errno)});
     std::remove(temporary.c_str());
     return false;
   }

@@ -6,6 +6,7 @@
 
 #include "Graph2d/core/Evaluator.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/Translate.h"
 #include "Graph2d/core/WorldWindow.h"
 #include "growthplot/Gallery.h"
 #include "growthplot/LSystemFile.h"
@@ -50,7 +51,7 @@ bool Evaluates(const std::string& text, std::string& reason) {
     return false;
   }
   if (!std::isfinite(value)) {
-    reason = "no finite number";
+    reason = g2d::Translate("growthplot", "no finite number");
     return false;
   }
   return true;
@@ -120,20 +121,23 @@ const ClassicEntry* ChooseEntry(const ClassicCollection& collection, const g2d::
   if (const auto name = options.Last("entry")) {
     entry = collection.Find(*name);
     if (entry == nullptr) {
-      reading.usage = "--entry '" + *name + "': " + std::string(fileName) +
-                      " holds no entry of that name (--list shows the names)";
+      reading.usage = g2d::FormatText(
+          g2d::Translate("growthplot", "--entry '%1': %2 holds no entry of that name (--list shows the names)"),
+          {*name, fileName});
       return nullptr;
     }
   } else {
     entry = collection.FirstUsable();
     if (entry == nullptr) {
-      reading.failure = std::string(fileName) + ": none of its " + std::to_string(collection.entries.size()) +
-                        " entries can be drawn; the first: " + collection.entries.front().error;
+      reading.failure =
+          g2d::FormatText(g2d::Translate("growthplot", "%1: none of its %2 entries can be drawn; the first: %3"),
+                          {fileName, std::to_string(collection.entries.size()), collection.entries.front().error});
       return nullptr;
     }
   }
   if (!entry->Usable()) {
-    reading.failure = std::string(fileName) + ": entry \"" + entry->name + "\", " + entry->error;
+    reading.failure =
+        g2d::FormatText(g2d::Translate("growthplot", "%1: entry \"%2\", %3"), {fileName, entry->name, entry->error});
     return nullptr;
   }
   for (const std::string& line : EntryReport(*entry)) reading.warning += (reading.warning.empty() ? "" : "\n") + line;
@@ -162,15 +166,17 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
   };
   for (const char* name : SettingOptionNames)
     if (std::string_view(name) != "rule" && options.Values(name).size() > 1)
-      return usage("--" + std::string(name) + " is given more than once");
+      return usage(g2d::FormatText(g2d::Translate("growthplot", "--%1 is given more than once"), {name}));
 
   r.setting = StartSetting();
   const int bases = int(options.IsSet("preset")) + int(options.IsSet("gallery")) + int(options.IsSet("open"));
-  if (bases > 1) return usage("--preset, --gallery and --open exclude one another");
+  if (bases > 1) return usage(g2d::Translate("growthplot", "--preset, --gallery and --open exclude one another"));
   const auto openedFile = options.Last("open");
   const bool classicFile = collection != nullptr || (openedFile && IsClassicFileName(*openedFile));
-  if (options.IsSet("entry") && !classicFile) return usage("--entry names an entry of the .l collection given with --open");
-  if (options.IsSet("fit") && options.IsSet("window")) return usage("--fit and --window exclude one another");
+  if (options.IsSet("entry") && !classicFile)
+    return usage(g2d::Translate("growthplot", "--entry names an entry of the .l collection given with --open"));
+  if (options.IsSet("fit") && options.IsSet("window"))
+    return usage(g2d::Translate("growthplot", "--fit and --window exclude one another"));
   for (const char* name : SettingOptionNames) r.given = r.given || options.IsSet(name);
   Definition& d = r.setting.definition;
 
@@ -184,23 +190,27 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
       ApplyPresetValues(PresetFor(preset), d);
       d.name = PresetFor(preset).name;
     }
-    if (!found) return usage("unknown preset '" + *name + "'; the presets are " + PresetCaptions());
+    if (!found)
+      return usage(g2d::FormatText(g2d::Translate("growthplot", "unknown preset '%1'; the presets are %2"),
+                                   {*name, PresetCaptions()}));
   } else if (const auto name = options.Last("gallery")) {
     const GalleryEntry* entry = nullptr;
     for (const GalleryEntry& e : Gallery())
       if (SameIgnoringCase(*name, e.definition.name)) entry = &e;
-    if (entry == nullptr) return usage("unknown gallery entry '" + *name + "'; the gallery holds " + GalleryNames());
+    if (entry == nullptr)
+      return usage(g2d::FormatText(g2d::Translate("growthplot", "unknown gallery entry '%1'; the gallery holds %2"),
+                                   {*name, GalleryNames()}));
     // As in the panel, Random stays as it was.
     const std::string random = d.random;
     d = entry->definition;
     d.random = random;
   } else if (collection != nullptr) {
-    const ClassicEntry* entry = ChooseEntry(*collection, options, "the collection", r);
+    const ClassicEntry* entry = ChooseEntry(*collection, options, g2d::Translate("growthplot", "the collection"), r);
     if (entry == nullptr) return r;
     d = entry->definition;
     r.setting.fit = true;
   } else if (const auto file = options.Last("open")) {
-    if (!filesAllowed) return usage("--open: open the file with the page's Open button");
+    if (!filesAllowed) return usage(g2d::Translate("growthplot", "--open: open the file with the page's Open button"));
     if (classicFile) {
       ClassicCollection opened;
       std::string error;
@@ -228,7 +238,8 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
   for (const auto& [option, field] : {std::pair{"axiom", &Definition::axiom}, std::pair{"rule-f", &Definition::ruleF},
                                       std::pair{"rule-g", &Definition::ruleG}})
     if (const auto text = options.Last(option)) {
-      if (!OneLine(*text)) return usage("--" + std::string(option) + ": the text must stand on one line");
+      if (!OneLine(*text))
+        return usage(g2d::FormatText(g2d::Translate("growthplot", "--%1: the text must stand on one line"), {option}));
       d.*field = *text;
     }
   std::vector<char> ruled;
@@ -236,21 +247,26 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
   std::string unused;
   ParseRules(d.otherRules, otherRules, unused);  // a file's or an entry's rules: they parse
   for (const std::string& value : options.Values("rule")) {
-    if (!OneLine(value)) return usage("--rule '" + value + "': the rule must stand on one line");
+    if (!OneLine(value))
+      return usage(
+          g2d::FormatText(g2d::Translate("growthplot", "--rule '%1': the rule must stand on one line"), {value}));
     std::vector<LetterRule> rules;
     std::string message;
     if (!ParseRules(value, rules, message, true) || rules.size() != 1) {
-      if (rules.empty() && message.empty()) message = "\"\" is not a rule; write it as X=text";
-      const std::string prefix = "line 1: ";
+      if (rules.empty() && message.empty())
+        message = g2d::Translate("growthplot", "\"\" is not a rule; write it as X=text");
+      const std::string prefix = g2d::FormatText(g2d::Translate("growthplot", "line %1: %2"), {"1", ""});
       if (message.rfind(prefix, 0) == 0) message.erase(0, prefix.size());
-      return usage("--rule '" + value + "': " + message);
+      return usage(g2d::FormatText(g2d::Translate("growthplot", "--rule '%1': %2"), {value, message}));
     }
     const LetterRule& rule = rules.front();
     if (rule.letter == 'F' || rule.letter == 'G')
-      return usage("--rule '" + value + "': give the rule for " + std::string(1, rule.letter) + " with --rule-" +
-                   std::string(1, static_cast<char>(rule.letter + 32)));
+      return usage(
+          g2d::FormatText(g2d::Translate("growthplot", "--rule '%1': give the rule for %2 with --rule-%3"),
+                          {value, std::string(1, rule.letter), std::string(1, static_cast<char>(rule.letter + 32))}));
     if (std::find(ruled.begin(), ruled.end(), rule.letter) != ruled.end())
-      return usage("--rule: " + std::string(1, rule.letter) + " is given a rule twice");
+      return usage(g2d::FormatText(g2d::Translate("growthplot", "--rule: %1 is given a rule twice"),
+                                   {std::string(1, rule.letter)}));
     ruled.push_back(rule.letter);
     auto existing = std::find_if(otherRules.begin(), otherRules.end(),
                                  [&rule](const LetterRule& other) { return other.letter == rule.letter; });
@@ -269,7 +285,9 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
     } else {
       std::string reason;
       if (!Evaluates(*text, reason))
-        return usage("--angle '" + *text + "' cannot be evaluated: " + reason + " (such as 60, 22.5 or 360/7)");
+        return usage(g2d::FormatText(
+            g2d::Translate("growthplot", "--angle '%1' cannot be evaluated: %2 (such as 60, 22.5 or 360/7)"),
+            {*text, reason}));
       std::string error;
       d.angle = FormatBound(g2d::Evaluate(*text, error));
     }
@@ -280,7 +298,8 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
     if (!text) return true;
     std::string reason;
     if (!Evaluates(*text, reason)) {
-      r.usage = "--" + std::string(option) + " '" + *text + "' cannot be evaluated: " + reason;
+      r.usage =
+          g2d::FormatText(g2d::Translate("growthplot", "--%1 '%2' cannot be evaluated: %3"), {option, *text, reason});
       return false;
     }
     d.*field = *text;
@@ -290,23 +309,30 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
   if (const auto text = options.Last("window")) {
     const std::vector<std::string> bounds = SplitCommas(*text);
     if (bounds.size() != 4)
-      return usage("--window '" + *text + "' needs four bounds X1,X2,Y1,Y2 (such as -0.3,0.9,-0.1,1.1)");
+      return usage(g2d::FormatText(
+          g2d::Translate("growthplot", "--window '%1' needs four bounds X1,X2,Y1,Y2 (such as -0.3,0.9,-0.1,1.1)"),
+          {*text}));
     double values[4];
     for (int i = 0; i < 4; ++i) {
       std::string reason;
       if (!Evaluates(bounds[i], reason))
-        return usage("--window: bound " + std::to_string(i + 1) + " '" + bounds[i] + "' cannot be evaluated: " + reason);
+        return usage(g2d::FormatText(g2d::Translate("growthplot", "--window: bound %1 '%2' cannot be evaluated: %3"),
+                                     {std::to_string(i + 1), bounds[i], reason}));
       std::string error;
       values[i] = g2d::Evaluate(bounds[i], error);
     }
     if (values[0] == values[1] || values[2] == values[3])
-      return usage("--window '" + *text + "': X1 and X2, and Y1 and Y2, must differ");
+      return usage(g2d::FormatText(g2d::Translate("growthplot", "--window '%1': X1 and X2, and Y1 and Y2, must differ"),
+                                   {*text}));
     // The same rule as zooming in the window: a window the picture can be
     // drawn in, neither mirrored nor beyond what a double tells apart.
     if (!g2d::UsableWindow({values[0], values[1], values[2], values[3]}))
-      return usage("--window '" + *text +
-                   "' is not a usable window: X1 < X2 and Y1 < Y2 are needed, the width and the height at most "
-                   "1e12 and more than 1e-12 of the bounds' size");
+      return usage(
+          g2d::FormatText(g2d::Translate("growthplot",
+                                         "--window '%1' is not a usable window: X1 < X2 and Y1 < Y2 are needed, "
+                                         "the width and the height at most 1e12 and more than 1e-12 of "
+                                         "the bounds' size"),
+                          {*text}));
     d.x1 = bounds[0];
     d.x2 = bounds[1];
     d.y1 = bounds[2];
@@ -317,7 +343,8 @@ SettingReading ReadSettingOptions(const g2d::OptionValues& options, bool filesAl
   if (const auto text = options.Last("subst")) {
     int n = 0;
     if (!WholeNumber(Trimmed(*text), n) || n < 0 || n > 10)
-      return usage("--subst '" + *text + "' is not a whole number from 0 to 10");
+      return usage(
+          g2d::FormatText(g2d::Translate("growthplot", "--subst '%1' is not a whole number from 0 to 10"), {*text}));
     d.substCount = n;
   }
   if (!expression("random", &Definition::random)) return r;

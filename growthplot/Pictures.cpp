@@ -1,5 +1,6 @@
 #include "growthplot/Pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -32,9 +33,14 @@ QString WriteSvgFile(const LSystemPlotter& plotter, const QString& fileName, con
   const QString shown = QDir::toNativeSeparators(fileName);
   const uint64_t segments = plotter.LastDrawingSegments();
   if (segments == 0 && plotter.LastDrawingWidth() <= 0)
-    return QStringLiteral("Cannot save the picture to '%1': there is no drawing to write; press Draw first").arg(shown);
+    return QCoreApplication::translate(
+               "growthplot::Pictures",
+               "Cannot save the picture to '%1': there is no drawing to write; press Draw first")
+        .arg(shown);
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot save the picture to '%1': %2").arg(shown, file.errorString());
+  if (!file.open(QIODevice::WriteOnly))
+    return QCoreApplication::translate("growthplot::Pictures", "Cannot save the picture to '%1': %2")
+        .arg(shown, file.errorString());
   const QByteArray titleBytes = title.toUtf8();
   SvgWriter writer(plotter.LastDrawingWidth(), plotter.LastDrawingHeight(),
                    std::string_view(titleBytes.constData(), static_cast<size_t>(titleBytes.size())),
@@ -45,9 +51,14 @@ QString WriteSvgFile(const LSystemPlotter& plotter, const QString& fileName, con
   const bool traced = plotter.TraceLastDrawing([&writer](const PixelSegment& s) { writer.Add(s); });
   if (!traced) {
     file.cancelWriting();
-    return QStringLiteral("Cannot save the picture to '%1': there is no drawing to write; press Draw first").arg(shown);
+    return QCoreApplication::translate(
+               "growthplot::Pictures",
+               "Cannot save the picture to '%1': there is no drawing to write; press Draw first")
+        .arg(shown);
   }
-  if (!writer.Finish() || !file.commit()) return QStringLiteral("Cannot save the picture to '%1': %2").arg(shown, file.errorString());
+  if (!writer.Finish() || !file.commit())
+    return QCoreApplication::translate("growthplot::Pictures", "Cannot save the picture to '%1': %2")
+        .arg(shown, file.errorString());
   return {};
 }
 

@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <new>
 
-#include "growthplot/AvailableMemory.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/Translate.h"
+#include "growthplot/AvailableMemory.h"
 
 namespace growthplot {
 
@@ -44,11 +45,12 @@ bool EvaluateField(g2d::DrawingPlane& plane, std::string_view field, const std::
                    std::string& message) {
   value = plane.Evaluate(text, plane.EvalError);
   if (!plane.EvalError.empty()) {
-    message = std::string(field) + ": \"" + text + "\" cannot be evaluated: " + plane.EvalError;
+    message = g2d::FormatText(g2d::Translate("growthplot", "%1: \"%2\" cannot be evaluated: %3"),
+                              {field, text, plane.EvalError});
     return false;
   }
   if (!std::isfinite(value)) {
-    message = std::string(field) + ": \"" + text + "\" gives no finite number.";
+    message = g2d::FormatText(g2d::Translate("growthplot", "%1: \"%2\" gives no finite number."), {field, text});
     return false;
   }
   return true;
@@ -68,14 +70,17 @@ struct WalkValues {
   }
 };
 bool ReadWalkValues(g2d::DrawingPlane& plane, const DrawFields& fields, WalkValues& v, std::string& message) {
-  if (!EvaluateField(plane, "Length", fields.length, v.length, message)) return false;
+  if (!EvaluateField(plane, g2d::Translate("growthplot::ControlPanel", "Length"), fields.length, v.length, message))
+    return false;
   if (!ParseAngle(fields.angle, v.angle)) {
-    message = "Angle: \"" + fields.angle + "\" is not a decimal number (such as 60 or 22.5).";
+    message = g2d::FormatText(
+        g2d::Translate("growthplot", "Angle: \"%1\" is not a decimal number (such as 60 or 22.5)."), {fields.angle});
     return false;
   }
-  if (!EvaluateField(plane, "Random", fields.random, v.amplitude, message)) return false;
+  if (!EvaluateField(plane, g2d::Translate("growthplot::ControlPanel", "Random"), fields.random, v.amplitude, message))
+    return false;
   if (!ParseRules(fields.otherRules, v.extraRules, message)) {
-    message = "Other rules, " + message;
+    message = g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {message});
     return false;
   }
   return true;
@@ -101,7 +106,8 @@ std::string FormatBytes(uint64_t bytes) {
 }
 
 std::string FormatCount(uint64_t n) {
-  if (n == LengthOverflow) return "more than 18,446,744,073,709,551,615";
+  if (n == LengthOverflow)
+    return g2d::FormatText(g2d::Translate("growthplot", "more than %1"), {"18,446,744,073,709,551,615"});
   std::string digits = std::to_string(n), out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
@@ -255,7 +261,9 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, g2d::DrawingP
     outcome.complete = false;
   }
   if (!outcome.complete)
-    return "No of Subst. " + std::to_string(n) + ": the word is too large to measure beside the drawing's word.";
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "No of Subst. %1: the word is too large to measure beside the drawing's word."),
+        {std::to_string(n)});
 
   WalkParameters walk;
   walk.stepLength = StepLengthFor(values.length, n);
@@ -263,7 +271,8 @@ std::string LSystemPlotter::FitWindowFor(const DrawFields& fields, g2d::DrawingP
   walk.randomAmplitude = values.amplitude;
   walk.panel = {fields.preset.value_or(Preset::KochCurve), n, fields.preset.has_value(), fields.classic};
   const WalkBounds bounds = MeasureWalk(word.View(), walk, random);
-  if (!bounds.complete) return "The brackets of the word nest too deep to measure its walk.";
+  if (!bounds.complete)
+    return g2d::Translate("growthplot", "The brackets of the word nest too deep to measure its walk.");
   window = growthplot::FitWindow(bounds, plane.ImageWidth(), plane.ImageHeight());
   return {};
 }
@@ -298,15 +307,19 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   // reports an error leaves the window, the word and the picture as they were.
   std::string message;
   double x1, x2, y1, y2;
-  if (!EvaluateField(plane, "2D Window, x from", fields.x1, x1, message) ||
-      !EvaluateField(plane, "2D Window, x to", fields.x2, x2, message) ||
-      !EvaluateField(plane, "2D Window, y from", fields.y1, y1, message) ||
-      !EvaluateField(plane, "2D Window, y to", fields.y2, y2, message))
+  if (!EvaluateField(plane, g2d::Translate("growthplot", "2D Window, x from"), fields.x1, x1, message) ||
+      !EvaluateField(plane, g2d::Translate("growthplot", "2D Window, x to"), fields.x2, x2, message) ||
+      !EvaluateField(plane, g2d::Translate("growthplot", "2D Window, y from"), fields.y1, y1, message) ||
+      !EvaluateField(plane, g2d::Translate("growthplot", "2D Window, y to"), fields.y2, y2, message))
     return message;
   if (x1 == x2)
-    return "2D Window: x from and x to are both " + FormatNumber(x1) + "; the window needs two different bounds.";
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "2D Window: x from and x to are both %1; the window needs two different bounds."),
+        {FormatNumber(x1)});
   if (y1 == y2)
-    return "2D Window: y from and y to are both " + FormatNumber(y1) + "; the window needs two different bounds.";
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "2D Window: y from and y to are both %1; the window needs two different bounds."),
+        {FormatNumber(y1)});
   WalkValues values;
   if (!ReadWalkValues(plane, fields, values, message)) return message;
   const RuleSet rules = values.Rules(fields);
@@ -317,19 +330,26 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   const uint64_t limit = MemoryBudget();
   const GenerationOutcome verdict = builder_.Check(fields.axiom, rules, n, limit, CurrentWord);
   if (!verdict.complete) {
-    std::string refusal = "No of Subst. " + std::to_string(n) + " would make a word of " +
-                          FormatCount(verdict.refusedLength) + " characters, needing " +
-                          (verdict.refusedBytes == LengthOverflow ? std::string("more memory than exists")
-                                                                  : FormatBytes(verdict.refusedBytes)) +
-                          " of memory; this machine can spare " + FormatBytes(limit);
+    const std::string needed = verdict.refusedBytes == LengthOverflow
+                                   ? g2d::Translate("growthplot", "more memory than exists")
+                                   : FormatBytes(verdict.refusedBytes);
     if (verdict.largestFitting >= 0)
-      refusal += ", enough for " + std::to_string(verdict.largestFitting) + " substitutions at most";
-    return refusal + ". Nothing was drawn.";
+      return g2d::FormatText(g2d::Translate("growthplot",
+                                            "No of Subst. %1 would make a word of %2 characters, needing %3 of memory; "
+                                            "this machine can spare %4, enough for %5 substitutions at most. "
+                                            "Nothing was drawn."),
+                             {std::to_string(n), FormatCount(verdict.refusedLength), needed, FormatBytes(limit),
+                              std::to_string(verdict.largestFitting)});
+    return g2d::FormatText(g2d::Translate("growthplot",
+                                          "No of Subst. %1 would make a word of %2 characters, needing %3 of memory; "
+                                          "this machine can spare %4. Nothing was drawn."),
+                           {std::to_string(n), FormatCount(verdict.refusedLength), needed, FormatBytes(limit)});
   }
 
   if (!plane.SetWindow(x1, x2, y1, y2))
-    return "2D Window: the bounds " + FormatNumber(x1) + " to " + FormatNumber(x2) + " and " + FormatNumber(y1) +
-           " to " + FormatNumber(y2) + " do not give a usable window.";
+    return g2d::FormatText(
+        g2d::Translate("growthplot", "2D Window: the bounds %1 to %2 and %3 to %4 do not give a usable window."),
+        {FormatNumber(x1), FormatNumber(x2), FormatNumber(y1), FormatNumber(y2)});
   plane.WinXMin = x1;
   plane.WinXMax = x2;
   plane.WinYMin = y1;
@@ -368,10 +388,15 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
     outcome = builder_.Build(fields.axiom, rules, n, limit, CurrentWord, keepGoing);
   } catch (const std::bad_alloc&) {
     CurrentWord.Assign(fields.axiom);
-    return "No of Subst. " + std::to_string(n) +
-           ": there is not enough memory to rewrite the axiom that often. Nothing was drawn.";
+    return g2d::FormatText(
+        g2d::Translate(
+            "growthplot",
+            "No of Subst. %1: there is not enough memory to rewrite the axiom that often. Nothing was drawn."),
+        {std::to_string(n)});
   }
-  if (!outcome.complete) return "No of Subst. " + std::to_string(n) + ": the word does not fit. Nothing was drawn.";
+  if (!outcome.complete)
+    return g2d::FormatText(g2d::Translate("growthplot", "No of Subst. %1: the word does not fit. Nothing was drawn."),
+                           {std::to_string(n)});
   if (outcome.abandoned) return {};
 
   // The bracket stack takes what the budget leaves beside the word and the
@@ -399,10 +424,11 @@ std::string LSystemPlotter::DrawOnce(const DrawFields& fields, g2d::DrawingPlane
   }
   host.RepaintNow();  // the finished (or stopped) picture, whatever was paced
   if (lastWalk_.end == WalkResult::End::StackLimit)
-    return "The brackets of the word nest deeper than " + FormatCount(turtle_.DeepestNesting()) +
-           ": the memory left for saving the turtle's states (" +
-           FormatBytes(uint64_t{turtle_.stackLimit} * sizeof(TurtleState)) +
-           " beside the word) is used up. The drawing stopped there.";
+    return g2d::FormatText(
+        g2d::Translate("growthplot",
+                       "The brackets of the word nest deeper than %1: the memory left for saving the "
+                       "turtle's states (%2 beside the word) is used up. The drawing stopped there."),
+        {FormatCount(turtle_.DeepestNesting()), FormatBytes(uint64_t{turtle_.stackLimit} * sizeof(TurtleState))});
   return {};
 }
 

@@ -43,12 +43,14 @@ int RenderToFile(const CommandLineOptions& options, const g2d::PictureOutput& ou
 int main(int argc, char* argv[]) {
   g2d::ChooseLanguage(g2d::CommandLine::Language::English, QStringLiteral("growthplot"), argc, argv);
   g2d::UseOffscreenPlatformForOutput(argc, argv);
-  g2d::CommandLine commandLine(QStringLiteral("growthplot"),
-                               QStringLiteral("L-systems drawn by a turtle: the Koch curve and island, plants, Sierpinski curves.\n"
-                                              "The fields start from the start values (the Koch curve) unless --preset, "
-                                              "--gallery or --open is given; the options for single fields (--axiom to "
-                                              "--random) then change the fields over it."),
-                               g2d::CommandLine::Language::English);
+  g2d::CommandLine commandLine(
+      QStringLiteral("growthplot"),
+      g2d::QtTranslate("growthplot command line",
+                       "L-systems drawn by a turtle: the Koch curve and island, plants, Sierpinski curves.\n"
+                       "The fields start from the start values (the Koch curve) unless --preset, "
+                       "--gallery or --open is given; the options for single fields (--axiom to "
+                       "--random) then change the fields over it."),
+      g2d::CommandLine::Language::English);
   growthplot::CommandLineOptions options(commandLine);
   g2d::PictureOutput output(commandLine, QSize(growthplot::WindowPictureSide, growthplot::WindowPictureSide), true);
   if (const auto status = commandLine.Parse(argc, argv)) return *status;

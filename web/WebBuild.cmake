@@ -222,3 +222,12 @@ if(TARGET discmover AND FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
                    $<TARGET_FILE:discmover> ${FRACTALS_WEB_BUILD}/site/discmover.html)
   set_tests_properties(web_discmover_page_in_english PROPERTIES LABELS browser TIMEOUT 300)
 endif()
+
+# growthplot's page in Czech: no English caption left, the program's messages
+# and the status line in Czech.
+if(FRACTALS_SYSTEM_PYTHON AND FRACTALS_CHROMEDRIVER)
+  add_test(NAME web_growthplot_page_czech
+           COMMAND ${FRACTALS_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/growthplot_language_page_test.py
+                   ${FRACTALS_WEB_BUILD}/site)
+  set_tests_properties(web_growthplot_page_czech PROPERTIES LABELS browser TIMEOUT 300)
+endif()

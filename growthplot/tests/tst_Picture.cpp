@@ -372,9 +372,11 @@ class TestPicture : public QObject {
     for (const QString& line : help.split('\n')) {
       if (!line.startsWith("  --")) continue;
       ++options;
+      // --lang is the library's, the same in every program.
+      if (line.startsWith("  --lang")) continue;
       QVERIFY2(line.contains("Example: --") || line.contains("e.g. --"), qPrintable(line));
     }
-    QCOMPARE(options, 18);
+    QCOMPARE(options, 19);
     QVERIFY2(help.contains("The fields start from the start values (the Koch curve) unless --preset, --gallery or "
                            "--open is given"),
              qPrintable(help));

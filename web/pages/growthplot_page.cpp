@@ -13,6 +13,7 @@
 #include "Graph2d/core/DrawingPlane.h"
 #include "Graph2d/core/OptionValues.h"
 #include "Graph2d/core/Portable.h"
+#include "Graph2d/core/Translate.h"
 #include "Graph2d/core/WorldWindow.h"
 #include "growthplot/ClassicFile.h"
 #include "growthplot/Fit.h"
@@ -121,20 +122,32 @@ const char* WindowAnswer(const std::optional<g2d::WorldWindow>& w) {
 
 extern "C" {
 
-// The presets' captions, the gallery and the fields at the start.
+// The presets' names (the suggested file names' stems) and their captions in
+// the page's language, the gallery (each entry's name, as the address keeps
+// it, and its name and source as shown) and the fields at the start.
 EMSCRIPTEN_KEEPALIVE const char* Info() {
-  std::string presets = "[";
-  for (int i = 0; i < growthplot::PresetCount; ++i)
-    presets += (i ? "," : "") + web::JsonString(growthplot::PresetFor(static_cast<Preset>(i)).name);
+  std::string presets = "[", captions = "[";
+  for (int i = 0; i < growthplot::PresetCount; ++i) {
+    const std::string& name = growthplot::PresetFor(static_cast<Preset>(i)).name;
+    presets += (i ? "," : "") + web::JsonString(name);
+    // The panel's captions, as the desktop shows them.
+    captions += (i ? "," : "") + web::JsonString(g2d::Translate("growthplot::ControlPanel", name.c_str()));
+  }
   presets += "]";
+  captions += "]";
   std::string gallery = "[";
   for (const growthplot::GalleryEntry& e : growthplot::Gallery()) {
     gallery += gallery.size() > 1 ? "," : "";
-    gallery += web::JsonObject().Add("name", e.definition.name).Add("source", e.source).Text();
+    gallery += web::JsonObject()
+                   .Add("name", e.definition.name)
+                   .Add("shown", growthplot::ShownName(e))
+                   .Add("source", growthplot::ShownSource(e))
+                   .Text();
   }
   gallery += "]";
   return Answer(web::JsonObject()
                     .Raw("presets", presets)
+                    .Raw("captions", captions)
                     .Raw("gallery", gallery)
                     .Raw("start", DefinitionJson(P().panel))
                     .Add("width", P().plane.ImageWidth())
@@ -212,7 +225,11 @@ EMSCRIPTEN_KEEPALIVE const char* ReadOptions(int fromCollection) {
   for (const auto& [name, value] : p.options.All()) {
     bool known = false;
     for (const char* option : growthplot::SettingOptionNames) known = known || name == option;
-    if (!known) return Answer(web::JsonObject().Add("error", "unknown option '--" + name + "'").Text());
+    if (!known)
+      return Answer(
+          web::JsonObject()
+              .Add("error", g2d::FormatText(g2d::Translate("growthplot page", "unknown option '--%1'"), {name}))
+              .Text());
   }
   const growthplot::ClassicCollection* collection = fromCollection && p.collection ? &*p.collection : nullptr;
   if (collection == nullptr && p.options.IsSet("entry"))
@@ -339,7 +356,7 @@ EMSCRIPTEN_KEEPALIVE const char* OpenCollection(const char* fileName, const char
 EMSCRIPTEN_KEEPALIVE const char* ChooseEntry(int index) {
   Page& p = P();
   if (!p.collection || index < 0 || static_cast<size_t>(index) >= p.collection->entries.size())
-    return Answer(web::JsonObject().Add("error", "No collection is open.").Text());
+    return Answer(web::JsonObject().Add("error", g2d::Translate("growthplot page", "No collection is open.")).Text());
   const growthplot::ClassicEntry& e = p.collection->entries[static_cast<size_t>(index)];
   if (!e.Usable()) return Answer(web::JsonObject().Add("error", e.name + ": " + e.error).Text());
   growthplot::PanelSetting setting;
@@ -361,7 +378,9 @@ EMSCRIPTEN_KEEPALIVE const char* SaveDefinition() {
   std::vector<growthplot::LetterRule> rules;
   std::string error, text;
   if (!growthplot::ParseRules(P().panel.otherRules, rules, error))
-    return Answer(web::JsonObject().Add("error", "Other rules, " + error).Text());
+    return Answer(web::JsonObject()
+                      .Add("error", g2d::FormatText(g2d::Translate("growthplot", "Other rules, %1"), {error}))
+                      .Text());
   if (!growthplot::WriteDefinition(P().panel, text, error)) return Answer(web::JsonObject().Add("error", error).Text());
   return Answer(web::JsonObject().Add("error", "").Add("text", text).Text());
 }
@@ -372,7 +391,7 @@ EMSCRIPTEN_KEEPALIVE double SvgSegments() { return static_cast<double>(P().plott
 // The last drawing as SVG: {"error"} or {"text"}.
 EMSCRIPTEN_KEEPALIVE const char* PictureSvg(const char* title) {
   const growthplot::LSystemPlotter& plotter = *P().plotter;
-  const std::string none = "There is no drawing to write; press Draw first";
+  const std::string none = g2d::Translate("growthplot page", "There is no drawing to write; press Draw first");
   if (plotter.LastDrawingSegments() == 0 && plotter.LastDrawingWidth() <= 0)
     return Answer(web::JsonObject().Add("error", none).Text());
   std::string svg;

@@ -7,15 +7,18 @@
   const fieldIds = ['axiom', 'ruleF', 'ruleG', 'otherRules', 'angle', 'length', 'x1', 'x2', 'y1', 'y2', 'random'];
   const windowIds = ['x1', 'x2', 'y1', 'y2'];
   const texts = {
-    copied: 'The link to this picture is on the clipboard:',
-    failed: 'The browser did not let the page copy the link; copy it from here:',
-    tooLarge: '%1 is larger than a definition file can be (1 MB).',
-    tooLargeCollection: '%1 is larger than a collection can be (16 MB).',
-    waitingEntry: 'Open the .l collection that holds the entry "%1" (Open…).',
-    noCopy: 'The browser did not let the page put the picture on the clipboard.',
-    copiedPicture: 'The picture is on the clipboard.',
-    bigSvg: 'The drawing has %1 segments; the SVG file will be large and slow to open. Write it anyway?',
+    copied: qsTranslate('growthplot page', 'The link to this picture is on the clipboard:'),
+    failed: qsTranslate('growthplot page', 'The browser did not let the page copy the link; copy it from here:'),
+    tooLarge: qsTranslate('growthplot page', '%1 is larger than a definition file can be (1 MB).'),
+    tooLargeCollection: qsTranslate('growthplot page', '%1 is larger than a collection can be (16 MB).'),
+    waitingEntry: qsTranslate('growthplot page', 'Open the .l collection that holds the entry "%1" (Open…).'),
+    noCopy: qsTranslate('growthplot page', 'The browser did not let the page put the picture on the clipboard.'),
+    copiedPicture: qsTranslate('growthplot page', 'The picture is on the clipboard.'),
+    bigSvg: qsTranslate('growthplot page',
+        'The drawing has %1 segments; the SVG file will be large and slow to open. Write it anyway?'),
   };
+  // Numbers as the page's language groups their digits.
+  const number = (n) => n.toLocaleString(Fractals.language === 'cs' ? 'cs' : 'en');
   let info = null;
   // The panel's state beyond its fields: the checked preset (-1: none), the
   // style of a definition without one, the name of the last one chosen.
@@ -49,7 +52,7 @@
     }
     handOver();
     const ignored = Fractals.call('IgnoredSymbols', 'string');
-    box.textContent = 'Ignored symbols: ' + Array.from(ignored).join(' ');
+    box.textContent = Fractals.format(qsTranslate('growthplot page', 'Ignored symbols: %1'), Array.from(ignored).join(' '));
     box.hidden = ignored === '';
   }
 
@@ -90,7 +93,7 @@
     }
     handOver();
     setBusy(true);
-    Fractals.setStatus('Drawing…');
+    Fractals.setStatus(qsTranslate('growthplot page', 'Drawing…'));
     drawing = Fractals.callAsync('Draw', 'json', ['number', 'number'], [kind === 'fresh' ? 1 : 0, kind === 'zoom' ? 1 : 0]);
     let result;
     try {
@@ -100,7 +103,9 @@
       setBusy(false);
     }
     if (result.message) Fractals.showMessage(result.message);
-    Fractals.setStatus(`${result.segments.toLocaleString('en')} segments${result.stopped ? ' (stopped)' : ''}`);
+    Fractals.setStatus(Fractals.format(result.stopped ? qsTranslate('growthplot page', '%1 segments (stopped)', '', result.segments)
+                                                      : qsTranslate('growthplot page', '%1 segments', '', result.segments),
+                                       number(result.segments)));
     document.body.dataset.draws = String(Number(document.body.dataset.draws || 0) + 1);
     if (redrawWanted) {
       redrawWanted = false;
@@ -174,14 +179,15 @@
     answer.entries.forEach((entry, i) => {
       const option = document.createElement('option');
       option.value = String(i);
-      option.textContent = entry.usable ? entry.name : entry.name + ' (cannot be drawn)';
+      option.textContent = entry.usable ? entry.name : Fractals.format(qsTranslate('growthplot page', '%1 (cannot be drawn)'), entry.name);
       option.dataset.report = entry.report;
       option.dataset.usable = entry.usable ? '1' : '';
       list.append(option);
     });
     const usable = answer.entries.filter((e) => e.usable).length;
-    $('collectionName').textContent = 'Entries of ' + file.name;
-    $('entryCount').textContent = `${answer.entries.length} entries, ${usable} of them can be drawn`;
+    $('collectionName').textContent = Fractals.format(qsTranslate('growthplot page', 'Entries of %1'), file.name);
+    $('entryCount').textContent = Fractals.format(
+        qsTranslate('growthplot page', '%n entries, %1 of them can be drawn', '', answer.entries.length), usable);
     $('collection').hidden = false;
     const first = answer.entries.findIndex((e) => e.usable);
     list.value = String(first >= 0 ? first : 0);
@@ -270,7 +276,7 @@
 
   function saveSvg() {
     const segments = Fractals.call('SvgSegments', 'number');
-    if (segments > 1e6 && !confirm(texts.bigSvg.replace('%1', segments.toLocaleString('en')))) return;
+    if (segments > 1e6 && !confirm(Fractals.format(texts.bigSvg, number(segments)))) return;
     const answer = Fractals.call('PictureSvg', 'json', ['string'], [stem()]);
     if (answer.error) Fractals.showMessage(answer.error);
     else Fractals.download(stem() + '.svg', answer.text, 'image/svg+xml');
@@ -283,7 +289,7 @@
 
   function buildPanel() {
     const presets = $('presets');
-    info.presets.forEach((caption, i) => {
+    info.captions.forEach((caption, i) => {
       const label = document.createElement('label');
       const radio = document.createElement('input');
       radio.type = 'radio';
@@ -301,7 +307,7 @@
     info.gallery.forEach((entry, i) => {
       const option = document.createElement('option');
       option.value = String(i);
-      option.textContent = entry.name;
+      option.textContent = entry.shown;
       option.title = entry.source;
       $('gallery').append(option);
     });
@@ -380,7 +386,7 @@
     }
     if (answer.entry !== undefined) {
       pendingEntry = answer.entry;
-      Fractals.showMessage(texts.waitingEntry.replace('%1', answer.entry), 'info');
+      Fractals.showMessage(Fractals.format(texts.waitingEntry, answer.entry), 'info');
       Fractals.setStatus('');
       return;
     }
@@ -389,5 +395,6 @@
     await draw('fresh');
   }
 
-  main().catch((e) => Fractals.fatal('growthplot could not start: ' + (e && e.message ? e.message : e)));
+  main().catch((e) => Fractals.fatal(Fractals.format(qsTranslate('growthplot page', 'growthplot could not start: %1'),
+                                                     e && e.message ? e.message : e)));
 })();
