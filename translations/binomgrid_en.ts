@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>--cell: čeká se Q,J (řádek a pozice v něm, např. --cell 10,4), ne „%1“</source>
-        <translation>--cell: expected Q,J (a row and a position in it, e.g. --cell 10,4), not '%1'</translation>
+        <translation>--cell: expected Q,J (a row and a position in it, e.g. --cell 10,4), not &apos;%1&apos;</translation>
     </message>
     <message>
         <source>řádek Q musí být celé číslo od 0 do %1, ne „%2“</source>
-        <translation>row Q must be a whole number from 0 to %1, not '%2'</translation>
+        <translation>row Q must be a whole number from 0 to %1, not &apos;%2&apos;</translation>
     </message>
     <message>
         <source>pozice J musí být celé číslo od 0 do Q (zde 0 až %1), ne „%2“</source>
-        <translation>position J must be a whole number from 0 to Q (here 0 to %1), not '%2'</translation>
+        <translation>position J must be a whole number from 0 to Q (here 0 to %1), not &apos;%2&apos;</translation>
     </message>
     <message>
         <source>řádek q = %1, pozice j = %2</source>
@@ -25,19 +25,19 @@
     </message>
     <message>
         <source>Lucasova věta: %1</source>
-        <translation>Lucas's theorem: %1</translation>
+        <translation>Lucas&apos;s theorem: %1</translation>
     </message>
     <message>
         <source>--%1 platí jen na příkazové řádce; obrázek uloží tlačítko „Uložit obrázek…“</source>
-        <translation>--%1 works only on the command line; the button 'Save Picture…' saves the picture</translation>
+        <translation>--%1 works only on the command line; the button &apos;Save Picture…&apos; saves the picture</translation>
     </message>
     <message>
         <source>neznámá volba „--%1“</source>
-        <translation>unknown option '--%1'</translation>
+        <translation>unknown option &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>--parity: čeká se 1 nebo 0, ne „%1“</source>
-        <translation>--parity: expected 1 or 0, not '%1'</translation>
+        <translation>--parity: expected 1 or 0, not &apos;%1&apos;</translation>
     </message>
     <message>
         <source>volby --parity a --modulus nelze zadat zároveň</source>
@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>modul musí být celé číslo od %1 do %2, ne „%3“</source>
-        <translation>the modulus must be a whole number from %1 to %2, not '%3'</translation>
+        <translation>the modulus must be a whole number from %1 to %2, not &apos;%3&apos;</translation>
     </message>
 </context>
 <context>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>binomgrid – Pascalův trojúhelník</source>
-        <translation>binomgrid – Pascal's triangle</translation>
+        <translation>binomgrid – Pascal&apos;s triangle</translation>
     </message>
     <message>
         <source>Pascalův trojúhelník</source>
-        <translation>Pascal's triangle</translation>
+        <translation>Pascal&apos;s triangle</translation>
     </message>
     <message>
         <source>Načítá se…</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Lucasova věta</source>
-        <translation>Lucas's theorem</translation>
+        <translation>Lucas&apos;s theorem</translation>
     </message>
     <message>
         <source>Uložit obrázek…</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Lucasova věta</source>
-        <translation>Lucas's theorem</translation>
+        <translation>Lucas&apos;s theorem</translation>
     </message>
     <message>
         <source>Klepněte na buňku obrázku.</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>Vypíše, co obsahuje buňka v řádku Q (0 až 100000) na pozici J (0 až Q): přesnou hodnotu C(Q,J), s volbou --modulus N i její zbytek modulo N a pro prvočíslo N zdůvodnění Lucasovou větou (např. --cell 10,4 --modulus 3).</source>
-        <translation>Prints what the cell in row Q (0 to 100000) at position J (0 to Q) holds: the exact value of C(Q,J), with --modulus N also its remainder modulo N and, for a prime N, the reason by Lucas's theorem (e.g. --cell 10,4 --modulus 3).</translation>
+        <translation>Prints what the cell in row Q (0 to 100000) at position J (0 to Q) holds: the exact value of C(Q,J), with --modulus N also its remainder modulo N and, for a prime N, the reason by Lucas&apos;s theorem (e.g. --cell 10,4 --modulus 3).</translation>
     </message>
     <message>
         <source>na obrázek %1x%2 není dost paměti</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Pascalův trojúhelník: prezentace a zbytky čísel modulo 2 až 16.</source>
-        <translation>Pascal's triangle: a presentation and the remainders of its numbers modulo 2 to 16.</translation>
+        <translation>Pascal&apos;s triangle: a presentation and the remainders of its numbers modulo 2 to 16.</translation>
     </message>
     <message>
         <source>volba --output potřebuje i volbu --parity nebo --modulus N</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Pascalův trojúhelník</source>
-        <translation>Pascal's triangle</translation>
+        <translation>Pascal&apos;s triangle</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>Pascalův trojúhelník</source>
-        <translation>Pascal's triangle</translation>
+        <translation>Pascal&apos;s triangle</translation>
     </message>
     <message>
         <source>Na okrajích stojí jedničky. &lt;b&gt;Každé další číslo je součtem dvou čísel, která stojí nad ním.&lt;/b&gt;</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Stejné číslo stojí v řádku 5 na místě 2:&amp;nbsp; 1, 5, &lt;span class=&apos;g&apos;&gt;10&lt;/span&gt;, 10, 5, 1.&lt;br&gt;Vybrat dvojici do služby je totéž jako vybrat trojici, která službu mít &lt;i&gt;nebude&lt;/i&gt; – proto se číslo 10 v řádku opakuje.</source>
-        <translation>The same number is in row 5, place 2:&amp;nbsp; 1, 5, &lt;span class='g'&gt;10&lt;/span&gt;, 10, 5, 1.&lt;br&gt;Choosing the pair on duty is the same as choosing the three who are &lt;i&gt;off&lt;/i&gt; duty – so 10 appears twice in the row.</translation>
+        <translation>The same number is in row 5, place 2:&amp;nbsp; 1, 5, &lt;span class=&apos;g&apos;&gt;10&lt;/span&gt;, 10, 5, 1.&lt;br&gt;Choosing the pair on duty is the same as choosing the three who are &lt;i&gt;off&lt;/i&gt; duty – so 10 appears twice in the row.</translation>
     </message>
     <message>
         <source>Proč se čísla sčítají</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>Vybíráme k žáků z n. Sledujme jednu žákyni, třeba Evu:&lt;br&gt;• &lt;span class=&apos;r&apos;&gt;Eva ve výběru je&lt;/span&gt; – zbylých $k − 1$ vybíráme z $n − 1$ ostatních;&lt;br&gt;• &lt;span class=&apos;b&apos;&gt;Eva ve výběru není&lt;/span&gt; – všech k vybíráme z $n − 1$ ostatních.&lt;br&gt;Obě skupiny výběrů sečteme. To je právě pravidlo trojúhelníku: číslo je součtem dvou čísel nad ním.</source>
-        <translation>We choose k pupils out of n. Take one girl, say Eva:&lt;br&gt;• &lt;span class='r'&gt;Eva is chosen&lt;/span&gt; – the other $k − 1$ are chosen from the $n − 1$ others;&lt;br&gt;• &lt;span class='b'&gt;Eva is not chosen&lt;/span&gt; – all k are chosen from the $n − 1$ others.&lt;br&gt;We add the two groups of choices together. That is exactly the rule of the triangle: a number is the sum of the two numbers above it.</translation>
+        <translation>We choose k pupils out of n. Take one girl, say Eva:&lt;br&gt;• &lt;span class=&apos;r&apos;&gt;Eva is chosen&lt;/span&gt; – the other $k − 1$ are chosen from the $n − 1$ others;&lt;br&gt;• &lt;span class=&apos;b&apos;&gt;Eva is not chosen&lt;/span&gt; – all k are chosen from the $n − 1$ others.&lt;br&gt;We add the two groups of choices together. That is exactly the rule of the triangle: a number is the sum of the two numbers above it.</translation>
     </message>
     <message>
         <source>Cesty v mřížce</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>Do bodu &lt;span class=&apos;g&apos;&gt;10&lt;/span&gt; vede 10 cest; jedna z nich je červená. Čísla v bodech jsou opět Pascalův trojúhelník.</source>
-        <translation>10 paths lead to the point &lt;span class='g'&gt;10&lt;/span&gt;; one of them is red. The numbers at the points form Pascal's triangle again.</translation>
+        <translation>10 paths lead to the point &lt;span class=&apos;g&apos;&gt;10&lt;/span&gt;; one of them is red. The numbers at the points form Pascal&apos;s triangle again.</translation>
     </message>
     <message>
         <source>Proč cesty tvoří trojúhelník</source>
@@ -508,7 +508,7 @@ like row 6</translation>
     </message>
     <message>
         <source>Trojúhelníková čísla 1, 3, 6, 10, 15, … leží v Pascalově trojúhelníku na &lt;b&gt;třetí úhlopříčce&lt;/b&gt;. Třeba $T&lt;sub&gt;4&lt;/sub&gt; = 10$ stojí v řádku 5 na místě 2.</source>
-        <translation>The triangular numbers 1, 3, 6, 10, 15, … lie on the &lt;b&gt;third diagonal&lt;/b&gt; of Pascal's triangle. For example, $T&lt;sub&gt;4&lt;/sub&gt; = 10$ stands in row 5, place 2.</translation>
+        <translation>The triangular numbers 1, 3, 6, 10, 15, … lie on the &lt;b&gt;third diagonal&lt;/b&gt; of Pascal&apos;s triangle. For example, $T&lt;sub&gt;4&lt;/sub&gt; = 10$ stands in row 5, place 2.</translation>
     </message>
     <message>
         <source>Čtyřstěnná čísla</source>
@@ -520,7 +520,7 @@ like row 6</translation>
     </message>
     <message>
         <source>Pravidlo „hokejky“:&lt;br&gt;$&lt;span class=&apos;b&apos;&gt;1 + 3 + 6&lt;/span&gt; = &lt;span class=&apos;r&apos;&gt;10&lt;/span&gt;$&lt;br&gt;&lt;br&gt;Součet čísel na úhlopříčce stojí o řádek níž, o místo vpravo.</source>
-        <translation>The “hockey stick” rule:&lt;br&gt;$&lt;span class='b'&gt;1 + 3 + 6&lt;/span&gt; = &lt;span class='r'&gt;10&lt;/span&gt;$&lt;br&gt;&lt;br&gt;The sum along a diagonal stands one row lower, one place right.</translation>
+        <translation>The “hockey stick” rule:&lt;br&gt;$&lt;span class=&apos;b&apos;&gt;1 + 3 + 6&lt;/span&gt; = &lt;span class=&apos;r&apos;&gt;10&lt;/span&gt;$&lt;br&gt;&lt;br&gt;The sum along a diagonal stands one row lower, one place right.</translation>
     </message>
     <message>
         <source>Fibonacciho čísla</source>
@@ -540,7 +540,7 @@ like row 6</translation>
     </message>
     <message>
         <source>Obarvíme všechna &lt;span class=&apos;g&apos;&gt;lichá&lt;/span&gt; čísla. Co se objeví?</source>
-        <translation>Let us colour all the &lt;span class='g'&gt;odd&lt;/span&gt; numbers. What appears?</translation>
+        <translation>Let us colour all the &lt;span class=&apos;g&apos;&gt;odd&lt;/span&gt; numbers. What appears?</translation>
     </message>
     <message>
         <source>Stačí počítat se zbytky</source>
@@ -548,7 +548,7 @@ like row 6</translation>
     </message>
     <message>
         <source>Zda je součet lichý, závisí jen na tom, zda jsou lichá sčítaná čísla. Místo čísel proto stačí psát &lt;span class=&apos;g&apos;&gt;1&lt;/span&gt; (liché) a 0 (sudé) a počítat podle tabulky:</source>
-        <translation>Whether a sum is odd depends only on whether the numbers added are odd. So instead of the numbers it is enough to write &lt;span class='g'&gt;1&lt;/span&gt; (odd) and 0 (even) and to add by this table:</translation>
+        <translation>Whether a sum is odd depends only on whether the numbers added are odd. So instead of the numbers it is enough to write &lt;span class=&apos;g&apos;&gt;1&lt;/span&gt; (odd) and 0 (even) and to add by this table:</translation>
     </message>
     <message>
         <source>liché + liché&lt;br&gt;= sudé:&lt;br&gt;&lt;b&gt;$1 + 1 = 0$&lt;/b&gt;</source>
@@ -584,7 +584,7 @@ like row 6</translation>
     </message>
     <message>
         <source>Lichá čísla Pascalova trojúhelníku kreslí právě tento obrazec: 2&lt;sup&gt;k&lt;/sup&gt; řádků odpovídá k-tému kroku.</source>
-        <translation>The odd numbers of Pascal's triangle draw exactly this figure: 2&lt;sup&gt;k&lt;/sup&gt; rows match step k.</translation>
+        <translation>The odd numbers of Pascal&apos;s triangle draw exactly this figure: 2&lt;sup&gt;k&lt;/sup&gt; rows match step k.</translation>
     </message>
     <message>
         <source>Soběpodobnost</source>
@@ -636,7 +636,7 @@ like row 6</translation>
     </message>
     <message>
         <source>Lucasova věta</source>
-        <translation>Lucas's theorem</translation>
+        <translation>Lucas&apos;s theorem</translation>
     </message>
     <message>
         <source>Pro &lt;b&gt;prvočíslo&lt;/b&gt; p zapíšeme n i k v soustavě o základu p. Zbytek „n nad k“ po dělení p je roven zbytku součinu kombinačních čísel z číslic na stejných místech. Pro $p = 2$:</source>

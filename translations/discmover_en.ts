@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>S volbou --discs (1 až 7) nakreslí do souboru z --output graf stavů: každé rozestavení kotoučů jako bod, každý tah jako čáru; s --after K vyznačí cestu řešení po tah K (příklad: discmover --discs 4 --graph --after 5 --output graf.png).</source>
-        <translation>With --discs (1 to 7), draws the state graph into the --output file: every position of the discs as a point, every move as a line; with --after K, marks the solution's path up to move K (example: discmover --discs 4 --graph --after 5 --output graf.png).</translation>
+        <translation>With --discs (1 to 7), draws the state graph into the --output file: every position of the discs as a point, every move as a line; with --after K, marks the solution&apos;s path up to move K (example: discmover --discs 4 --graph --after 5 --output graf.png).</translation>
     </message>
     <message>
         <source>volba --output potřebuje i volbu --graph</source>
@@ -260,19 +260,19 @@
     <name>discmover::Options</name>
     <message>
         <source>tah musí být celé číslo od 0 do %1 pro %2 kotouč, ne „%3“</source>
-        <translation>the move must be a whole number from 0 to %1 for %2 disc, not '%3'</translation>
+        <translation>the move must be a whole number from 0 to %1 for %2 disc, not &apos;%3&apos;</translation>
     </message>
     <message>
         <source>tah musí být celé číslo od 0 do %1 pro %2 kotouče, ne „%3“</source>
-        <translation>the move must be a whole number from 0 to %1 for %2 discs, not '%3'</translation>
+        <translation>the move must be a whole number from 0 to %1 for %2 discs, not &apos;%3&apos;</translation>
     </message>
     <message>
         <source>tah musí být celé číslo od 0 do %1 pro %2 kotoučů, ne „%3“</source>
-        <translation>the move must be a whole number from 0 to %1 for %2 discs, not '%3'</translation>
+        <translation>the move must be a whole number from 0 to %1 for %2 discs, not &apos;%3&apos;</translation>
     </message>
     <message>
         <source>neznámá volba „--%1“</source>
-        <translation>unknown option '--%1'</translation>
+        <translation>unknown option &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>volba --%1 je zadána víckrát</source>
@@ -296,11 +296,11 @@
     </message>
     <message>
         <source>pro graf stavů musí být počet kotoučů celé číslo od 1 do %1, ne „%2“</source>
-        <translation>for the state graph the number of discs must be a whole number from 1 to %1, not '%2'</translation>
+        <translation>for the state graph the number of discs must be a whole number from 1 to %1, not &apos;%2&apos;</translation>
     </message>
     <message>
         <source>počet kotoučů musí být celé číslo od 1 do %1, ne „%2“</source>
-        <translation>the number of discs must be a whole number from 1 to %1, not '%2'</translation>
+        <translation>the number of discs must be a whole number from 1 to %1, not &apos;%2&apos;</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>neznámá volba „--%1“</source>
-        <translation>unknown option '--%1'</translation>
+        <translation>unknown option &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>volba --depth je zadána víckrát</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>hloubka musí být celé číslo od 0 do %1, ne „%2“</source>
-        <translation>the depth must be a whole number from 0 to %1, not '%2'</translation>
+        <translation>the depth must be a whole number from 0 to %1, not &apos;%2&apos;</translation>
     </message>
 </context>
 </TS>
