@@ -64,10 +64,10 @@ QString ValueOfLang(int argc, char** argv) {
 }
 
 // The first of the user's interface languages that has catalogues; English
-// for every other language; the program's own under the C locale.
-QString SystemLanguage(CommandLine::Language own) {
+// for every other language; none under the C locale.
+QString SystemLanguage() {
   const QLocale system = QLocale::system();
-  if (system.language() == QLocale::C) return own == CommandLine::Language::Czech ? QStringLiteral("cs") : QStringLiteral("en");
+  if (system.language() == QLocale::C) return {};
   const QStringList available = AvailableLanguages();
   for (const QString& name : system.uiLanguages()) {
     const QString code = name.section(QLatin1Char('-'), 0, 0).toLower();
@@ -88,15 +88,21 @@ QStringList AvailableLanguages() {
 
 QString LanguageArgument(int argc, char** argv) { return ValueOfLang(argc, argv); }
 
-QString ChooseLanguage(CommandLine::Language own, const QString& catalogue, int argc, char** argv) {
+QString ChooseLanguage(CommandLine::Language /*own*/, const QString& catalogue, int argc, char** argv) {
   const QString asked = ValueOfLang(argc, argv).toLower();
-  const QString code = AvailableLanguages().contains(asked) ? asked : SystemLanguage(own);
+  const QString code = AvailableLanguages().contains(asked) ? asked : SystemLanguage();
   Translators().clear();
+  g_chosen = code;
+  if (code.isEmpty()) {
+    // The texts as the code writes them, the library's in the program's own
+    // language (Say), Qt's own as Qt writes them.
+    SetTranslateFunction(nullptr);
+    return code;
+  }
   const QString ours = QStringLiteral(":/i18n");
   Load(catalogue + QLatin1Char('_') + code, ours);
   Load(QStringLiteral("graph2d_") + code, ours);
   Load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  g_chosen = code;
   SetTranslateFunction(&CoreLookup);
   if (QCoreApplication::instance() != nullptr)
     InstallTranslators();

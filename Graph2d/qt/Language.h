@@ -7,8 +7,9 @@
 //     that language exists;
 //   the user's interface language (QLocale::uiLanguages: LANGUAGE, LC_ALL,
 //     LC_MESSAGES, LANG): the first one with catalogues, else English;
-//   under the C or POSIX locale (no language chosen, as in the tests) the
-//     program's own language, so its texts stand exactly as written.
+//   under the C or POSIX locale (no language chosen, as in the tests) no
+//     catalogue at all: every text stands exactly as the code writes it, the
+//     library's in the program's own language (Say).
 // The chosen catalogues serve Qt's tr() once the application exists, the
 // Qt-free core's g2d::Translate and QtTranslate before it; Qt's own dialogs
 // follow through Qt's catalogues (qtbase_CODE.qm) where they are installed.
@@ -22,11 +23,12 @@
 namespace g2d {
 
 // Chooses the language as above and loads the catalogues :/i18n/CATALOGUE_CODE.qm
-// and the library's :/i18n/graph2d_CODE.qm.  Returns the code ("cs", "en").
-// Call at the start of main, before the command line is read.
+// and the library's :/i18n/graph2d_CODE.qm.  Returns the code ("cs", "en"),
+// empty under the C locale.  Call at the start of main, before the command
+// line is read; own is the language the program's texts are written in.
 QString ChooseLanguage(CommandLine::Language own, const QString& catalogue, int argc, char** argv);
 
-// The code chosen, empty before ChooseLanguage.
+// The code chosen, empty before ChooseLanguage and under the C locale.
 [[nodiscard]] QString ChosenLanguage();
 
 // The codes that have the library's catalogue, sorted ("cs", "en").

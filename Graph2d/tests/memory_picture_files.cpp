@@ -121,7 +121,10 @@ TEST_F(PictureMemory, FailedLoadsLeaveNothingAllocated) {
       g_refuseAbove = SIZE_MAX;
       return failed;
     };
-    ASSERT_TRUE(load());  // once, for whatever the first call keeps for good
+    // A few times first, for whatever the first calls keep for good: the
+    // allocator's per-thread caches of freed blocks count as in use until
+    // their size classes have settled.
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(load());
     const std::size_t before = LiveHeapBytes();
     ASSERT_TRUE(load());
     ASSERT_TRUE(load());
