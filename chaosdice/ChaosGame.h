@@ -20,8 +20,8 @@
 #include "Graph2d/core/Geometry.h"
 #include "Graph2d/core/Host.h"
 #include "Graph2d/core/Surface.h"
+#include "Graph2d/core/Translate.h"
 #include "chaosdice/ChaosRandom.h"
-#include "chaosdice/TextMark.h"
 
 namespace chaosdice {
 
@@ -76,7 +76,7 @@ inline constexpr g2d::HPoint TriangleC{3, 5.196152422706632, 1};  // 3 sqrt 3: A
 
 // The message for a coordinate that evaluates to no finite number.
 inline constexpr std::string_view NotFiniteMessage =
-    QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Výsledek není konečné číslo");
+    G2D_TEXT_NOOP("chaosdice::IfsModel", "Výsledek není konečné číslo");
 
 // The preset's repaint rule: after point i when (i <= 1000 and i % 10 == 0) or
 // (i <= 10000 and i % 250 == 0) or (10000 < i < 50000 and i % 5000 == 0) or

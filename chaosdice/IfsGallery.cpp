@@ -48,51 +48,51 @@ std::vector<GalleryEntry> Build() {
   }
 
   std::vector<GalleryEntry> g;
-  g.push_back(Entry("fern", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Barnsleyho kapradí"),
-                    QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "M. F. Barnsley, Fractals Everywhere (1988)"),
+  g.push_back(Entry("fern", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Barnsleyho kapradí"),
+                    G2D_TEXT_NOOP("chaosdice::IfsGallery", "M. F. Barnsley, Fractals Everywhere (1988)"),
                     {{0, 0, 0, 0.16, 0, 0, 0.01},
                      {0.85, 0.04, -0.04, 0.85, 0, 1.6, 0.85},
                      {0.2, -0.26, 0.23, 0.22, 0, 1.6, 0.07},
                      {-0.15, 0.28, 0.26, 0.24, 0, 0.44, 0.07}},
                     {-5.27, 5.74, -0.5, 10.5}));
   g.push_back(
-      Entry("sierpinski-triangle", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Sierpińského trojúhelník"),
-            QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "W. Sierpiński (1915); three homotheties with ratio 1/2"),
+      Entry("sierpinski-triangle", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Sierpińského trojúhelník"),
+            G2D_TEXT_NOOP("chaosdice::IfsGallery", "W. Sierpiński (1915); three homotheties with ratio 1/2"),
             {{0.5, 0, 0, 0.5, 0, 0, 1.0 / 3}, {0.5, 0, 0, 0.5, 0.5, 0, 1.0 / 3}, {0.5, 0, 0, 0.5, 0.25, h, 1.0 / 3}},
             {-0.06, 1.05, -0.12, 0.99}));
   g.push_back(
-      Entry("sierpinski-carpet", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Sierpińského koberec"),
-            QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "W. Sierpiński (1916); eight of the nine thirds of a square"),
+      Entry("sierpinski-carpet", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Sierpińského koberec"),
+            G2D_TEXT_NOOP("chaosdice::IfsGallery", "W. Sierpiński (1916); eight of the nine thirds of a square"),
             {}, {-0.06, 1.05, -0.06, 1.05}));
   for (size_t k = 0; k < carpet.size(); ++k) {
     const Row& c = carpet[k];
     g.back().ifs.maps.push_back({c.a, c.b, c.c, c.d, c.e, c.f, c.p, MapPalette[k]});
   }
-  g.push_back(Entry("levy", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Lévyho křivka C"),
-                    QT_TRANSLATE_NOOP("chaosdice::IfsGallery",
+  g.push_back(Entry("levy", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Lévyho křivka C"),
+                    G2D_TEXT_NOOP("chaosdice::IfsGallery",
                                       "P. Lévy (1938); two similarities with ratio 1/sqrt 2 turned by +-45 degrees"),
                     {{0.5, -0.5, 0.5, 0.5, 0, 0, 0.5}, {0.5, 0.5, -0.5, 0.5, 0.5, 0.5, 0.5}},
                     {-0.61, 1.6, -0.73, 1.48}));
-  g.push_back(Entry("heighway-dragon", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Heighwayův drak"),
-                    QT_TRANSLATE_NOOP("chaosdice::IfsGallery",
+  g.push_back(Entry("heighway-dragon", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Heighwayův drak"),
+                    G2D_TEXT_NOOP("chaosdice::IfsGallery",
                                       "J. Heighway, B. Banks, W. Harter (1966), made known by M. Gardner (1967)"),
                     {{0.5, -0.5, 0.5, 0.5, 0, 0, 0.5}, {-0.5, -0.5, 0.5, -0.5, 1, 0, 0.5}}, {-0.41, 1.25, -0.66, 1.0}));
-  g.push_back(Entry("twin-dragon", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Dvojitý drak"),
-                    QT_TRANSLATE_NOOP("chaosdice::IfsGallery",
+  g.push_back(Entry("twin-dragon", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Dvojitý drak"),
+                    G2D_TEXT_NOOP("chaosdice::IfsGallery",
                                       "C. Davis, D. E. Knuth, Number representations and dragon curves (1970): "
                                       "the numbers with digits 0 and 1 in base -1 + i"),
                     {{-0.5, 0.5, -0.5, -0.5, 0, 0, 0.5}, {-0.5, 0.5, -0.5, -0.5, -0.5, -0.5, 0.5}},
                     {-1.12, 0.72, -1.02, 0.82}));
   g.push_back(Entry(
-      "maple-leaf", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Javorový list"),
-      QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "a four-map maple leaf widely reproduced in IFS teaching material"),
+      "maple-leaf", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Javorový list"),
+      G2D_TEXT_NOOP("chaosdice::IfsGallery", "a four-map maple leaf widely reproduced in IFS teaching material"),
       {{0.14, 0.01, 0, 0.51, -0.08, -1.31, 0.1},
        {0.43, 0.52, -0.45, 0.5, 1.49, -0.75, 0.35},
        {0.45, -0.49, 0.47, 0.47, -1.62, -0.74, 0.35},
        {0.49, 0, 0, 0.51, 0.02, 1.62, 0.2}},
       {-3.77, 3.65, -3.71, 3.7}));
-  g.push_back(Entry("tree", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Strom"),
-                    QT_TRANSLATE_NOOP("chaosdice::IfsGallery",
+  g.push_back(Entry("tree", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Strom"),
+                    G2D_TEXT_NOOP("chaosdice::IfsGallery",
                                       "a four-map tree of IFS textbooks: a trunk and three turned, shrunk copies"),
                     {{0, 0, 0, 0.5, 0, 0, 0.05},
                      {0.42, -0.42, 0.42, 0.42, 0, 0.2, 0.4},
@@ -100,28 +100,28 @@ std::vector<GalleryEntry> Build() {
                      {0.1, 0, 0, 0.1, 0, 0.2, 0.15}},
                     {-0.27, 0.27, -0.05, 0.49}));
   g.push_back(
-      Entry("spiral", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Spirála"),
-            QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "the spiral of the IFS collection distributed with Fractint"),
+      Entry("spiral", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Spirála"),
+            G2D_TEXT_NOOP("chaosdice::IfsGallery", "the spiral of the IFS collection distributed with Fractint"),
             {{0.787879, -0.424242, 0.242424, 0.859848, 1.758647, 1.408065, 0.895652},
              {-0.121212, 0.257576, 0.151515, 0.05303, -6.721654, 1.377236, 0.052174},
              {0.181818, -0.136364, 0.090909, 0.181818, 6.086107, 1.568035, 0.052174}},
             {-7.73, 7.73, -2.73, 12.73}));
   g.push_back(
-      Entry("crystal", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Krystal"),
-            QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "the crystal of the IFS collection distributed with Fractint"),
+      Entry("crystal", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Krystal"),
+            G2D_TEXT_NOOP("chaosdice::IfsGallery", "the crystal of the IFS collection distributed with Fractint"),
             {{0.69697, -0.481061, -0.393939, -0.662879, 2.147003, 10.310288, 0.747826},
              {0.090909, -0.443182, 0.515152, -0.094697, 4.286558, 2.925762, 0.252174}},
             {-5.59, 5.53, -0.55, 10.58}));
-  g.push_back(Entry("koch", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Kochova křivka"),
-                    QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "H. von Koch (1904); four similarities with ratio 1/3"),
+  g.push_back(Entry("koch", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Kochova křivka"),
+                    G2D_TEXT_NOOP("chaosdice::IfsGallery", "H. von Koch (1904); four similarities with ratio 1/3"),
                     {{1.0 / 3, 0, 0, 1.0 / 3, 0, 0, 0.25},
                      {1.0 / 6, -k60, k60, 1.0 / 6, 1.0 / 3, 0, 0.25},
                      {1.0 / 6, k60, -k60, 1.0 / 6, 0.5, k60, 0.25},
                      {1.0 / 3, 0, 0, 1.0 / 3, 2.0 / 3, 0, 0.25}},
                     {-0.06, 1.05, -0.41, 0.7}));
   g.push_back(
-      Entry("pentaflake", QT_TRANSLATE_NOOP("chaosdice::IfsGallery", "Pětiúhelníková vločka"),
-            QT_TRANSLATE_NOOP(
+      Entry("pentaflake", G2D_TEXT_NOOP("chaosdice::IfsGallery", "Pětiúhelníková vločka"),
+            G2D_TEXT_NOOP(
                 "chaosdice::IfsGallery",
                 "after A. Dürer's pentagons, Underweysung der Messung (1525); six maps with ratio (3 - sqrt 5)/2"),
             {}, {-1.05, 1.05, -0.96, 1.15}));

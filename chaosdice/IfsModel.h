@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Graph2d/core/Surface.h"
-#include "chaosdice/TextMark.h"
+#include "Graph2d/core/Translate.h"
 
 namespace chaosdice {
 
@@ -98,14 +98,14 @@ struct IfsReading {
 namespace ifsmsg {
 // The source texts (context "chaosdice::IfsModel"); Text() gives them in the
 // chosen language.
-inline constexpr std::string_view NoMaps = QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Tabulka nemá žádné zobrazení");
+inline constexpr std::string_view NoMaps = G2D_TEXT_NOOP("chaosdice::IfsModel", "Tabulka nemá žádné zobrazení");
 inline constexpr std::string_view TooManyMaps =
-    QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Zobrazení smí být nejvýše 32");
+    G2D_TEXT_NOOP("chaosdice::IfsModel", "Zobrazení smí být nejvýše 32");
 inline constexpr std::string_view NegativeProbability =
-    QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Pravděpodobnost nesmí být záporná");
+    G2D_TEXT_NOOP("chaosdice::IfsModel", "Pravděpodobnost nesmí být záporná");
 inline constexpr std::string_view ZeroSum =
-    QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Součet pravděpodobností musí být kladný");
-inline constexpr std::string_view NotFinite = QT_TRANSLATE_NOOP("chaosdice::IfsModel", "Výsledek není konečné číslo");
+    G2D_TEXT_NOOP("chaosdice::IfsModel", "Součet pravděpodobností musí být kladný");
+inline constexpr std::string_view NotFinite = G2D_TEXT_NOOP("chaosdice::IfsModel", "Výsledek není konečné číslo");
 // One of the texts above in the chosen language.
 [[nodiscard]] std::string Text(std::string_view source);
 }  // namespace ifsmsg

@@ -19,14 +19,6 @@ namespace discmover {
 
 namespace {
 
-// The library's texts of the command line (--output, --size, a file's
-// errors) in the language chosen for the run.
-g2d::CommandLine::Language RunLanguage() {
-  const QString chosen = g2d::ChosenLanguage();
-  return chosen.isEmpty() || chosen == QStringLiteral("cs") ? g2d::CommandLine::Language::Czech
-                                                            : g2d::CommandLine::Language::English;
-}
-
 // A line on standard error, "discmover: " and the message.
 void PrintError(const QString& message) {
   std::fputs((QStringLiteral("discmover: ") + message + QLatin1Char('\n')).toUtf8().constData(), stderr);
@@ -61,7 +53,7 @@ int RunCommandLine(int argc, char* argv[]) {
   g2d::CommandLine commandLine(
       QStringLiteral("discmover"),
       g2d::QtTranslate("discmover::CommandLine", "Vypíše tahy Hanojských věží nebo rozestavení kotoučů po kterémkoli z nich."),
-      RunLanguage());
+      g2d::CommandLine::Language::Czech);
   const QCommandLineOption discsOption(
       QStringLiteral("discs"),
       g2d::QtTranslate("discmover::CommandLine", "Vypíše seznam tahů pro N kotoučů (1 až 30), jeden tah na řádek, stejně jako v okně "

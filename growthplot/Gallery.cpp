@@ -5,12 +5,6 @@
 
 #include "Graph2d/core/Translate.h"
 
-// Marks a name or a source for the catalogues, which read this macro's name;
-// the text is translated where it is shown (ShownName, ShownSource).
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
-
 namespace growthplot {
 
 namespace {
@@ -22,7 +16,7 @@ namespace {
 const std::vector<GalleryEntry>& Entries() {
   constexpr DrawStyle Plant = DrawStyle::Plant;
   static const std::vector<GalleryEntry> entries{
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Heighway dragon"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Heighway dragon"),
         .axiom = "FX",
         .otherRules = "X -> X+YF+\nY -> -FX-Y",
         .angle = "90",
@@ -32,11 +26,11 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.4",
         .y1 = "-0.65",
         .y2 = "0.99"},
-       QT_TRANSLATE_NOOP(
+       G2D_TEXT_NOOP(
            "growthplot gallery",
            "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970); "
            "ABOP fig. 1.10a")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Lévy C curve"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Lévy C curve"),
         .axiom = "F",
         .ruleF = "+F--F+",
         .angle = "45",
@@ -46,11 +40,11 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.71",
         .y1 = "-0.58",
         .y2 = "1.58"},
-       QT_TRANSLATE_NOOP(
+       G2D_TEXT_NOOP(
            "growthplot gallery",
            "P. Lévy, Les courbes planes ou gauches et les surfaces composées de parties semblables au tout, "
            "J. École Polytechnique (1938)")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Hilbert curve"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Hilbert curve"),
         .axiom = "A",
         .otherRules = "A -> +BF-AFA-FB+\nB -> -AF+BFB+FA-",
         .angle = "90",
@@ -60,11 +54,11 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.06",
         .y1 = "-0.06",
         .y2 = "1.04"},
-       QT_TRANSLATE_NOOP(
+       G2D_TEXT_NOOP(
            "growthplot gallery",
            "D. Hilbert, Über die stetige Abbildung einer Linie auf ein Flächenstück, Math. Ann. 38 (1891); "
            "ABOP section 1.4.2")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Peano curve"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Peano curve"),
         .axiom = "X",
         .otherRules = "X -> XFYFX+F+YFXFY-F-XFYFX\nY -> YFXFY-F-XFYFX+F+YFXFY",
         .angle = "90",
@@ -74,9 +68,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.06",
         .y1 = "-0.06",
         .y2 = "1.05"},
-       QT_TRANSLATE_NOOP("growthplot gallery",
+       G2D_TEXT_NOOP("growthplot gallery",
                          "G. Peano, Sur une courbe, qui remplit toute une aire plane, Math. Ann. 36 (1890)")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Gosper curve"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Gosper curve"),
         .axiom = "F",
         .ruleF = "F-G--G+F++FF+G-",
         .ruleG = "+F-GG--G-F++F+G",
@@ -87,10 +81,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.2",
         .y1 = "-0.81",
         .y2 = "0.49"},
-       QT_TRANSLATE_NOOP(
+       G2D_TEXT_NOOP(
            "growthplot gallery",
            "M. Gardner, Mathematical Games, Scientific American, December 1976 (Gosper's flowsnake); ABOP fig. 1.11a")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Sierpinski arrowhead"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Sierpinski arrowhead"),
         .axiom = "F",
         .ruleF = "G-F-G",
         .ruleG = "F+G+F",
@@ -101,8 +95,8 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.99",
         .y1 = "-0.06",
         .y2 = "1.06"},
-       QT_TRANSLATE_NOOP("growthplot gallery", "W. Sierpiński (1915), as an edge-rewriting curve in ABOP fig. 1.10b")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Quadratic Koch island"),
+       G2D_TEXT_NOOP("growthplot gallery", "W. Sierpiński (1915), as an edge-rewriting curve in ABOP fig. 1.10b")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Quadratic Koch island"),
         .axiom = "F-F-F-F",
         .ruleF = "F-F+F+FF-F-F+F",
         .angle = "90",
@@ -112,9 +106,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.43",
         .y1 = "-0.43",
         .y2 = "1.43"},
-       QT_TRANSLATE_NOOP("growthplot gallery",
+       G2D_TEXT_NOOP("growthplot gallery",
                          "B. Mandelbrot, The Fractal Geometry of Nature (1982); ABOP section 1.3")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Koch snowflake"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Koch snowflake"),
         .axiom = "F--F--F",
         .ruleF = "F+F--F+F",
         .angle = "60",
@@ -124,10 +118,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.94",
         .y1 = "-0.15",
         .y2 = "1.15"},
-       QT_TRANSLATE_NOOP("growthplot gallery",
+       G2D_TEXT_NOOP("growthplot gallery",
                          "H. von Koch, Sur une courbe continue sans tangente, obtenue par une construction géométrique "
                          "élémentaire, Arkiv för Matematik 1 (1904)")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Cesàro curve"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Cesàro curve"),
         .axiom = "F",
         .ruleF = "F+F--F+F",
         .angle = "85",
@@ -137,9 +131,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.33",
         .y1 = "-0.06",
         .y2 = "1.06"},
-       QT_TRANSLATE_NOOP("growthplot gallery",
+       G2D_TEXT_NOOP("growthplot gallery",
                          "E. Cesàro, Remarques sur la courbe de von Koch (1905); the Koch rule at 85 degrees")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Moore curve"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Moore curve"),
         .axiom = "LFL+F+LFL",
         .otherRules = "L -> -RF+LFL+FR-\nR -> +LF-RFR-FL+",
         .angle = "90",
@@ -149,9 +143,9 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "1.08",
         .y1 = "-0.11",
         .y2 = "2.08"},
-       QT_TRANSLATE_NOOP("growthplot gallery",
+       G2D_TEXT_NOOP("growthplot gallery",
                          "E. H. Moore, On certain crinkly curves, Trans. Amer. Math. Soc. 1 (1900)")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Terdragon"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Terdragon"),
         .axiom = "F",
         .ruleF = "F+F-F",
         .angle = "120",
@@ -161,10 +155,10 @@ const std::vector<GalleryEntry>& Entries() {
         .x2 = "0.77",
         .y1 = "-0.95",
         .y2 = "0.09"},
-       QT_TRANSLATE_NOOP(
+       G2D_TEXT_NOOP(
            "growthplot gallery",
            "C. Davis and D. E. Knuth, Number representations and dragon curves, J. Recreational Math. 3 (1970)")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant a"),
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Plant a"),
         .axiom = "F",
         .ruleF = "F(+F)F(-F)F",
         .angle = "25.7",
@@ -175,8 +169,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.06",
         .y2 = "1.06",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24a")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant b"),
+       G2D_TEXT_NOOP("growthplot gallery", "ABOP fig. 1.24a")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Plant b"),
         .axiom = "F",
         .ruleF = "F(+F)F(-F)(F)",
         .angle = "20",
@@ -187,8 +181,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.11",
         .y2 = "2.08",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24b")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant c"),
+       G2D_TEXT_NOOP("growthplot gallery", "ABOP fig. 1.24b")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Plant c"),
         .axiom = "F",
         .ruleF = "FF-(-F+F+F)+(+F-F-F)",
         .angle = "22.5",
@@ -199,8 +193,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.2",
         .y2 = "3.69",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24c")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant d"),
+       G2D_TEXT_NOOP("growthplot gallery", "ABOP fig. 1.24c")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Plant d"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)F(-X)+X",
@@ -212,8 +206,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.11",
         .y2 = "2.06",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24d")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant e"),
+       G2D_TEXT_NOOP("growthplot gallery", "ABOP fig. 1.24d")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Plant e"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)(-X)FX",
@@ -225,8 +219,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.12",
         .y2 = "2.1",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24e")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Plant f"),
+       G2D_TEXT_NOOP("growthplot gallery", "ABOP fig. 1.24e")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Plant f"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F-((X)+X)+F(+FX)-X",
@@ -238,8 +232,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.14",
         .y2 = "2.65",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "ABOP fig. 1.24f")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Binary tree"),
+       G2D_TEXT_NOOP("growthplot gallery", "ABOP fig. 1.24f")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Binary tree"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)(-X)",
@@ -251,8 +245,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.06",
         .y2 = "1.02",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Ternary tree"),
+       G2D_TEXT_NOOP("growthplot gallery", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Ternary tree"),
         .axiom = "X",
         .ruleF = "FF",
         .otherRules = "X -> F(+X)(X)(-X)",
@@ -264,8 +258,8 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.06",
         .y2 = "1.04",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3")},
-      {{.name = QT_TRANSLATE_NOOP("growthplot gallery", "Bush"),
+       G2D_TEXT_NOOP("growthplot gallery", "a bracketed node-rewriting tree in the manner of ABOP section 1.6.3")},
+      {{.name = G2D_TEXT_NOOP("growthplot gallery", "Bush"),
         .axiom = "Y",
         .otherRules = "Y -> YFX(+Y)(-Y)\nX -> X(-FFF)(+FFF)FX",
         .angle = "25.7",
@@ -276,7 +270,7 @@ const std::vector<GalleryEntry>& Entries() {
         .y1 = "-0.11",
         .y2 = "1.93",
         .style = Plant},
-       QT_TRANSLATE_NOOP("growthplot gallery",
+       G2D_TEXT_NOOP("growthplot gallery",
                          "a bracketed node-rewriting bush with two letters, in the manner of ABOP section 1.6.3")},
   };
   return entries;

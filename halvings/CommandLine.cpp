@@ -18,14 +18,6 @@ namespace {
 
 const QString DepthName = QStringLiteral("depth");
 
-// The library's texts of the command line (--output, --size, a file's
-// errors) in the language chosen for the run.
-g2d::CommandLine::Language RunLanguage() {
-  const QString chosen = g2d::ChosenLanguage();
-  return chosen.isEmpty() || chosen == QStringLiteral("cs") ? g2d::CommandLine::Language::Czech
-                                                            : g2d::CommandLine::Language::English;
-}
-
 // Adds --depth, so that --help lists it before --output and --size.
 g2d::CommandLine& WithDepth(g2d::CommandLine& commandLine) {
   commandLine.AddOption(QCommandLineOption(
@@ -66,7 +58,7 @@ std::optional<int> RunCommandLine(int argc, char** argv) {
   g2d::CommandLine commandLine(QStringLiteral("halvings"),
                                g2d::QtTranslate("halvings::CommandLine",
                                                 "Sierpińského trojúhelník jako sjednocení tří stejnolehlých obrazů."),
-                               RunLanguage());
+                               g2d::CommandLine::Language::Czech);
   g2d::PictureOutput output(WithDepth(commandLine), QSize(FigureImageWidth, FigureImageHeight), false);
   if (const auto status = commandLine.Parse(argc, argv)) return status;
   int depth = FigureDepth;

@@ -35,14 +35,6 @@ QString ExplanationPicture() {
   return QString::fromLatin1(ExplanationResource);
 }
 
-// The library's texts in the drawing window (its picture menu) in the
-// language chosen for the run.
-g2d::CommandLine::Language RunLanguage() {
-  const QString chosen = g2d::ChosenLanguage();
-  return chosen.isEmpty() || chosen == QStringLiteral("cs") ? g2d::CommandLine::Language::Czech
-                                                            : g2d::CommandLine::Language::English;
-}
-
 }  // namespace
 
 ControlPanel::ControlPanel(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
@@ -80,7 +72,7 @@ void ControlPanel::SetDraw2D(std::unique_ptr<g2d::TDraw2D>& drawingWindow) {
   drawingWindow = std::make_unique<g2d::TDraw2D>(layout);
   ::Draw2D = drawingWindow.get();
   Draw2D->SetPictureMenuHooks(
-      {RunLanguage(), [] { return QStringLiteral("sierpinski-m-depth-%1").arg(FigureDepth); }, {}});
+      {g2d::CommandLine::Language::Czech, [] { return QStringLiteral("sierpinski-m-depth-%1").arg(FigureDepth); }, {}});
   Draw2D->setWindowFlag(Qt::FramelessWindowHint, true);
   Draw2D->SetClientSize(DrawingClientArea.width(), DrawingClientArea.height());
   Draw2D->SetImageSize(DrawingImage.width(), DrawingImage.height());

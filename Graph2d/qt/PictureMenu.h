@@ -60,7 +60,6 @@ class PictureMenu : public QObject {
 
  private:
   void SetTexts();
-  [[nodiscard]] bool Czech() const { return hooks_.language == CommandLine::Language::Czech; }
 
   TDraw2D* window_;
   PictureMenuHooks hooks_;
